@@ -11,7 +11,7 @@ namespace Engine {
 TEST(Maths, TurnsAreLeftHandedAndEulerAnglesReadBack) {
     EXPECT_LT(Distance(Euler(0, 90, 0) * Axis::Forward, Axis::Right), 1e-5F);
     EXPECT_LT(Distance(Euler(90, 0, 0) * Axis::Forward, Axis::Down), 1e-5F);
-    for (const Vec3 angles : {Vec3(10, 20, 30), Vec3(350, 200, 5), Vec3(90, 45, 0), Vec3(0, 0, 270)}) {
+    for (const Vec3& angles : {Vec3(10, 20, 30), Vec3(350, 200, 5), Vec3(90, 45, 0), Vec3(0, 0, 270)}) {
         EXPECT_LT(Distance(EulerAngles(Euler(angles)), angles), 0.01F) << angles.x;
     }
 }
