@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <limits>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -105,12 +105,24 @@ const T& Json::Get(const char* expected) const {
     throw JsonError(fmt::format("expected {}", expected));
 }
 
-bool Json::AsBool() const { return Get<bool>("true or false"); }
-int64_t Json::AsInt64() const { return Get<int64_t>("a whole number"); }
-double Json::AsDouble() const { return IsInteger() ? static_cast<double>(AsInt64()) : Get<double>("a number"); }
-const std::string& Json::AsString() const { return Get<std::string>("a text"); }
-const Json::Array& Json::AsArray() const { return Get<Array>("a list"); }
-const Json::Object& Json::AsObject() const { return Get<Object>("an object"); }
+bool Json::AsBool() const {
+    return Get<bool>("true or false");
+}
+int64_t Json::AsInt64() const {
+    return Get<int64_t>("a whole number");
+}
+double Json::AsDouble() const {
+    return IsInteger() ? static_cast<double>(AsInt64()) : Get<double>("a number");
+}
+const std::string& Json::AsString() const {
+    return Get<std::string>("a text");
+}
+const Json::Array& Json::AsArray() const {
+    return Get<Array>("a list");
+}
+const Json::Object& Json::AsObject() const {
+    return Get<Object>("an object");
+}
 
 int Json::AsInt() const {
     if (!std::in_range<int>(AsInt64())) throw JsonError("the number is out of range");

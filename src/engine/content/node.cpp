@@ -1,6 +1,7 @@
 #include "engine/content/node.h"
 
 #include <cmath>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -10,16 +11,29 @@
 namespace Engine {
 
 Node::Node(const Json& json, const Scope& scope, SceneObject* owner) : _json(&json), _scope(&scope) {
-    if (json.IsString() && Expression::IsOne(json.AsString())) *this = Expression::Evaluate(std::string_view(json.AsString()).substr(1), json, scope);
+    if (json.IsString() && Expression::IsOne(json.AsString()))
+        *this = Expression::Evaluate(std::string_view(json.AsString()).substr(1), json, scope);
     _owner = owner;
 }
 
-bool Node::IsNull() const { return _json->IsNull(); }
-bool Node::IsBool() const { return _json->IsBool(); }
-bool Node::IsNumber() const { return _computed || _json->IsNumber(); }
-bool Node::IsString() const { return !_computed && _json->IsString(); }
-bool Node::IsArray() const { return _json->IsArray(); }
-bool Node::IsObject() const { return _json->IsObject(); }
+bool Node::IsNull() const {
+    return _json->IsNull();
+}
+bool Node::IsBool() const {
+    return _json->IsBool();
+}
+bool Node::IsNumber() const {
+    return _computed || _json->IsNumber();
+}
+bool Node::IsString() const {
+    return !_computed && _json->IsString();
+}
+bool Node::IsArray() const {
+    return _json->IsArray();
+}
+bool Node::IsObject() const {
+    return _json->IsObject();
+}
 
 bool Node::AsBool() const {
     if (_computed) return *_computed != 0;
@@ -34,7 +48,8 @@ double Node::AsDouble() const {
 
 int64_t Node::AsInt64() const {
     if (_json->IsInteger()) return _json->AsInt64();
-    if (!_computed || *_computed != std::floor(*_computed) || std::abs(*_computed) > 1e18) Fail("expected a whole number");
+    if (!_computed || *_computed != std::floor(*_computed) || std::abs(*_computed) > 1e18)
+        Fail("expected a whole number");
     return static_cast<int64_t>(*_computed);
 }
 
@@ -89,6 +104,8 @@ Node Node::WithOwner(SceneObject* owner) const {
     return copy;
 }
 
-void Node::Fail(std::string_view message) const { throw ContentError(fmt::format("{}: {}", _scope->document->Locate(*_json), message)); }
+void Node::Fail(std::string_view message) const {
+    throw ContentError(fmt::format("{}: {}", _scope->document->Locate(*_json), message));
+}
 
 }  // namespace Engine
