@@ -1,0 +1,168 @@
+#include "engine/animation/animator.h"
+
+#include "engine/content/fields.h"
+#include "engine/engine.h"
+
+namespace Engine {
+namespace {
+
+SceneObject* FindDescendant(const SceneObject& object, std::string_view name) {
+    for (const auto& child : object.Children()) {
+        if (child->Name() == name) return child.get();
+        if (SceneObject* found = FindDescendant(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void Animator::Describe(Fields& fields) {
+    fields("controller", _controller);
+    fields("speed", _speed);
+    fields("unscaledTime", _usesUnscaledTime);
+    fields("movesColliders", _movesColliders);
+    fields.Operation("Play", [this](const std::string& state) { Play(state); });
+    fields.Operation("SetTrigger", [this](const std::string& name) { SetTrigger(name); });
+    fields.Operation("SetTrue", [this](const std::string& name) { SetBool(name, true); });
+    fields.Operation("SetFalse", [this](const std::string& name) { SetBool(name, false); });
+}
+
+void Animator::OnCreate() {
+    if (!_state) SetController(_controller);
+}
+
+void Animator::OnEnable() {
+    if (!_movesColliders) World::Current().Hooks.OnBeforeDraw.Subscribe(WhileEnabled(), [this] { PoseForFrame(); });
+    // Parts that something else has moved meanwhile, such as a ragdoll, ease back.
+    if (_state && _posedFrame >= 0) {
+        BeginFade(_state->fade);
+        _posedFrame = Time().Frame();
+    }
+}
+
+void Animator::LateUpdate() {
+    if (!_state) return;
+    ChooseState();
+    for (ParameterValue& parameter : _parameters) {
+        if (parameter.isTrigger) parameter = {parameter.id};
+    }
+    Advance(_usesUnscaledTime ? Time().UnscaledDelta() : Time().Delta());
+    if (_movesColliders) PoseForFrame();
+}
+
+void Animator::OnDisable() {
+    // Whoever takes over must find the same pose whether or not the game is drawn.
+    if (Object().IsActiveInHierarchy()) PoseParts(1);
+}
+
+float Animator::GetFloat(ParameterId id) const {
+    const ParameterValue* parameter = FindParameter(id);
+    return parameter ? parameter->value : 0;
+}
+
+void Animator::SetController(Ref<AnimatorController> controller) {
+    if (_state && controller == _controller) return;
+    _controller = controller;
+    _state = nullptr;
+    if (!controller) return;
+    for (const auto& [name, value] : controller->Parameters()) {
+        if (!FindParameter(name)) SetFloat(name, value);
+    }
+    for (const AnimatorState& state : controller->States()) {
+        for (const PartMotion& motion : state.clip.motions) BindPart(motion.Part());
+    }
+    Enter(controller->States().back());
+}
+
+void Animator::Play(std::string_view state, float phase) {
+    SetController(_controller);
+    const AnimatorState* found = _controller->FindState(state);
+    if (!found) throw std::invalid_argument(fmt::format("{} has no state {}", _controller->AssetId(), state));
+    Enter(*found);
+    BeginFade(0);
+    _phase = Clamp01(phase);
+}
+
+Animator::ParameterValue& Animator::Parameter(ParameterId id) {
+    for (ParameterValue& parameter : _parameters) {
+        if (parameter.id == id) return parameter;
+    }
+    return _parameters.emplace_back(id);
+}
+
+const Animator::ParameterValue* Animator::FindParameter(ParameterId id) const {
+    for (const ParameterValue& parameter : _parameters) {
+        if (parameter.id == id) return &parameter;
+    }
+    return nullptr;
+}
+
+void Animator::BindPart(const std::string& name) {
+    if (std::any_of(_parts.begin(), _parts.end(), [&](const Part& part) { return part.name == name; })) return;
+    SceneObject* object = name == "." ? &Object() : FindDescendant(Object(), name);
+    if (!object) Log::Error("{}: {} moves {}, which is not below it", Object().Path(), _controller->AssetId(), name);
+    _parts.push_back({name, object, object ? object->LocalPose() : Pose()});
+}
+
+bool Animator::ConditionsHold(const AnimatorState& state) const {
+    return std::all_of(state.conditions.begin(), state.conditions.end(),
+                       [this](const ParameterCondition& condition) { return condition.HoldsFor(GetFloat(condition.parameter)); });
+}
+
+bool Animator::IsTriggered(const AnimatorState& state) const {
+    return std::any_of(state.conditions.begin(), state.conditions.end(),
+                       [this](const ParameterCondition& condition) { return FindParameter(condition.parameter)->isTrigger; });
+}
+
+void Animator::ChooseState() {
+    for (const AnimatorState& state : _controller->States()) {
+        const bool holds = ConditionsHold(state);
+        if (&state != _state) {
+            if (holds && state.MayFollow(*_state)) return Enter(state);
+        } else if (holds && IsTriggered(state)) {
+            return Enter(state);
+        } else if (state.once ? _phase < 1 || (holds && state.from.empty()) : holds) {
+            return;
+        }
+    }
+}
+
+void Animator::Enter(const AnimatorState& state) {
+    _state = &state;
+    _speedParameter = state.speedFrom;
+    _phase = 0;
+    BeginFade(state.fade);
+}
+
+void Animator::BeginFade(float seconds) {
+    _fadeLeft = seconds;
+    _fadeLeftPosed = seconds;
+}
+
+void Animator::Advance(float seconds) {
+    const float speed = _speed * _state->speed * (_state->speedFrom.empty() ? 1 : GetFloat(_speedParameter));
+    const float phase = _phase + seconds * speed / _state->clip.length;
+    _phase = _state->clip.loops ? Repeat(phase, 1) : Clamp01(phase);
+    _fadeLeft = std::max(0.0F, _fadeLeft - seconds);
+}
+
+void Animator::PoseForFrame() {
+    // A fade closes the gap between the parts as they are and the clip, so it may begin in the middle of another.
+    const bool isFading = _fadeLeft > 0 && _posedFrame >= Time().Frame() - 1;
+    PoseParts(isFading ? 1 - _fadeLeft / _fadeLeftPosed : 1);
+}
+
+void Animator::PoseParts(float weight) {
+    if (!_state) return;
+    _fadeLeftPosed = _fadeLeft;
+    _posedFrame = Time().Frame();
+    for (const Part& part : _parts) {
+        if (!part.object) continue;
+        const PartMotion* motion = _state->clip.Find(part.name);
+        const Pose goal = motion ? motion->Sample(part.rest, _phase) : part.rest;
+        const Pose& now = part.object->LocalPose();
+        part.object->SetLocalPose(weight == 1 ? goal : Pose{Lerp(now.position, goal.position, weight), Nlerp(now.rotation, goal.rotation, weight), Lerp(now.scale, goal.scale, weight)});
+    }
+}
+
+}  // namespace Engine

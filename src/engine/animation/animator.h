@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/animation/animator_controller.h"
+#include "engine/scene/scene_object.h"
+
+namespace Engine {
+
+/// Plays a controller's clips on the named parts below its object. The states advance every frame, but the parts are
+/// posed only for a frame that is drawn, so the simulation must not read them unless "movesColliders" is set.
+/// Disabled, it leaves the parts where the clip has them, for others to move.
+class Animator final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    /// After everything that sets parameters.
+    int ExecutionOrder() const override { return 1000; }
+    void OnCreate() override;
+    void OnEnable() override;
+    void LateUpdate() override;
+    void OnDisable() override;
+
+    // Parameters keep their values when the controller changes. One that no state uses does nothing.
+
+    void SetFloat(ParameterId id, float value) { Parameter(id).value = value; }
+    void SetInteger(ParameterId id, int value) { SetFloat(id, static_cast<float>(value)); }
+    void SetBool(ParameterId id, bool value) { SetFloat(id, value ? 1 : 0); }
+    /// True for the next choice of a state only. It restarts a state that is playing already.
+    void SetTrigger(ParameterId id) { Parameter(id) = {id, 1, true}; }
+    float GetFloat(ParameterId id) const;
+    bool GetBool(ParameterId id) const { return GetFloat(id) != 0; }
+
+    Ref<AnimatorController> Controller() const { return _controller; }
+    /// Fades to the new controller's last state. Null stops the animation.
+    void SetController(Ref<AnimatorController> controller);
+
+    /// Jumps to a share of a state's length without a fade. Throws for an unknown state.
+    void Play(std::string_view state, float phase = 0);
+    /// Empty without a controller.
+    std::string_view StateName() const { return _state ? std::string_view(_state->name) : ""; }
+    /// How far the state has played, from 0 to 1.
+    float Phase() const { return _phase; }
+
+private:
+    struct ParameterValue {
+        ParameterId id;
+        float value = 0;
+        bool isTrigger = false;
+    };
+
+    struct Part {
+        std::string name;
+        Ref<SceneObject> object;
+        Pose rest;
+    };
+
+    ParameterValue& Parameter(ParameterId id);
+    const ParameterValue* FindParameter(ParameterId id) const;
+    void BindPart(const std::string& name);
+
+    bool ConditionsHold(const AnimatorState& state) const;
+    bool IsTriggered(const AnimatorState& state) const;
+    void ChooseState();
+    void Enter(const AnimatorState& state);
+    void BeginFade(float seconds);
+    void Advance(float seconds);
+
+    void PoseForFrame();
+    /// Moves every part this share of the way to where the clip has it.
+    void PoseParts(float weight);
+
+    Ref<AnimatorController> _controller;
+    float _speed = 1;
+    bool _usesUnscaledTime = false;
+    bool _movesColliders = false;
+
+    std::vector<ParameterValue> _parameters;
+    std::vector<Part> _parts;
+    const AnimatorState* _state = nullptr;  ///< In the controller, which outlives every scene.
+    ParameterId _speedParameter;
+    float _phase = 0;
+    float _fadeLeft = 0;       ///< Seconds.
+    float _fadeLeftPosed = 0;  ///< What was left when the parts were last posed.
+    int64_t _posedFrame = -2;
+};
+
+}  // namespace Engine

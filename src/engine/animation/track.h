@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/maths/vector.h"
+
+namespace Engine {
+
+/// One number of a clip over time. It passes smoothly through its keys and never overshoots them.
+class Track {
+public:
+    Track() = default;
+    /// Each key is (share of the clip's length, value), in order. A looping track returns from its last key to its first.
+    Track(std::vector<Vec2> keys, bool loops);
+
+    /// `phase` runs from 0 to 1.
+    float Sample(float phase) const;
+
+private:
+    std::vector<Vec2> _keys;
+    std::vector<float> _slopes;
+};
+
+}  // namespace Engine

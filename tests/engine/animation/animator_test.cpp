@@ -1,0 +1,128 @@
+#include "engine/animation/animator.h"
+
+#include "support/world_test.h"
+
+namespace Engine {
+namespace {
+
+class AnimatorTest : public WorldTest {
+protected:
+    AnimatorTest() {
+        world.GetContent().AddFile("walker.json", R"({
+            "type": "AnimatorController", "parameters": {"Speed": 0, "Hop": 0, "Grounded": 1},
+            "states": [
+                {"name": "Hop", "when": ["Hop"], "once": true, "length": 0.5, "fade": 0, "tracks": {"Leg": {"y": [0, 2]}}},
+                {"name": "Fall", "when": ["!Grounded"], "fade": 0.5, "tracks": {"Leg": {"x": 4}}},
+                {"name": "Land", "from": ["Fall"], "once": true, "length": 0.2},
+                {"name": "Walk", "when": ["Speed > 0.1"], "speedFrom": "Speed", "fade": 0, "tracks": {"Leg": {"z": [0, 1]}}},
+                {"name": "Idle"}]})");
+    }
+
+    Animator& MakeWalker(const std::string& fields = "") {
+        SceneObject& walker = Make(R"({"Animator": {"controller": "walker")" + fields +
+                                   R"(}, "children": [{"name": "Hips", "children": [{"name": "Leg", "position": [0, 1, 0]}]}]})");
+        leg = walker.FindChild("Hips/Leg");
+        return walker.Get<Animator>();
+    }
+
+    void Draw(int frames = 0) {
+        world.Hooks.OnBeforeDraw.Raise();
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            world.Hooks.OnBeforeDraw.Raise();
+        }
+    }
+
+    SceneObject* leg = nullptr;
+};
+
+TEST_F(AnimatorTest, PlaysTheFirstStateThatHoldsAndLetsOneShotsFinish) {
+    Animator& animator = MakeWalker();
+    const auto after = [&](int frames) {
+        Step(frames);
+        return animator.StateName();
+    };
+    EXPECT_EQ(after(1), "Idle");
+    animator.SetFloat("Speed", 1);
+    EXPECT_EQ(after(1), "Walk");
+    animator.SetBool("Grounded", false);
+    EXPECT_EQ(after(1), "Fall");
+    animator.SetBool("Grounded", true);
+    EXPECT_EQ(after(10), "Land");
+    EXPECT_EQ(after(5), "Walk");
+
+    animator.SetTrigger("Hop");
+    EXPECT_EQ(after(20), "Hop");
+    animator.SetTrigger("Hop");
+    EXPECT_EQ(after(20), "Hop") << "a second trigger restarts it";
+    EXPECT_EQ(after(15), "Walk");
+}
+
+TEST_F(AnimatorTest, PosesOnlyForDrawingUnlessItMovesColliders) {
+    MakeWalker().SetFloat("Speed", 2);
+    Step(15);
+    EXPECT_EQ(leg->LocalPosition(), Vec3(0, 1, 0));
+    Draw();
+    EXPECT_LT(Distance(leg->LocalPosition(), Vec3(0, 1, 1)), 0.01F);
+
+    MakeWalker(R"(, "movesColliders": true)").SetFloat("Speed", -1);
+    Step(15);
+    EXPECT_NEAR(leg->LocalPosition().z, 0.5F, 0.01F);
+}
+
+TEST_F(AnimatorTest, FadesEvenlyAndHandsOverAnExactPoseWhenDisabled) {
+    Animator& animator = MakeWalker();
+    animator.SetBool("Grounded", false);
+    Draw(15);
+    EXPECT_NEAR(leg->LocalPosition().x, 2, 0.01F);
+    animator.SetEnabled(false);
+    EXPECT_EQ(leg->LocalPosition().x, 4);
+
+    leg->SetLocalPosition(Vec3(8));
+    Draw(3);
+    EXPECT_EQ(leg->LocalPosition(), Vec3(8));
+    animator.SetEnabled(true);
+    Draw(15);
+    EXPECT_NEAR(leg->LocalPosition().x, 6, 0.01F);
+}
+
+TEST_F(AnimatorTest, ASwappedControllerReturnsPartsToRestAndKeepsParameters) {
+    world.GetContent().AddFile("sitter.json", R"({"type": "AnimatorController", "states": [{"name": "Sit", "fade": 0}]})");
+    Animator& animator = MakeWalker();
+    const Ref<AnimatorController> walker = animator.Controller();
+    animator.SetFloat("Speed", 1);
+    Draw(20);
+    animator.SetController(world.GetContent().Load<AnimatorController>("sitter"));
+    Draw(1);
+    EXPECT_EQ(leg->LocalPosition(), Vec3(0, 1, 0));
+    animator.SetController(walker);
+    Step();
+    EXPECT_EQ(animator.StateName(), "Walk");
+
+    animator.Play("Hop", 1);
+    Draw();
+    EXPECT_EQ(leg->LocalPosition(), Vec3(0, 3, 0));
+    EXPECT_THROW(animator.Play("Swim"), std::invalid_argument);
+}
+
+TEST_F(AnimatorTest, ReportsWrongContent) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("when": ["Sped > 1"])", "unknown parameter Sped"},
+        {R"("when": ["Speed > fast"])", "must end in a number"},
+        {R"("from": ["Nap"])", "unknown state Nap"},
+        {R"("tracks": {"Leg": {"rw": 1}})", "unknown channel"},
+        {R"("tracks": {"Leg": {"x": [[0.5, 1], [0.5, 2]]}})", "order of time"},
+        {R"("length": 0)", "above 0"},
+    };
+    int count = 0;
+    for (const auto& [state, message] : cases) {
+        const std::string id = "broken" + std::to_string(++count);
+        world.GetContent().AddFile(id + ".json", R"({"type": "AnimatorController", "parameters": {"Speed": 0}, "states": [{"name": "A", )" + state + "}]}");
+        EXPECT_THAT([&] { world.GetContent().Load(id); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)));
+    }
+    Make(R"({"Animator": {"controller": "walker"}})");
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("moves Leg"));
+}
+
+}  // namespace
+}  // namespace Engine
