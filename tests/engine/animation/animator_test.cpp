@@ -1,6 +1,6 @@
 #include "engine/animation/animator.h"
 
-#include "support/world_test.h"
+#include "tests/support/world_test.h"
 
 namespace Engine {
 namespace {
@@ -19,8 +19,9 @@ protected:
     }
 
     Animator& MakeWalker(const std::string& fields = "") {
-        SceneObject& walker = Make(R"({"Animator": {"controller": "walker")" + fields +
-                                   R"(}, "children": [{"name": "Hips", "children": [{"name": "Leg", "position": [0, 1, 0]}]}]})");
+        SceneObject& walker =
+            Make(R"({"Animator": {"controller": "walker")" + fields +
+                 R"(}, "children": [{"name": "Hips", "children": [{"name": "Leg", "position": [0, 1, 0]}]}]})");
         leg = walker.FindChild("Hips/Leg");
         return walker.Get<Animator>();
     }
@@ -87,7 +88,8 @@ TEST_F(AnimatorTest, FadesEvenlyAndHandsOverAnExactPoseWhenDisabled) {
 }
 
 TEST_F(AnimatorTest, ASwappedControllerReturnsPartsToRestAndKeepsParameters) {
-    world.GetContent().AddFile("sitter.json", R"({"type": "AnimatorController", "states": [{"name": "Sit", "fade": 0}]})");
+    world.GetContent().AddFile("sitter.json",
+                               R"({"type": "AnimatorController", "states": [{"name": "Sit", "fade": 0}]})");
     Animator& animator = MakeWalker();
     const Ref<AnimatorController> walker = animator.Controller();
     animator.SetFloat("Speed", 1);
@@ -117,8 +119,11 @@ TEST_F(AnimatorTest, ReportsWrongContent) {
     int count = 0;
     for (const auto& [state, message] : cases) {
         const std::string id = "broken" + std::to_string(++count);
-        world.GetContent().AddFile(id + ".json", R"({"type": "AnimatorController", "parameters": {"Speed": 0}, "states": [{"name": "A", )" + state + "}]}");
-        EXPECT_THAT([&] { world.GetContent().Load(id); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)));
+        world.GetContent().AddFile(
+            id + ".json",
+            R"({"type": "AnimatorController", "parameters": {"Speed": 0}, "states": [{"name": "A", )" + state + "}]}");
+        EXPECT_THAT([&] { world.GetContent().Load(id); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)));
     }
     Make(R"({"Animator": {"controller": "walker"}})");
     EXPECT_THAT(TakeErrors(), testing::HasSubstr("moves Leg"));

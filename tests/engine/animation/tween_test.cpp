@@ -1,6 +1,6 @@
 #include "engine/animation/shake.h"
 #include "engine/animation/spline.h"
-#include "support/world_test.h"
+#include "tests/support/world_test.h"
 
 namespace Engine {
 namespace {
@@ -10,7 +10,8 @@ using TweenTest = WorldTest;
 TEST(EaseTest, EveryEaseRunsFromZeroToOneWithoutAJump) {
     for (int index = 0; index <= static_cast<int>(Ease::InFlash); ++index) {
         const auto ease = static_cast<Ease>(index);
-        for (float t = -0.01F; t < 1.01F; t += 0.001F) ASSERT_NEAR(Eased(ease, t), Eased(ease, t + 0.001F), 0.02F) << EnumName(ease) << t;
+        for (float t = -0.01F; t < 1.01F; t += 0.001F)
+            ASSERT_NEAR(Eased(ease, t), Eased(ease, t + 0.001F), 0.02F) << EnumName(ease) << t;
     }
 }
 
@@ -56,7 +57,10 @@ TEST_F(TweenTest, ASlotKillsCompletesAndOutlivesItsTarget) {
 TEST_F(TweenTest, OnlyAnUnscaledTweenRunsWhilePaused) {
     float values[3] = {};
     for (const TweenClock clock : {TweenClock::Scaled, TweenClock::Unscaled, TweenClock::FixedStep}) {
-        StartTask(world, TweenFloat(1, 5, 0.2F, [&values, clock](float value) { values[static_cast<int>(clock)] = value; }).On(clock).Run());
+        StartTask(world,
+                  TweenFloat(1, 5, 0.2F, [&values, clock](float value) { values[static_cast<int>(clock)] = value; })
+                      .On(clock)
+                      .Run());
     }
     Time().SetScale(0);
     Step(20);
@@ -80,7 +84,8 @@ TEST_F(TweenTest, AShakeStaysWithinItsStrengthAndEndsAtRest) {
 }
 
 TEST_F(TweenTest, ASplineAnimatorLapsAClosedSplineAtAnEvenSpeed) {
-    SceneObject& track = Make(R"({"position": [0, 5, 0], "Spline": {"points": [[0, 0, 0], [0, 0, 8], [20, 3, 12], [20, 0, -6]], "closed": true},
+    SceneObject& track = Make(
+        R"({"position": [0, 5, 0], "Spline": {"points": [[0, 0, 0], [0, 0, 8], [20, 3, 12], [20, 0, -6]], "closed": true},
         "children": [{"name": "Cart", "SplineAnimator": {"spline": "..", "duration": 4, "playing": true, "loop": true}}]})");
     SceneObject& cart = track.Child(0);
     Step();
