@@ -66,7 +66,7 @@ TEST_F(AnimatorTest, PosesOnlyForDrawingUnlessItMovesColliders) {
     Draw();
     EXPECT_LT(Distance(leg->LocalPosition(), Vec3(0, 1, 1)), 0.01F);
 
-    MakeWalker(R"(, "movesColliders": true)").SetFloat("Speed", -1);
+    MakeWalker(R"(, "movesColliders": true)").SetFloat("Speed", 1);
     Step(15);
     EXPECT_NEAR(leg->LocalPosition().z, 0.5F, 0.01F);
 }
