@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/physics/geometry/shape.h"
+
+namespace Engine {
+
+/// How far something is from a shape.
+struct Separation {
+    float gap = 0;    ///< Between the surfaces; zero or less when they overlap.
+    Vec3 point{0};    ///< The nearest point on the shape's surface.
+    Vec3 normal{0};   ///< Out of the shape at `point`; zero when the overlap is so deep that the cores meet.
+};
+
+/// The shortest push that parts two shapes.
+struct Penetration {
+    Vec3 direction{0};
+    float depth = 0;
+};
+
+Separation Separate(const Capsule& probe, const Shape& shape);
+Separation Separate(const Shape& probe, const Shape& shape);
+
+/// What moves `probe` out of `shape`; nothing when they do not overlap.
+std::optional<Penetration> Penetrate(const Shape& probe, const Shape& shape);
+
+/// The point of the solid nearest to `point`, which is `point` itself when it lies inside.
+Vec3 ClosestPointOf(const Shape& shape, Vec3 point);
+
+}  // namespace Engine
