@@ -2,11 +2,15 @@
 
 #include "engine/animation/register_animation.h"
 #include "engine/content/registry.h"
+#include "engine/navigation/register.h"
+#include "engine/physics/register.h"
 
 namespace Engine {
 
 void RegisterEngine(Registry& registry) {
     RegisterAnimation(registry);
+    RegisterPhysics(registry);
+    RegisterNavigation(registry);
 }
 
 }  // namespace Engine

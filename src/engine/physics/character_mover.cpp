@@ -19,6 +19,8 @@ public:
     Vec3 Center() const { return _shape.center; }
     CharacterMover::Touches Touches() const { return _touches; }
     bool MetSteepGround() const { return _metSteepGround; }
+    /// The height of the edge on which it has come to rest, if it has.
+    float EdgeHeight() const { return _edgeHeight; }
 
     /// Leaves whatever has moved into the capsule, which casts would not see.
     void Recover() {
@@ -58,6 +60,7 @@ public:
             if (!hit) return;
             const bool stops = height > 0 ? -hit->normal.y >= _flatEnough : CanStandOn(*hit);
             if (stops) {
+                if (height < 0 && hit->normal.y < _flatEnough) _edgeHeight = hit->point.y;
                 (height > 0 ? _touches.above : _touches.below) = true;
                 return;
             }
@@ -98,6 +101,7 @@ private:
     float _flatEnough;  ///< The least y of a walkable normal.
     CharacterMover::Touches _touches;
     bool _metSteepGround = false;
+    float _edgeHeight = -Infinity;
 };
 
 }  // namespace
@@ -131,8 +135,9 @@ CharacterMover::Touches CharacterMover::Move(Vec3 motion) {
     };
     const bool mayStep = motion.y <= 0 && !IsZero(Horizontal(motion));
     CapsuleWalk walk = walkWithStep(mayStep ? _stepOffset : 0);
-    // Stepping anew in every frame would climb any slope.
-    if (mayStep && walk.MetSteepGround()) walk = walkWithStep(0);
+    // Stepping anew in every frame would climb any slope, and the round foot would ride up onto too high an edge.
+    const float highestEdge = upright.GetBounds().min.y + _stepOffset;
+    if (mayStep && (walk.MetSteepGround() || walk.EdgeHeight() > highestEdge)) walk = walkWithStep(0);
 
     Object().SetPosition(Object().Position() + walk.Center() - upright.center);
     return walk.Touches();

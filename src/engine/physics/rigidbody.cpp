@@ -124,6 +124,10 @@ void Rigidbody::OnDisable() {
     while (!_colliders.empty()) _colliders.back()->FindBody();
 }
 
+void Rigidbody::OnParentChanged() {
+    if (_physics) _physics->_dynamics->Reorder();
+}
+
 void Rigidbody::Simulate(bool simulated) {
     Configure();
     simulated ? _physics->_dynamics->Add(*this) : _physics->_dynamics->Remove(*this);

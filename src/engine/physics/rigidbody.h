@@ -78,6 +78,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged() override;
 
 private:
     friend class Collider;

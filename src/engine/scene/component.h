@@ -77,6 +77,8 @@ public:
     virtual void OnDestroy() {}
     /// The object's world pose changed. It is not called again until the pose has been read, and must only take note.
     virtual void OnMoved() {}
+    /// The object or one of its ancestors got another parent. It must only take note.
+    virtual void OnParentChanged() {}
 
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) {}
@@ -119,10 +121,16 @@ template <class T>
 inline constexpr ComponentType ComponentTypeOf{
     .info = &TypeOf<T>(),
     .inject = [](Component& component, Resolver& resolver) { InjectInto(static_cast<T&>(component), resolver); },
-    .hasFixedUpdate = !requires { { &T::FixedUpdate } -> Detail::Inherited; },
-    .hasUpdate = !requires { { &T::Update } -> Detail::Inherited; },
-    .hasLateUpdate = !requires { { &T::LateUpdate } -> Detail::Inherited; },
-    .hasOnMoved = !requires { { &T::OnMoved } -> Detail::Inherited; },
-};
+    .hasFixedUpdate = !requires {{&T::FixedUpdate} -> Detail::Inherited;
+}  // namespace Engine
+, .hasUpdate = !requires {
+    { &T::Update } -> Detail::Inherited;
+}, .hasLateUpdate = !requires {
+    { &T::LateUpdate } -> Detail::Inherited;
+}, .hasOnMoved = !requires {
+    { &T::OnMoved } -> Detail::Inherited;
+},
+}
+;
 
 }  // namespace Engine

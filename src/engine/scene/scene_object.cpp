@@ -6,22 +6,30 @@
 
 namespace Engine {
 
-std::string SceneObject::Path() const { return Parent() ? Parent()->Path() + "/" + _name : _name; }
+std::string SceneObject::Path() const {
+    return Parent() ? Parent()->Path() + "/" + _name : _name;
+}
 
-bool SceneObject::IsOnLayer(std::string_view name) const { return GetContent().LayerName(_layer) == name; }
+bool SceneObject::IsOnLayer(std::string_view name) const {
+    return GetContent().LayerName(_layer) == name;
+}
 
 void SceneObject::SetActive(bool isActive) {
     if (std::exchange(_isActiveSelf, isActive) != isActive) World::Current().RefreshActivation(*this);
 }
 
-void SceneObject::Destroy() { World::Current()._doomedObjects.emplace_back(this); }
+void SceneObject::Destroy() {
+    World::Current()._doomedObjects.emplace_back(this);
+}
 
 void SceneObject::KeepAcrossScenes() {
     SetParent(nullptr);
     _isKept = true;
 }
 
-bool SceneObject::IsKeptAcrossScenes() const { return Parent() ? Parent()->IsKeptAcrossScenes() : _isKept; }
+bool SceneObject::IsKeptAcrossScenes() const {
+    return Parent() ? Parent()->IsKeptAcrossScenes() : _isKept;
+}
 
 void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     if (_isDying || parent == Parent()) return;
@@ -33,6 +41,7 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     _isKept = !parent && IsKeptAcrossScenes();
     adopter.Adopt(Detach());
     SetLocalPose(pose);
+    ForEachInChildren<Component>([](Component& component) { component.OnParentChanged(); });
     world.RefreshActivation(*this);
 }
 
@@ -53,7 +62,9 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
     return self;
 }
 
-bool SceneObject::IsBelow(const SceneObject& ancestor) const { return this == &ancestor || (_parent && _parent->IsBelow(ancestor)); }
+bool SceneObject::IsBelow(const SceneObject& ancestor) const {
+    return this == &ancestor || (_parent && _parent->IsBelow(ancestor));
+}
 
 SceneObject* SceneObject::FindChild(std::string_view path) {
     if (path.empty()) return this;
@@ -74,7 +85,8 @@ void SceneObject::SetSiblingIndex(size_t index) {
     SceneObject& parent = *_parent;
     std::unique_ptr<SceneObject> self = Detach();
     _parent = &parent;
-    parent._children.insert(parent._children.begin() + static_cast<ptrdiff_t>(std::min(index, parent._children.size())), std::move(self));
+    parent._children.insert(parent._children.begin() + static_cast<ptrdiff_t>(std::min(index, parent._children.size())),
+                            std::move(self));
 }
 
 void SceneObject::SetLocalPose(const Pose& pose) {
@@ -84,9 +96,13 @@ void SceneObject::SetLocalPose(const Pose& pose) {
     MarkMoved();
 }
 
-void SceneObject::SetPosition(Vec3 position) { SetLocalPosition(Parent() ? _parent->WorldPose().InverseTransformPoint(position) : position); }
+void SceneObject::SetPosition(Vec3 position) {
+    SetLocalPosition(Parent() ? _parent->WorldPose().InverseTransformPoint(position) : position);
+}
 
-void SceneObject::SetRotation(Quat rotation) { SetLocalRotation(glm::normalize(Parent() ? Inverse(_parent->Rotation()) * rotation : rotation)); }
+void SceneObject::SetRotation(Quat rotation) {
+    SetLocalRotation(glm::normalize(Parent() ? Inverse(_parent->Rotation()) * rotation : rotation));
+}
 
 void SceneObject::SetPositionAndRotation(Vec3 position, Quat rotation) {
     SetPosition(position);

@@ -11,6 +11,8 @@ namespace {
 
 /// Bullet needs more rounds than a body's own settings suggest before a pile stands still.
 constexpr int FewestIterations = 10;
+/// In whole steps, the joints of a limb that whips round come visibly apart.
+constexpr int JointedSubSteps = 2;
 
 bool IsSimulated(const Collider& collider) {
     return collider.AttachedBody() && !collider.AttachedBody()->IsKinematic();
@@ -37,9 +39,8 @@ Dynamics::~Dynamics() = default;
 
 void Dynamics::Add(Rigidbody& body) {
     if (!_solver) _solver = std::make_unique<Solver>(_physics);
-    const int depth = DepthOf(body);
-    const auto deeper = [&](const auto& other) { return DepthOf(other->Owner()) > depth; };
-    _bodies.insert(std::find_if(_bodies.begin(), _bodies.end(), deeper), std::make_unique<SimulatedBody>(*_solver, body));
+    _bodies.push_back(std::make_unique<SimulatedBody>(*_solver, body));
+    Reorder();
 }
 
 void Dynamics::Remove(Rigidbody& body) {
@@ -71,9 +72,12 @@ void Dynamics::Refilter() {
 
 bool Dynamics::Step(float deltaTime, ContactLedger& contacts) {
     if (_bodies.empty() || !WakeDisturbed()) return false;
+    SortBodies();
     Prepare(deltaTime);
     GatherObstacles(deltaTime);
-    _solver->Scene().stepSimulation(deltaTime, 0);
+    // Bullet counts whole sub-steps, and must not come one short through rounding.
+    const int subSteps = _solver->Scene().getNumConstraints() > 0 ? JointedSubSteps : 1;
+    _solver->Scene().stepSimulation(deltaTime * 1.001F, subSteps, deltaTime / static_cast<float>(subSteps));
     for (const auto& joint : _joints) joint->Project();
     for (const auto& body : _bodies) body->Pull();
     ListContacts(contacts);
@@ -83,9 +87,17 @@ bool Dynamics::Step(float deltaTime, ContactLedger& contacts) {
 void Dynamics::Interpolate(float progress, float deltaTime) {
     const auto needsIt = [](const auto& body) { return body->IsInterpolated() && !body->Owner().IsSleeping(); };
     if (std::none_of(_bodies.begin(), _bodies.end(), needsIt)) return;
+    SortBodies();
     // In two rounds, or a parent that is shown would look to its child like a move by the game.
     for (const auto& body : _bodies) body->NoticeMove();
     for (const auto& body : _bodies) body->Show(progress, deltaTime);
+}
+
+/// Writing a parent's pose after its child's would drag the child along.
+void Dynamics::SortBodies() {
+    if (std::exchange(_sorted, true)) return;
+    std::stable_sort(_bodies.begin(), _bodies.end(),
+                     [](const auto& a, const auto& b) { return DepthOf(a->Owner()) < DepthOf(b->Owner()); });
 }
 
 /// Tells whether any body is awake.

@@ -32,6 +32,8 @@ public:
     void WakeAround(const Collider& collider);
     /// Takes note that other layers ignore each other now.
     void Refilter();
+    /// Takes note that a body has another place in the hierarchy.
+    void Reorder() { _sorted = false; }
 
     /// False when everything slept, in which case no contacts were listed.
     bool Step(float deltaTime, ContactLedger& contacts);
@@ -39,6 +41,7 @@ public:
     void Interpolate(float progress, float deltaTime);
 
 private:
+    void SortBodies();
     bool WakeDisturbed();
     void Prepare(float deltaTime);
     void GatherObstacles(float deltaTime);
@@ -51,6 +54,7 @@ private:
     std::vector<std::unique_ptr<Obstacle>> _obstacles;
     std::vector<std::unique_ptr<SimulatedBody>> _bodies;  ///< Parents before their children.
     std::vector<std::unique_ptr<SimulatedJoint>> _joints;
+    bool _sorted = true;
 };
 
 }  // namespace Engine

@@ -8,6 +8,7 @@ namespace {
 constexpr float RestingSpeed = 0.1F;  // Metres a second.
 constexpr float RestingSpin = 0.3F;   // Radians a second.
 constexpr float FastestSpin = 30;     // Radians a second; faster, joints come apart.
+constexpr float LeastInertiaShare = 0.5F;
 
 }  // namespace
 
@@ -155,6 +156,8 @@ void SimulatedBody::ApplySettings() {
     const Rigidbody::Settings& settings = _owner._settings;
     btVector3 inertia = btVector3(1, 1, 1) * _owner.Mass();
     if (!_parts.empty()) _body.getCollisionShape()->calculateLocalInertia(_owner.Mass(), inertia);
+    // A thin limb spins about its length so easily that the joints' corrections would keep it twitching.
+    inertia.setMax(btVector3(1, 1, 1) * inertia[inertia.maxAxis()] * LeastInertiaShare);
     _body.setMassProps(_owner.Mass(), inertia);
     _body.updateInertiaTensor();
     _body.setLinearFactor(ToBullet(settings.freedom.position));
