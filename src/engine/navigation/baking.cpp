@@ -22,9 +22,9 @@ int CellsIn(float length, float cell) {
     return static_cast<int>(std::lround(length / cell));
 }
 
-std::optional<Bounds> BakedArea(std::span<const Shape> solids, const std::optional<Bounds>& limits) {
+std::optional<Bounds> BakedArea(std::span<const ConvexShape> solids, const std::optional<Bounds>& limits) {
     std::optional<Bounds> area;
-    for (const Shape& solid : solids) {
+    for (const ConvexShape& solid : solids) {
         Bounds bounds = solid.GetBounds();
         if (limits && !limits->Intersects(bounds)) continue;
         if (limits) bounds = {limits->ClosestPoint(bounds.min), limits->ClosestPoint(bounds.max)};
@@ -35,7 +35,7 @@ std::optional<Bounds> BakedArea(std::span<const Shape> solids, const std::option
 
 /// Fills the columns of the grid from the bottom of a solid to its top. Rasterising only its faces would leave
 /// a walkable room inside every large block.
-void AddSolid(rcContext& context, rcHeightfield& field, const Shape& solid, const Bounds& area,
+void AddSolid(rcContext& context, rcHeightfield& field, const ConvexShape& solid, const Bounds& area,
               const NavMeshSettings& settings) {
     const Bounds bounds = solid.GetBounds();
     if (!bounds.Intersects(area)) return;
@@ -68,7 +68,7 @@ void AddSolid(rcContext& context, rcHeightfield& field, const Shape& solid, cons
 }
 
 /// The open space above every walkable cell, less the walker's radius.
-NavOwned<rcCompactHeightfield> FindFloors(rcContext& context, std::span<const Shape> solids, const Bounds& area,
+NavOwned<rcCompactHeightfield> FindFloors(rcContext& context, std::span<const ConvexShape> solids, const Bounds& area,
                                           const NavMeshSettings& settings) {
     const Bounds grid = area.Grown(GridBorder);
     const Vec3 cells = grid.Size() / Vec3(settings.cellSize, settings.cellHeight, settings.cellSize);
@@ -80,7 +80,7 @@ NavOwned<rcCompactHeightfield> FindFloors(rcContext& context, std::span<const Sh
     CheckStage(rcCreateHeightfield(&context, *field, static_cast<int>(cells.x) + 1, static_cast<int>(cells.z) + 1,
                                    &grid.min.x, &grid.max.x, settings.cellSize, settings.cellHeight),
                "grid");
-    for (const Shape& solid : solids) AddSolid(context, *field, solid, area, settings);
+    for (const ConvexShape& solid : solids) AddSolid(context, *field, solid, area, settings);
 
     const int height = CellsIn(settings.agentHeight, settings.cellHeight);
     const int step = CellsIn(settings.stepHeight, settings.cellHeight);
@@ -95,21 +95,21 @@ NavOwned<rcCompactHeightfield> FindFloors(rcContext& context, std::span<const Sh
 
 }  // namespace
 
-std::unique_ptr<BakedPolygons> BakePolygons(std::span<const Shape> solids, const NavMeshSettings& settings,
+std::unique_ptr<BakedPolygons> BakePolygons(std::span<const ConvexShape> solids, const NavMeshSettings& settings,
                                             const std::optional<Bounds>& limits) {
-    constexpr int SmallestIsland = 2;     // Cells; stepping stones must survive.
-    constexpr int MergedRegion = 400;     // Cells.
-    constexpr float OutlineError = 1.1F;  // Cells.
-    constexpr float LongestEdge = 12;     // Metres.
+    constexpr int SmallestIsland = 2;      // Cells; stepping stones must survive.
+    constexpr int MergedRegion = 400;      // Cells.
+    constexpr float OutlineError = 1.1F;   // Cells.
+    constexpr float LongestEdge = 12;      // Metres.
     constexpr float ReliefSpacing = 1.5F;  // Metres.
 
     const auto area = BakedArea(solids, limits);
     if (!area) return nullptr;
     rcContext context(false);
     const auto floors = FindFloors(context, solids, *area, settings);
-    CheckStage(rcBuildDistanceField(&context, *floors) &&
-                   rcBuildRegions(&context, *floors, 0, SmallestIsland, MergedRegion),
-               "regions");
+    CheckStage(
+        rcBuildDistanceField(&context, *floors) && rcBuildRegions(&context, *floors, 0, SmallestIsland, MergedRegion),
+        "regions");
     const NavOwned<rcContourSet> contours(rcAllocContourSet(), rcFreeContourSet);
     CheckStage(rcBuildContours(&context, *floors, OutlineError, CellsIn(LongestEdge, settings.cellSize), *contours),
                "outlines");

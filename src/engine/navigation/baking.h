@@ -18,7 +18,7 @@ struct BakedPolygons {
 };
 
 /// Null when there are no solids within the limits.
-std::unique_ptr<BakedPolygons> BakePolygons(std::span<const Shape> solids, const NavMeshSettings& settings,
+std::unique_ptr<BakedPolygons> BakePolygons(std::span<const ConvexShape> solids, const NavMeshSettings& settings,
                                             const std::optional<Bounds>& limits);
 
 }  // namespace Engine

@@ -194,7 +194,8 @@ private:
     std::array<unsigned char, MaxCorridor> _cornerFlags{};
 };
 
-NavMesh::NavMesh(std::span<const Shape> solids, const NavMeshSettings& settings, const std::optional<Bounds>& limits)
+NavMesh::NavMesh(std::span<const ConvexShape> solids, const NavMeshSettings& settings,
+                 const std::optional<Bounds>& limits)
     : _polygons(BakePolygons(solids, settings, limits)) {
     if (_polygons) _search = std::make_unique<Search>();
     SetShortcuts({});

@@ -11,8 +11,8 @@ namespace Engine {
 
 /// The walker for whom a mesh is baked, and how finely.
 struct NavMeshSettings {
-    float cellSize = 0.2F;    ///< Metres; baking time grows with the inverse square.
-    float cellHeight = 0.1F;  ///< Metres; a level may be 8191 cells high.
+    float cellSize = 0.2F;     ///< Metres; baking time grows with the inverse square.
+    float cellHeight = 0.1F;   ///< Metres; a level may be 8191 cells high.
     float agentRadius = 0.4F;  ///< Metres kept from edges and walls; a beam under twice this is not walked.
     float agentHeight = 2;     ///< Metres.
     float stepHeight = 0.3F;   ///< Metres.
@@ -34,7 +34,8 @@ struct BakedPolygons;
 class NavMesh {
 public:
     /// Only what lies within `limits` is baked. Throws when the area is too large for the settings.
-    NavMesh(std::span<const Shape> solids, const NavMeshSettings& settings, const std::optional<Bounds>& limits = {});
+    NavMesh(std::span<const ConvexShape> solids, const NavMeshSettings& settings,
+            const std::optional<Bounds>& limits = {});
     ~NavMesh();
 
     /// Replaces all short cuts, and tells for each whether both of its ends found the mesh.

@@ -39,7 +39,7 @@ void PathFinder::Describe(Fields& fields) {
 void PathFinder::Scan() {
     const auto limits = IsZero(_size) ? std::nullopt : std::optional(Bounds::Around(Object().Position(), _size));
     // Should baking fail, requests get errors from an empty mesh instead of a new attempt in every frame.
-    _mesh = std::make_unique<NavMesh>(std::span<const Shape>(), _settings);
+    _mesh = std::make_unique<NavMesh>(std::span<const ConvexShape>(), _settings);
     _linksChanged = true;
     _mesh = std::make_unique<NavMesh>(CollectSolids(), _settings, limits);
     OnScanned.Raise();
@@ -80,14 +80,15 @@ void PathFinder::Update() {
     }
 }
 
-std::vector<Shape> PathFinder::CollectSolids() const {
-    std::vector<Shape> solids;
+std::vector<ConvexShape> PathFinder::CollectSolids() const {
+    std::vector<ConvexShape> solids;
     for (const Collider* collider : World::Current().FindAll<Collider>()) {
         const SceneObject& object = collider->Object();
         const bool stays = !collider->IsMover() || object.IsStatic();
         const bool wanted = _layers.Contains(object.Layer()) &&
                             std::find(_excludedTags.begin(), _excludedTags.end(), object.Tag()) == _excludedTags.end();
-        if (collider->Serial() != 0 && !collider->IsTrigger() && stays && wanted) solids.push_back(collider->GetShape());
+        if (collider->Serial() != 0 && !collider->IsTrigger() && stays && wanted)
+            solids.push_back(collider->GetShape());
     }
     return solids;
 }
@@ -105,8 +106,9 @@ void PathFinder::ApplyLinks() {
     for (size_t i = 0; i < _links.size(); ++i) {
         NavLink& link = *_links[i];
         if (!connected[i] && link.status != LinkStatus::FailedToConnect) {
-            Log::Warning("The link from ({:.1f}, {:.1f}, {:.1f}) to ({:.1f}, {:.1f}, {:.1f}) misses the walkable surface",
-                         link.start.x, link.start.y, link.start.z, link.end.x, link.end.y, link.end.z);
+            Log::Warning(
+                "The link from ({:.1f}, {:.1f}, {:.1f}) to ({:.1f}, {:.1f}, {:.1f}) misses the walkable surface",
+                link.start.x, link.start.y, link.start.z, link.end.x, link.end.y, link.end.z);
         }
         link.status = connected[i] ? LinkStatus::Active : LinkStatus::FailedToConnect;
     }

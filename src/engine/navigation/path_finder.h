@@ -17,8 +17,8 @@ enum class LinkStatus { Inactive, Pending, Active, FailedToConnect, PendingRemov
 
 /// A short cut in a path finder's registry. It only puts its two ends into paths: crossing it is the walker's affair.
 struct NavLink : NavShortcut {
-    int tag = 0;         ///< For the game's own use.
-    int graphMask = -1;  ///< For the game's own use.
+    int tag = 0;                               ///< For the game's own use.
+    int graphMask = -1;                        ///< For the game's own use.
     LinkStatus status = LinkStatus::Inactive;  ///< Written by the path finder.
 };
 
@@ -52,7 +52,7 @@ public:
 private:
     friend class PathRequester;
 
-    std::vector<Shape> CollectSolids() const;
+    std::vector<ConvexShape> CollectSolids() const;
     void ApplyLinks();
 
     NavMeshSettings _settings;

@@ -13,7 +13,7 @@ constexpr float ShortestMove = 1e-6F;
 /// One move of a capsule, worked out before its object is touched.
 class CapsuleWalk {
 public:
-    CapsuleWalk(Physics& physics, const QueryFilter& filter, const Shape& shape, float skin, float slopeLimit)
+    CapsuleWalk(Physics& physics, const QueryFilter& filter, const ConvexShape& shape, float skin, float slopeLimit)
         : _physics(&physics), _filter(filter), _shape(shape), _skin(skin), _flatEnough(std::cos(Radians(slopeLimit))) {}
 
     Vec3 Center() const { return _shape.center; }
@@ -25,7 +25,7 @@ public:
     /// Leaves whatever has moved into the capsule, which casts would not see.
     void Recover() {
         std::array<Collider*, 16> buffer{};
-        Shape padded = _shape;
+        ConvexShape padded = _shape;
         padded.radius += _skin / 2;
         for (const Collider* other : _physics->Overlap(padded, buffer, _filter)) {
             if (const auto push = Penetrate(padded, other->GetShape())) padded.center += push->direction * push->depth;
@@ -96,7 +96,7 @@ private:
 
     Physics* _physics;
     QueryFilter _filter;
-    Shape _shape;
+    ConvexShape _shape;
     float _skin;
     float _flatEnough;  ///< The least y of a walkable normal.
     CharacterMover::Touches _touches;
@@ -120,7 +120,7 @@ CharacterMover::Touches CharacterMover::Move(Vec3 motion) {
     if (Serial() == 0) return {};
     auto& physics = Shared<Physics>();
     const QueryFilter filter{.layers = physics.LayersTouching(Object().Layer()), .ignored = &Object()};
-    Shape upright = GetShape();
+    ConvexShape upright = GetShape();
     upright.axes = glm::mat3(1);
     CapsuleWalk start(physics, filter, upright, _skinWidth, _slopeLimit);
     start.Recover();

@@ -29,13 +29,13 @@ public:
     void SetHeight(float height) { Reshape(_height, height); }
 
 private:
-    Shape MakeShape(Vec3 scale) const override { return CapsuleShape(_radius, _height, CapsuleAxis::Y, scale); }
+    ConvexShape MakeShape(Vec3 scale) const override { return CapsuleShape(_radius, _height, CapsuleAxis::Y, scale); }
 
     float _radius = 0.5F;
     float _height = 2;
-    float _stepOffset = 0.3F;   ///< Metres; the highest ledge that it walks onto.
-    float _slopeLimit = 50;     ///< Degrees; it cannot walk up anything steeper.
-    float _skinWidth = 0.01F;   ///< Metres kept from surfaces; at 0 casts would start inside them and miss.
+    float _stepOffset = 0.3F;  ///< Metres; the highest ledge that it walks onto.
+    float _slopeLimit = 50;    ///< Degrees; it cannot walk up anything steeper.
+    float _skinWidth = 0.01F;  ///< Metres kept from surfaces; at 0 casts would start inside them and miss.
 };
 
 }  // namespace Engine

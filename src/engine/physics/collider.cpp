@@ -35,7 +35,7 @@ Rigidbody* Collider::AttachedBody() const {
     return nullptr;
 }
 
-const Shape& Collider::GetShape() const {
+const ConvexShape& Collider::GetShape() const {
     if (_placed) return _shape;
     const Pose& pose = Object().WorldPose();
     if (pose.scale != _shapeScale) {
@@ -48,8 +48,8 @@ const Shape& Collider::GetShape() const {
     return _shape;
 }
 
-Shape Collider::ShapeAt(Vec3 position, Quat rotation) const {
-    Shape shape = GetShape();
+ConvexShape Collider::ShapeAt(Vec3 position, Quat rotation) const {
+    ConvexShape shape = GetShape();
     shape.center = position + rotation * (_shapeScale * _center);
     shape.axes = glm::mat3_cast(rotation);
     return shape;
@@ -115,8 +115,8 @@ void BoxCollider::Describe(Fields& fields) {
     fields("size", _size);
 }
 
-Shape BoxCollider::MakeShape(Vec3 scale) const {
-    return {.core = Shape::Core::Box, .extents = glm::abs(_size * scale) * 0.5F};
+ConvexShape BoxCollider::MakeShape(Vec3 scale) const {
+    return {.core = ConvexShape::Core::Box, .extents = glm::abs(_size * scale) * 0.5F};
 }
 
 void SphereCollider::Describe(Fields& fields) {
@@ -124,15 +124,15 @@ void SphereCollider::Describe(Fields& fields) {
     fields("radius", _radius);
 }
 
-Shape SphereCollider::MakeShape(Vec3 scale) const {
+ConvexShape SphereCollider::MakeShape(Vec3 scale) const {
     scale = glm::abs(scale * _radius);
-    return {.core = Shape::Core::Segment, .radius = std::max({scale.x, scale.y, scale.z})};
+    return {.core = ConvexShape::Core::Segment, .radius = std::max({scale.x, scale.y, scale.z})};
 }
 
-Shape CapsuleShape(float radius, float height, CapsuleAxis axis, Vec3 scale) {
+ConvexShape CapsuleShape(float radius, float height, CapsuleAxis axis, Vec3 scale) {
     const int along = static_cast<int>(axis);
     scale = glm::abs(scale);
-    Shape shape{.core = Shape::Core::Segment};
+    ConvexShape shape{.core = ConvexShape::Core::Segment};
     shape.radius = std::abs(radius) * std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]);
     shape.extents[along] = std::max(height * scale[along] / 2 - shape.radius, 0.0F);
     return shape;
@@ -151,9 +151,9 @@ void MeshCollider::Describe(Fields& fields) {
     fields("size", _size);
 }
 
-Shape MeshCollider::MakeShape(Vec3 scale) const {
+ConvexShape MeshCollider::MakeShape(Vec3 scale) const {
     _hull.AssignScaled(Hull::Unit(_kind), _size * scale);
-    return {.core = Shape::Core::Hull, .extents = glm::abs(_size * scale) * 0.5F, .hull = &_hull};
+    return {.core = ConvexShape::Core::Hull, .extents = glm::abs(_size * scale) * 0.5F, .hull = &_hull};
 }
 
 }  // namespace Engine

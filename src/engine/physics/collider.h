@@ -28,9 +28,9 @@ public:
     Rigidbody* AttachedBody() const;
 
     /// The solid where it stands now. Valid until the collider changes.
-    const Shape& GetShape() const;
+    const ConvexShape& GetShape() const;
     /// The solid as it would stand with its object at another pose.
-    Shape ShapeAt(Vec3 position, Quat rotation) const;
+    ConvexShape ShapeAt(Vec3 position, Quat rotation) const;
     Bounds GetBounds() const { return GetShape().GetBounds(); }
     /// The world bounds that it would have if its object were not rotated.
     Bounds GetUnrotatedBounds() const;
@@ -52,7 +52,7 @@ public:
 
 protected:
     /// The solid at the origin, unrotated, for an object of this scale.
-    virtual Shape MakeShape(Vec3 scale) const = 0;
+    virtual ConvexShape MakeShape(Vec3 scale) const = 0;
 
     template <class T>
     void Reshape(T& dimension, T value) {
@@ -81,7 +81,7 @@ private:
     int _changedSlot = -1;
     mutable bool _placed = false;  ///< Whether `_shape` has the object's pose.
     mutable Vec3 _shapeScale{Infinity};
-    mutable Shape _shape;
+    mutable ConvexShape _shape;
 };
 
 class BoxCollider : public Collider {
@@ -93,7 +93,7 @@ public:
     void SetSize(Vec3 size) { Reshape(_size, size); }
 
 private:
-    Shape MakeShape(Vec3 scale) const override;
+    ConvexShape MakeShape(Vec3 scale) const override;
 
     Vec3 _size{1};
 };
@@ -108,7 +108,7 @@ public:
     void SetRadius(float radius) { Reshape(_radius, radius); }
 
 private:
-    Shape MakeShape(Vec3 scale) const override;
+    ConvexShape MakeShape(Vec3 scale) const override;
 
     float _radius = 0.5F;
 };
@@ -116,7 +116,7 @@ private:
 enum class CapsuleAxis { X, Y, Z };
 
 /// `height` is from end to end, and the larger of the two scales across the axis applies to `radius`.
-Shape CapsuleShape(float radius, float height, CapsuleAxis axis, Vec3 scale);
+ConvexShape CapsuleShape(float radius, float height, CapsuleAxis axis, Vec3 scale);
 
 class CapsuleCollider : public Collider {
 public:
@@ -129,7 +129,7 @@ public:
     void SetHeight(float height) { Reshape(_height, height); }
 
 private:
-    Shape MakeShape(Vec3 scale) const override { return CapsuleShape(_radius, _height, _axis, scale); }
+    ConvexShape MakeShape(Vec3 scale) const override { return CapsuleShape(_radius, _height, _axis, scale); }
 
     float _radius = 0.5F;
     float _height = 1;
@@ -147,7 +147,7 @@ public:
     void SetSize(Vec3 size) { Reshape(_size, size); }
 
 private:
-    Shape MakeShape(Vec3 scale) const override;
+    ConvexShape MakeShape(Vec3 scale) const override;
 
     HullKind _kind = HullKind::Wedge;
     Vec3 _size{1};

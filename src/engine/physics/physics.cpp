@@ -18,7 +18,8 @@ bool Passes(const QueryFilter& filter, const Collider& collider) {
 class BoxPath {
 public:
     BoxPath(const Bounds& start, Vec3 direction) : _start(start.Grown(Slack)) {
-        for (int axis = 0; axis < 3; ++axis) _pace[axis] = Sign(direction[axis]) / std::max(std::abs(direction[axis]), 1e-20F);
+        for (int axis = 0; axis < 3; ++axis)
+            _pace[axis] = Sign(direction[axis]) / std::max(std::abs(direction[axis]), 1e-20F);
     }
 
     bool Meets(const Bounds& bounds, float distance) const {
@@ -57,7 +58,8 @@ Physics::Physics(World& world)
       _collisions(std::make_unique<ContactLedger>(ContactLedger::Kind::Collision)),
       _dynamics(std::make_unique<Dynamics>(*this, *_index)) {
     world.Hooks.OnFixedStep.Subscribe(this, [this] { Step(Clock::FixedStep); });
-    world.Hooks.OnUpdated.Subscribe(this, [this] { _dynamics->Interpolate(Time().FixedStepFraction(), Clock::FixedStep); });
+    world.Hooks.OnUpdated.Subscribe(this,
+                                    [this] { _dynamics->Interpolate(Time().FixedStepFraction(), Clock::FixedStep); });
 }
 
 Physics::~Physics() = default;
@@ -86,7 +88,8 @@ std::optional<RaycastHit> Physics::CapsuleCast(Vec3 top, Vec3 bottom, float radi
     return RaycastHit{nearest.point, nearest.normal, nearest.distance, struck};
 }
 
-std::span<Collider*> Physics::Overlap(const Shape& shape, std::span<Collider*> buffer, const QueryFilter& filter) {
+std::span<Collider*> Physics::Overlap(const ConvexShape& shape, std::span<Collider*> buffer,
+                                      const QueryFilter& filter) {
     return CollectOverlaps(*_index, shape, buffer, filter);
 }
 
@@ -122,7 +125,7 @@ void Physics::FindTriggerContacts() {
 }
 
 void Physics::FindTriggerContactsOf(Collider& collider) {
-    const Shape& shape = collider.GetShape();
+    const ConvexShape& shape = collider.GetShape();
     const LayerMask layers = LayersTouching(collider.Object().Layer());
     const bool isMover = collider.IsMover();
     const auto visit = [&](Collider& other) {

@@ -55,7 +55,7 @@ public:
 
     /// Each returns the part of `buffer` that it filled; what does not fit is left out. The pointers hold until the
     /// end of the frame.
-    std::span<Collider*> Overlap(const Shape& shape, std::span<Collider*> buffer, const QueryFilter& filter = {});
+    std::span<Collider*> Overlap(const ConvexShape& shape, std::span<Collider*> buffer, const QueryFilter& filter = {});
     std::span<Collider*> OverlapCapsule(Vec3 top, Vec3 bottom, float radius, std::span<Collider*> buffer,
                                         const QueryFilter& filter = {});
     std::span<Collider*> OverlapSphere(Vec3 center, float radius, std::span<Collider*> buffer,

@@ -58,7 +58,7 @@ Vec3 Rigidbody::CenterOfMass() const {
     float total = 0;
     for (const Collider* collider : _colliders) {
         if (collider->IsTrigger()) continue;
-        const Shape& shape = collider->GetShape();
+        const ConvexShape& shape = collider->GetShape();
         const Vec3 size = shape.extents + shape.radius;
         const float volume = size.x * size.y * size.z;
         moment += shape.center * volume;

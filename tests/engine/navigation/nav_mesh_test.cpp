@@ -5,12 +5,12 @@
 namespace Engine {
 namespace {
 
-Shape Slab(Vec3 top, float width, float depth, float height = 1) {
+ConvexShape Slab(Vec3 top, float width, float depth, float height = 1) {
     return {.center = top - Axis::Up * (height / 2), .extents = Vec3(width, height, depth) / 2.0F};
 }
 
 TEST(NavMesh, PathsGoRoundWallsInShortStridesOnTheFloor) {
-    const Shape solids[] = {Slab({0, 0, 0}, 30, 12), Slab({0, 3, -2}, 0.05F, 8, 3), Slab({8, 6, 0}, 4, 4, 6)};
+    const ConvexShape solids[] = {Slab({0, 0, 0}, 30, 12), Slab({0, 3, -2}, 0.05F, 8, 3), Slab({8, 6, 0}, 4, 4, 6)};
     const NavMesh mesh(solids, {});
     std::vector<Vec3> points;
     ASSERT_TRUE(mesh.FindPath({-13, 2, -4}, {13, 1, -4}, points));
@@ -26,7 +26,7 @@ TEST(NavMesh, PathsGoRoundWallsInShortStridesOnTheFloor) {
 }
 
 TEST(NavMesh, GapsAreOnlyCrossedByShortcuts) {
-    const Shape solids[] = {Slab({0, 0, 0}, 6, 6), Slab({12, 2, 0}, 6, 6)};
+    const ConvexShape solids[] = {Slab({0, 0, 0}, 6, 6), Slab({12, 2, 0}, 6, 6)};
     NavMesh mesh(solids, {});
     const Vec3 low(0, 0, 1);
     const Vec3 high(12, 2, 1);
@@ -49,8 +49,10 @@ TEST(NavMesh, GapsAreOnlyCrossedByShortcuts) {
 TEST(NavMesh, RampsAreWalkedAndNothingIsAnError) {
     Hull wedge;
     wedge.AssignScaled(Hull::Unit(HullKind::Wedge), {4, 4, 8});
-    const Shape solids[] = {Slab({0, 0, -9}, 4, 10), Slab({0, 4, 9}, 4, 10),
-                            {.core = Shape::Core::Hull, .center = {0, 2, 0}, .extents = {2, 2, 4}, .hull = &wedge}};
+    const ConvexShape solids[] = {
+        Slab({0, 0, -9}, 4, 10),
+        Slab({0, 4, 9}, 4, 10),
+        {.core = ConvexShape::Core::Hull, .center = {0, 2, 0}, .extents = {2, 2, 4}, .hull = &wedge}};
     std::vector<Vec3> points;
     ASSERT_TRUE(NavMesh(solids, {}).FindPath({0, 0, -13}, {0, 4, 13}, points));
     EXPECT_NEAR(points.back().z, 13, 0.01F);

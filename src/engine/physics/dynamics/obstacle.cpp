@@ -35,7 +35,7 @@ Obstacle::~Obstacle() {
 
 bool Obstacle::Mirrors(const Collider& collider) const {
     if (collider.Serial() != _serial || collider.ShapeRevision() != _revision) return false;
-    const Shape& shape = collider.GetShape();
+    const ConvexShape& shape = collider.GetShape();
     return shape.extents == _shape.extents && shape.radius == _shape.radius;
 }
 

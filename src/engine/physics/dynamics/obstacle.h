@@ -28,7 +28,7 @@ private:
     Ref<Collider> _collider;
     uint32_t _serial;
     uint32_t _revision;
-    Shape _shape;
+    ConvexShape _shape;
     std::unique_ptr<btCollisionShape> _solid;
     btRigidBody _body;
 };

@@ -123,7 +123,7 @@ void SimulatedBody::BuildShape() {
     _thickness = Infinity;
     for (Collider* collider : _owner.Colliders()) {
         if (collider->IsTrigger()) continue;
-        const Shape& shape = collider->GetShape();
+        const ConvexShape& shape = collider->GetShape();
         _parts.push_back({collider, collider->ShapeRevision(), MakeSolid(shape)});
         _thickness = std::min(_thickness, std::min({shape.extents.x, shape.extents.y, shape.extents.z}) + shape.radius);
     }

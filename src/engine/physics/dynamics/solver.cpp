@@ -11,7 +11,7 @@ btDefaultCollisionConstructionInfo SmallPools() {
     return info;
 }
 
-std::unique_ptr<btCollisionShape> MakeRoundSolid(const Shape& shape) {
+std::unique_ptr<btCollisionShape> MakeRoundSolid(const ConvexShape& shape) {
     const Vec3 length = shape.extents * 2.0F;
     if (length.x > 0) return std::make_unique<btCapsuleShapeX>(shape.radius, length.x);
     if (length.y > 0) return std::make_unique<btCapsuleShape>(shape.radius, length.y);
@@ -31,13 +31,13 @@ Pose FromBullet(const btTransform& transform) {
     return {FromBullet(transform.getOrigin()), glm::normalize(Quat(q.w(), q.x(), q.y(), q.z()))};
 }
 
-btTransform PlacementOf(const Shape& shape) {
+btTransform PlacementOf(const ConvexShape& shape) {
     return ToBullet(Pose{shape.center, glm::quat_cast(shape.axes)});
 }
 
-std::unique_ptr<btCollisionShape> MakeSolid(const Shape& shape) {
-    if (shape.core == Shape::Core::Segment) return MakeRoundSolid(shape);
-    if (shape.core == Shape::Core::Box) return std::make_unique<btBoxShape>(ToBullet(shape.extents));
+std::unique_ptr<btCollisionShape> MakeSolid(const ConvexShape& shape) {
+    if (shape.core == ConvexShape::Core::Segment) return MakeRoundSolid(shape);
+    if (shape.core == ConvexShape::Core::Box) return std::make_unique<btBoxShape>(ToBullet(shape.extents));
     auto hull = std::make_unique<btConvexHullShape>();
     hull->setMargin(Physics::ContactOffset);  // A hull's margin lies outside it, so the default would make it float.
     for (const Vec3& corner : shape.hull->corners) hull->addPoint(ToBullet(corner), false);

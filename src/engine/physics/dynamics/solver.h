@@ -19,9 +19,9 @@ btTransform ToBullet(const Pose& pose);
 Pose FromBullet(const btTransform& transform);
 
 /// Where a shape stands.
-btTransform PlacementOf(const Shape& shape);
+btTransform PlacementOf(const ConvexShape& shape);
 /// The shape at the origin.
-std::unique_ptr<btCollisionShape> MakeSolid(const Shape& shape);
+std::unique_ptr<btCollisionShape> MakeSolid(const ConvexShape& shape);
 
 /// Bullet's world. The user index of each of its objects is a layer.
 class Solver : private btOverlapFilterCallback {

@@ -61,20 +61,20 @@ std::optional<Separation> SeparateFromFace(const Capsule& probe, const Hull& hul
     return Separation{height - probe.radius, foot, best->normal};
 }
 
-Separation SeparateLocally(const Capsule& probe, const Shape& shape) {
+Separation SeparateLocally(const Capsule& probe, const ConvexShape& shape) {
     // A segment is a box with no thickness.
-    if (shape.core != Shape::Core::Hull) {
+    if (shape.core != ConvexShape::Core::Hull) {
         return FromCores(NearestToBox(probe.from, probe.to, shape.extents), probe.radius, shape.radius);
     }
     if (const auto overFace = SeparateFromFace(probe, *shape.hull)) return *overFace;
-    const Shape atOrigin{.core = shape.core, .hull = shape.hull};
+    const ConvexShape atOrigin{.core = shape.core, .hull = shape.hull};
     const auto endTowards = [&](Vec3 way) { return Dot(probe.to - probe.from, way) > 0 ? probe.to : probe.from; };
     return FromCores(NearestPoints(endTowards, [&](Vec3 way) { return atOrigin.Support(way); }), probe.radius, 0);
 }
 
 template <class Visit>
-void ForEachEdge(const Shape& shape, Visit visit) {
-    if (shape.core == Shape::Core::Hull) {
+void ForEachEdge(const ConvexShape& shape, Visit visit) {
+    if (shape.core == ConvexShape::Core::Hull) {
         for (const Vec3& edge : shape.hull->edges) visit(shape.axes * glm::normalize(edge));
     } else {
         for (int axis = 0; axis < 3; ++axis) visit(shape.axes[axis]);
@@ -82,13 +82,13 @@ void ForEachEdge(const Shape& shape, Visit visit) {
 }
 
 template <class Visit>
-void ForEachNormal(const Shape& shape, Visit visit) {
-    if (shape.core != Shape::Core::Hull) return ForEachEdge(shape, visit);
+void ForEachNormal(const ConvexShape& shape, Visit visit) {
+    if (shape.core != ConvexShape::Core::Hull) return ForEachEdge(shape, visit);
     for (const Hull::Face& face : shape.hull->faces) visit(shape.axes * face.normal);
 }
 
 /// Two polyhedra part soonest along a face's normal or across an edge of each.
-Penetration PenetrateCores(const Shape& probe, const Shape& shape) {
+Penetration PenetrateCores(const ConvexShape& probe, const ConvexShape& shape) {
     Penetration best{Axis::Up, Infinity};
     const auto tryAxis = [&](Vec3 axis) {
         if (IsZero(axis)) return;
@@ -105,14 +105,14 @@ Penetration PenetrateCores(const Shape& probe, const Shape& shape) {
 
 }  // namespace
 
-Separation Separate(const Capsule& probe, const Shape& shape) {
+Separation Separate(const Capsule& probe, const ConvexShape& shape) {
     const Separation local = SeparateLocally({shape.ToLocal(probe.from), shape.ToLocal(probe.to), probe.radius}, shape);
     return {local.gap, shape.ToWorld(local.point), shape.axes * local.normal};
 }
 
-Separation Separate(const Shape& probe, const Shape& shape) {
-    if (probe.core == Shape::Core::Segment) return Separate(probe.AsCapsule(), shape);
-    if (shape.core == Shape::Core::Segment) {
+Separation Separate(const ConvexShape& probe, const ConvexShape& shape) {
+    if (probe.core == ConvexShape::Core::Segment) return Separate(probe.AsCapsule(), shape);
+    if (shape.core == ConvexShape::Core::Segment) {
         const Separation reverse = Separate(shape.AsCapsule(), probe);
         return {reverse.gap, reverse.point + reverse.normal * reverse.gap, -reverse.normal};
     }
@@ -121,7 +121,7 @@ Separation Separate(const Shape& probe, const Shape& shape) {
     return FromCores(cores, probe.radius, shape.radius);
 }
 
-std::optional<Penetration> Penetrate(const Shape& probe, const Shape& shape) {
+std::optional<Penetration> Penetrate(const ConvexShape& probe, const ConvexShape& shape) {
     const Separation separation = Separate(probe, shape);
     if (separation.gap > 0) return std::nullopt;
     Penetration result{separation.normal, -separation.gap};
@@ -132,7 +132,7 @@ std::optional<Penetration> Penetrate(const Shape& probe, const Shape& shape) {
     return result.depth > 0 ? std::optional(result) : std::nullopt;
 }
 
-Vec3 ClosestPointOf(const Shape& shape, Vec3 point) {
+Vec3 ClosestPointOf(const ConvexShape& shape, Vec3 point) {
     const Separation separation = Separate(Capsule{point, point, 0}, shape);
     return separation.gap > 0 ? separation.point : point;
 }

@@ -47,7 +47,8 @@ Hull Roof(float ridgeZ) {
     for (const float x : {-0.5F, 0.5F}) {
         hull.corners.insert(hull.corners.end(), {{x, -0.5F, -0.5F}, {x, -0.5F, 0.5F}, {x, 0.5F, ridgeZ}});
     }
-    for (const Vec3& outward : {Vec3(0, 0.5F + ridgeZ, -1), Vec3(0, 0.5F - ridgeZ, 1), Axis::Down, Axis::Left, Axis::Right}) {
+    for (const Vec3& outward :
+         {Vec3(0, 0.5F + ridgeZ, -1), Vec3(0, 0.5F - ridgeZ, 1), Axis::Down, Axis::Left, Axis::Right}) {
         AddFace(hull, outward);
     }
     hull.edges = {Axis::Right, Axis::Forward, {0, 1, ridgeZ + 0.5F}, {0, 1, ridgeZ - 0.5F}};
@@ -57,8 +58,12 @@ Hull Roof(float ridgeZ) {
 }  // namespace
 
 const Hull& Hull::Unit(HullKind kind) {
-    static const Hull hulls[] = {Roof(0.5F), Roof(0), Lathe(RoundSides, 0.5F, 0, false), Lathe(6, 0.5F, 0, false),
-                                 Lathe(RoundSides, 0.5F, 0, true), Lathe(4, std::sqrt(0.5F), 0.5F, true)};
+    static const Hull hulls[] = {Roof(0.5F),
+                                 Roof(0),
+                                 Lathe(RoundSides, 0.5F, 0, false),
+                                 Lathe(6, 0.5F, 0, false),
+                                 Lathe(RoundSides, 0.5F, 0, true),
+                                 Lathe(4, std::sqrt(0.5F), 0.5F, true)};
     return hulls[static_cast<size_t>(kind)];
 }
 
@@ -75,13 +80,13 @@ void Hull::AssignScaled(const Hull& unit, Vec3 scale) {
     }
 }
 
-Bounds Shape::GetBounds() const {
+Bounds ConvexShape::GetBounds() const {
     const Vec3 reach =
         glm::abs(axes[0]) * extents.x + glm::abs(axes[1]) * extents.y + glm::abs(axes[2]) * extents.z + radius;
     return {center - reach, center + reach};
 }
 
-Vec3 Shape::Support(Vec3 direction) const {
+Vec3 ConvexShape::Support(Vec3 direction) const {
     const Vec3 local = direction * axes;
     if (core == Core::Hull) return ToWorld(FarthestCorner(hull->corners, local));
     return ToWorld(extents * Vec3(Sign(local.x), Sign(local.y), Sign(local.z)));

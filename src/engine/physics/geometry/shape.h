@@ -43,7 +43,7 @@ struct Capsule {
 };
 
 /// A convex solid placed in the world: a core, thickened by `radius`.
-struct Shape {
+struct ConvexShape {
     enum class Core { Segment, Box, Hull };
 
     Core core = Core::Box;

@@ -25,11 +25,12 @@ std::optional<SurfaceHit> ClipRay(const Ray& ray, float maxDistance, std::span<c
     return SurfaceHit{.normal = normal, .distance = enter};
 }
 
-std::optional<SurfaceHit> SweepPoint(const Ray& ray, float maxDistance, const Shape& shape) {
+std::optional<SurfaceHit> SweepPoint(const Ray& ray, float maxDistance, const ConvexShape& shape) {
     const Vec3 e = shape.extents;
     const Hull::Face box[] = {{Axis::Up, e.y},   {Axis::Down, e.y},    {Axis::Right, e.x},
                               {Axis::Left, e.x}, {Axis::Forward, e.z}, {Axis::Back, e.z}};
-    const auto faces = shape.core == Shape::Core::Hull ? std::span(shape.hull->faces) : std::span<const Hull::Face>(box);
+    const auto faces =
+        shape.core == ConvexShape::Core::Hull ? std::span(shape.hull->faces) : std::span<const Hull::Face>(box);
     const auto hit = ClipRay({shape.ToLocal(ray.origin), ray.direction * shape.axes}, maxDistance, faces);
     if (!hit) return std::nullopt;
     return SurfaceHit{ray.PointAt(hit->distance), shape.axes * hit->normal, hit->distance};
@@ -37,7 +38,7 @@ std::optional<SurfaceHit> SweepPoint(const Ray& ray, float maxDistance, const Sh
 
 /// Advances to the plane that touches the shape at its nearest point, again and again. The shape lies wholly behind
 /// that plane, so no step overshoots, and a flat face is reached in one.
-std::optional<SurfaceHit> Advance(const Capsule& probe, Vec3 direction, float maxDistance, const Shape& shape) {
+std::optional<SurfaceHit> Advance(const Capsule& probe, Vec3 direction, float maxDistance, const ConvexShape& shape) {
     constexpr int MaxSteps = 24;
     constexpr float Arrived = 5e-5F;  // Metres.
     constexpr float Parallel = 1e-6F;
@@ -62,9 +63,10 @@ std::optional<SurfaceHit> Advance(const Capsule& probe, Vec3 direction, float ma
 
 }  // namespace
 
-std::optional<SurfaceHit> Sweep(const Capsule& probe, Vec3 direction, float maxDistance, const Shape& shape) {
+std::optional<SurfaceHit> Sweep(const Capsule& probe, Vec3 direction, float maxDistance, const ConvexShape& shape) {
     const bool isRay = probe.radius <= 0 && probe.from == probe.to;
-    if (isRay && shape.core != Shape::Core::Segment) return SweepPoint({probe.from, direction}, maxDistance, shape);
+    if (isRay && shape.core != ConvexShape::Core::Segment)
+        return SweepPoint({probe.from, direction}, maxDistance, shape);
     return Advance(probe, direction, maxDistance, shape);
 }
 

@@ -15,6 +15,6 @@ struct SurfaceHit {
 
 /// Moves `probe`, which may be a mere point, along the unit vector `direction`.
 /// A shape that it overlaps at the start is never hit.
-std::optional<SurfaceHit> Sweep(const Capsule& probe, Vec3 direction, float maxDistance, const Shape& shape);
+std::optional<SurfaceHit> Sweep(const Capsule& probe, Vec3 direction, float maxDistance, const ConvexShape& shape);
 
 }  // namespace Engine

@@ -15,24 +15,25 @@ Vec3 RandomIn(Random& random, float low, float high) {
 }
 
 /// Cycles through a box, a capsule and every hull.
-Shape RandomShape(Random& random, int index, Hull& hull) {
-    Shape shape{.center = RandomIn(random, -1, 1),
-                .axes = glm::mat3_cast(Euler(RandomIn(random, 0, 360))),
-                .extents = RandomIn(random, 0.1F, 3)};
+ConvexShape RandomShape(Random& random, int index, Hull& hull) {
+    ConvexShape shape{.center = RandomIn(random, -1, 1),
+                      .axes = glm::mat3_cast(Euler(RandomIn(random, 0, 360))),
+                      .extents = RandomIn(random, 0.1F, 3)};
     if (index % 8 == 6) {
-        shape.core = Shape::Core::Segment;
+        shape.core = ConvexShape::Core::Segment;
         shape.radius = shape.extents.x / 2;
         shape.extents *= Axis::Up;
     } else if (index % 8 < 6) {
         hull.AssignScaled(Hull::Unit(static_cast<HullKind>(index % 8)), shape.extents * 2.0F);
-        shape.core = Shape::Core::Hull;
+        shape.core = ConvexShape::Core::Hull;
         shape.hull = &hull;
     }
     return shape;
 }
 
 TEST(Geometry, FacesOfAHugeTurnedBoxGiveExactHits) {
-    const Shape floor{.center = {0, -0.5F, 0}, .axes = glm::mat3_cast(Euler(0, 33, 0)), .extents = {250, 0.5F, 250}};
+    const ConvexShape floor{
+        .center = {0, -0.5F, 0}, .axes = glm::mat3_cast(Euler(0, 33, 0)), .extents = {250, 0.5F, 250}};
     const Vec3 start(101.3F, 2, -77.7F);
     for (const Capsule& probe : {Capsule{start, start, 0}, {start, start, 0.5F}, {start + Axis::Up, start, 0.5F}}) {
         const auto hit = Sweep(probe, Normalized(Vec3(3, -4, 0)), Infinity, floor);
@@ -51,7 +52,7 @@ TEST(Geometry, AWedgeRisesTowardsPlusZ) {
     Hull hull;
     hull.AssignScaled(Hull::Unit(HullKind::Wedge), {2, 3, 4});
     const Vec3 start(0, 5, 1);
-    const auto hit = Sweep({start, start, 0}, Axis::Down, Infinity, {.core = Shape::Core::Hull, .hull = &hull});
+    const auto hit = Sweep({start, start, 0}, Axis::Down, Infinity, {.core = ConvexShape::Core::Hull, .hull = &hull});
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->point.y, 0.75F, 1e-5F);
     EXPECT_LT(Distance(hit->normal, {0, 0.8F, -0.6F}), 1e-6F);
@@ -63,7 +64,7 @@ TEST(Geometry, SweepsStopOnATouchingPlaneAndMissOnlyWhatTheyPass) {
     Hull hull;
     int hits = 0;
     for (int i = 0; i < 2400; ++i) {
-        const Shape shape = RandomShape(random, i, hull);
+        const ConvexShape shape = RandomShape(random, i, hull);
         const Vec3 from = Normalized(RandomIn(random, -1, 1)) * 10.0F;
         const Capsule probe = i % 3 == 0 ? Capsule{from, from, 0} : Capsule{from, from + RandomIn(random, -1, 1), 0.5F};
         const Vec3 direction = Normalized(RandomIn(random, -2, 2) - from);
@@ -90,8 +91,8 @@ TEST(Geometry, APenetrationJustPartsTheShapes) {
     Hull hulls[2];
     int overlaps = 0;
     for (int i = 0; i < 256; ++i) {
-        Shape probe = RandomShape(random, i, hulls[0]);
-        const Shape shape = RandomShape(random, i / 8, hulls[1]);
+        ConvexShape probe = RandomShape(random, i, hulls[0]);
+        const ConvexShape shape = RandomShape(random, i / 8, hulls[1]);
         const auto push = Penetrate(probe, shape);
         if (!push) continue;
         ++overlaps;
