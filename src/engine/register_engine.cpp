@@ -4,6 +4,7 @@
 #include "engine/content/registry.h"
 #include "engine/navigation/register.h"
 #include "engine/physics/register.h"
+#include "engine/render/register_render.h"
 
 namespace Engine {
 
@@ -11,6 +12,7 @@ void RegisterEngine(Registry& registry) {
     RegisterAnimation(registry);
     RegisterPhysics(registry);
     RegisterNavigation(registry);
+    RegisterRender(registry);
 }
 
 }  // namespace Engine

@@ -33,7 +33,10 @@ public:
     void SetTag(std::string_view tag) { _tag = tag; }
     int Layer() const { return _layer; }
     bool IsOnLayer(std::string_view name) const;
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer) {
+        _layer = layer;
+        MarkMoved();  // What caches the pose caches the layer too.
+    }
     /// A promise that the object never moves.
     bool IsStatic() const { return _isStatic; }
     void SetStatic(bool isStatic) { _isStatic = isStatic; }
@@ -105,7 +108,9 @@ public:
 
     /// On an active object it is created and enabled at once. It is not injected.
     template <class T, class... Args>
-    T& Add(Args&&... args) { return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), ComponentTypeOf<T>)); }
+    T& Add(Args&&... args) {
+        return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), ComponentTypeOf<T>));
+    }
     Component& Attach(std::unique_ptr<Component> component, const ComponentType& type, std::string key = {});
 
     template <class T>
@@ -118,7 +123,9 @@ public:
 
     /// Throws "Component was not found" when there is none.
     template <class T>
-    T& Get() const { return Require(Find<T>()); }
+    T& Get() const {
+        return Require(Find<T>());
+    }
 
     template <class T>
     T& GetOrAdd() {
@@ -144,7 +151,9 @@ public:
     }
 
     template <class T>
-    T& GetInChildren(Include include = Include::Active) const { return Require(FindInChildren<T>(include)); }
+    T& GetInChildren(Include include = Include::Active) const {
+        return Require(FindInChildren<T>(include));
+    }
 
     /// Calls `action` for each `T` on this object. It allocates nothing, and `action` may add components.
     template <class T, class Action>

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/maths/vector.h"
+
+namespace Engine {
+
+/// The solids that everything is built from. Each fills a box of the shape's size.
+enum class Primitive : uint8_t {
+    Box,
+    Sphere,
+    Cylinder,
+    Capsule,
+    Cone,
+    Torus,
+    Dome,
+    Wedge,
+    Prism,
+    Pyramid,
+    Hexagon,
+    Star,
+    Gem,
+    Rock,
+    Quad
+};
+inline constexpr int PrimitiveCount = static_cast<int>(Primitive::Quad) + 1;
+
+/// Levels of detail, the finest first.
+inline constexpr int DetailCount = 4;
+
+/// A vertex lies at `anchor * (halfSize - rounding) + normal * rounding`, so that one mesh serves every size and its
+/// rounded edges keep their radius.
+struct MeshVertex {
+    Vec3 anchor;
+    float top = 0;  ///< 1 on a face that takes the top colour wherever it is, such as a ramp.
+    Vec3 normal;
+    float stretches = 0;  ///< 1 where the normal leans as the shape is stretched, 0 on meshes with rounding.
+};
+
+/// Triangles, clockwise from outside.
+struct Mesh {
+    std::vector<MeshVertex> vertices;
+    std::vector<uint16_t> indices;
+};
+
+Mesh BuildMesh(Primitive primitive, int detail);
+/// The level of detail whose mesh `detail` uses: flat-faced solids have only one.
+int DistinctDetail(Primitive primitive, int detail);
+/// The radius of a solid's rounded parts, in metres, when its edges should be rounded by `bevel`.
+float RoundingOf(Primitive primitive, Vec3 halfSize, float bevel);
+
+}  // namespace Engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/content/asset_id.h"
+#include "engine/render/cameras/virtual_camera.h"
+
+namespace Engine {
+
+/// Shows the scene from its object. The main camera fills the screen and goes wherever the live virtual camera is.
+/// A camera with a `texture` draws into that picture instead, for the UI to show.
+class Camera : public Component {
+public:
+    Lens lens;
+    LayerMask cullingMask = LayerMask::All();
+
+    /// The newest enabled camera without a texture, or null.
+    static Camera* Main();
+
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    View ViewAt(Vec2 size) const;
+    bool IsBlending() const { return _live && _blended < _live->blendTime; }
+    /// Rattles the picture by up to `degrees`, dying down over `seconds`. The object itself stays still.
+    void Shake(float degrees, float seconds);
+
+    const Sprite& Texture() const { return _texture; }
+    Vec2 TextureSize() const { return _textureSize; }
+    bool ShowsSky() const { return _sky.value_or(!_texture); }
+
+private:
+    struct Shot {
+        Vec3 position;
+        Quat rotation;
+        float fieldOfView = 0;
+    };
+
+    void FollowLiveCamera();
+    Quat ShakeTurn() const;
+
+    Sprite _texture;  ///< The picture that this one replaces.
+    Vec2 _textureSize{512};
+    std::optional<bool> _sky;
+
+    Ref<VirtualCamera> _live;
+    bool _wasLed = false;  ///< The first virtual camera is cut to.
+    Shot _blendStart;
+    float _blended = 0;  ///< Seconds.
+
+    float _shakeDegrees = 0;
+    float _shakeSeconds = 0;
+    double _shakeEnd = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/view.h"
+#include "engine/scene/component.h"
+#include "engine/scene/layers.h"
+
+namespace Engine {
+
+/// A point of view that bids for the main camera: the enabled one of highest priority has it, the newest of equals.
+/// It moves its own object to follow and to look, so its targets must not be below that object.
+class VirtualCamera : public Component {
+public:
+    int priority = 10;
+    float fieldOfView = 60;   ///< Degrees, from the bottom of the picture to its top.
+    float blendTime = 0.7F;   ///< Seconds that the main camera takes to come here; 0 cuts.
+    Ref<SceneObject> follow;  ///< The camera stays behind it and turns with it.
+    float distance = 6;       ///< Metres behind; 0 is first person.
+    Vec3 shoulderOffset{0};   ///< In the followed object's axes.
+    Ref<SceneObject> lookAt;
+    Vec3 lookOffset{0};
+    bool aims = true;  ///< Whether `lookAt` turns the camera.
+    bool avoidsWalls = true;
+    LayerMask walls{1};
+    float radius = 0.35F;  ///< Metres kept from walls; it must cover the near plane's corners.
+
+    /// Null when none is enabled.
+    static VirtualCamera* Live();
+
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Moves the object after its targets. The main camera calls it after the late updates.
+    void Track(float deltaTime);
+
+private:
+    float FreeDistance(Vec3 pivot, Vec3 direction) const;
+
+    float _pulledIn = 0;  ///< Metres by which a wall has shortened the distance.
+};
+
+}  // namespace Engine

@@ -1,0 +1,56 @@
+#include "engine/render/gl/texture_cache.h"
+
+#include <bit>
+
+#include "engine/base/log.h"
+#include "engine/content/content.h"
+#include "engine/render/art/bitmap.h"
+
+namespace Engine {
+namespace {
+
+constexpr int LargestSide = 2048;
+
+void Fill(Gl::Texture& texture, Color color) {
+    const Rgba8 texel = Rgba8::Of(color);
+    texture.Upload({1, 1}, GL_RGBA, &texel);
+}
+
+}  // namespace
+
+TextureCache::TextureCache() {
+    Fill(_white, Colors::White);
+}
+
+const Gl::Texture& TextureCache::Get(std::string_view id, int side) {
+    Entry& entry = EntryOf(id);
+    side = std::clamp(side, 1, LargestSide);
+    if (entry.side < side) Load(entry, id, static_cast<int>(std::bit_ceil(static_cast<unsigned>(side))));
+    return entry.texture;
+}
+
+Gl::Texture& TextureCache::Target(std::string_view id, glm::ivec2 size) {
+    Entry& entry = EntryOf(id);
+    entry.side = LargestSide;
+    if (entry.texture.Size() != size) entry.texture.Upload(size, GL_RGBA, nullptr);
+    return entry.texture;
+}
+
+TextureCache::Entry& TextureCache::EntryOf(std::string_view id) {
+    const auto found = _entries.find(id);
+    return found != _entries.end() ? found->second : _entries[std::string(id)];
+}
+
+void TextureCache::Load(Entry& entry, std::string_view id, int side) {
+    entry.side = LargestSide;
+    try {
+        const Bitmap bitmap = Bitmap::Decode(GetContent().Read(Sprite(id)), side);
+        entry.texture.Upload(bitmap.size, GL_RGBA, bitmap.pixels.data(), true);
+        entry.side = side;
+    } catch (const std::exception& error) {
+        Log::Error("Cannot draw {}: {}", id, error.what());
+        Fill(entry.texture, {1, 0, 1});
+    }
+}
+
+}  // namespace Engine

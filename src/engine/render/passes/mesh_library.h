@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/gl/gl.h"
+#include "engine/render/shapes/shape_record.h"
+
+namespace Engine {
+
+/// Every primitive at every level of detail in one pair of buffers, and the instances that place them.
+class MeshLibrary {
+public:
+    explicit MeshLibrary(RenderStats& stats);
+
+    static int MeshOf(Primitive primitive, int detail) {
+        return static_cast<int>(primitive) * DetailCount + DistinctDetail(primitive, detail);
+    }
+
+    /// Replaces the instances and readies the buffers for `Draw`.
+    void Bind(const std::vector<ShapeInstance>& instances) const;
+    void Draw(int mesh, size_t firstInstance, size_t count) const;
+
+private:
+    struct Range {
+        size_t first = 0;
+        size_t count = 0;
+    };
+
+    RenderStats& _stats;
+    Gl::VertexArray _layout;
+    Gl::Buffer _vertices;
+    Gl::Buffer _indices;
+    Gl::Buffer _instances;
+    std::array<Range, size_t{PrimitiveCount} * DetailCount> _ranges;
+};
+
+}  // namespace Engine

@@ -1,0 +1,65 @@
+#include "engine/render/passes/scene_pass.h"
+
+#include <glm/ext/matrix_transform.hpp>
+
+#include "engine/render/passes/frame_uniforms.h"
+
+namespace Engine {
+
+ScenePass::ScenePass(TextureCache& textures, RenderStats& stats)
+    : _shapes(textures, stats), _sprites(stats), _sky(_sprites, stats) {}
+
+void ScenePass::Draw(const SceneContent& content, const View& view, Gl::SceneTarget& target, bool upsideDown) {
+    const ShadowArea shadows(view, content.atmosphere.ToSun());
+    Share(content, view, shadows, upsideDown);
+    _shapes.Gather(content.bounds, content.records, view, shadows);
+
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    _shapes.DrawShadows();
+
+    target.Begin(view.size);
+    if (upsideDown) glFrontFace(GL_CCW);
+    _shapes.DrawOpaque();
+
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    if (content.sky) _sky.Draw(content.atmosphere, content.seconds);
+
+    glEnable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    _shapes.DrawTransparent();
+    glDisable(GL_CULL_FACE);
+    _sprites.DrawGlyphs(content.sprites, SpritePass::Space::World);
+}
+
+void ScenePass::Share(const SceneContent& content, const View& view, const ShadowArea& shadows, bool upsideDown) {
+    const Atmosphere& air = content.atmosphere;
+    const auto rgb = [](Color c) { return Vec4(c.r, c.g, c.b, 1); };
+    const auto inverseSquare = [](float radius) { return 1 / std::max(radius * radius, 1e-6F); };
+    const std::array block{FrameUniforms{
+        .viewProjection = glm::scale(Mat4(1), Vec3(1, upsideDown ? -1 : 1, 1)) * view.viewProjection,
+        .toShadowMap = shadows.ToMap(),
+        .eye = {view.position, content.seconds},
+        .toSun = {air.ToSun(), 1 / air.haze},
+        .sun = rgb(air.sun),
+        .ambient = rgb(air.ambient),
+        .bounce = rgb(air.bounce),
+        .sky = rgb(air.sky),
+        .horizon = rgb(air.horizon),
+        .below = rgb(air.below),
+        .shadowArea = {shadows.center, inverseSquare(ShadowArea::Radius)},
+        .blob = {Vec3(content.blob), inverseSquare(content.blob.w)},
+        .blobReach = {content.blobReach, 0, 0},
+    }};
+    _uniforms.Upload(GL_UNIFORM_BUFFER, block);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, _uniforms.Id());  // Where a block is read from unless told otherwise.
+}
+
+}  // namespace Engine

@@ -1,0 +1,38 @@
+#include "engine/render/passes/shadow_map.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
+namespace Engine {
+
+ShadowArea::ShadowArea(const View& view, Vec3 toSun) : center(view.position + view.Forward() * (Radius * 0.72F)) {
+    constexpr float CasterReach = 70;  // Metres towards the sun.
+    constexpr float Texel = 2 * Radius / ShadowMap::Side;
+    const Quat toLight = Inverse(LookRotation(-toSun));
+    // Moving by whole texels keeps the edges of shadows from crawling.
+    const Vec3 at = glm::round(toLight * center / Texel) * Texel;
+    viewProjection =
+        glm::orthoLH_NO(at.x - Radius, at.x + Radius, at.y - Radius, at.y + Radius, at.z - CasterReach, at.z + Radius) *
+        glm::mat4_cast(toLight);
+}
+
+Mat4 ShadowArea::ToMap() const {
+    return glm::scale(glm::translate(Mat4(1), Vec3(0.5F)), Vec3(0.5F)) * viewProjection;
+}
+
+ShadowMap::ShadowMap() {
+    _depth.Bind();
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, Side, Side);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depth.Id(), 0);
+}
+
+void ShadowMap::Begin() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Id());
+    glViewport(0, 0, Side, Side);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace Engine

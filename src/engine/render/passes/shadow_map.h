@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/gl/gl.h"
+#include "engine/render/view.h"
+
+namespace Engine {
+
+/// The ball in front of the camera within which the sun casts shadows.
+struct ShadowArea {
+    static constexpr float Radius = 32;  ///< Metres; more makes shadows coarser and dearer.
+
+    ShadowArea(const View& view, Vec3 toSun);
+
+    /// From the world to the map's coordinates and depth, each from 0 to 1.
+    Mat4 ToMap() const;
+
+    Vec3 center;
+    Mat4 viewProjection;
+};
+
+/// The depth of the shadow area as the sun sees it.
+class ShadowMap {
+public:
+    static constexpr int Side = 1024;
+
+    ShadowMap();
+
+    /// Makes the cleared map the target of drawing.
+    void Begin() const;
+    const Gl::Texture& Depth() const { return _depth; }
+
+private:
+    Gl::Texture _depth;
+    Gl::Framebuffer _framebuffer;
+};
+
+}  // namespace Engine

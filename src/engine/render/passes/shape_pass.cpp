@@ -1,0 +1,189 @@
+#include "engine/render/passes/shape_pass.h"
+
+#include <algorithm>
+#include <bit>
+
+#include <fmt/core.h>
+
+#include "engine/render/passes/frame_uniforms.h"
+#include "engine/render/passes/shape_shaders.h"
+
+namespace Engine {
+namespace {
+
+enum TextureUnit { PictureUnit, ShadowUnit, PatternUnit };
+
+constexpr float SmallestShape = 1.6F;    ///< Pixels of radius; smaller shapes are left out.
+constexpr float SmallestPattern = 9;     ///< Pixels a repeat; finer patterns are drawn as their average colour.
+constexpr float SmallestHalo = 6;        ///< Pixels of radius.
+constexpr float SmallestCaster = 0.12F;  ///< Metres of radius.
+
+/// The coarsest level of detail at which a shape still looks round.
+int DetailOf(const ShapeRecord& record, float pixelsPerMetre) {
+    const ShapeInstance& shape = record.instance;
+    if (record.primitive == Primitive::Box) {
+        const float bevel = shape.rounding * pixelsPerMetre;
+        return bevel > 24 ? 0 : bevel > 7 ? 1 : bevel > 1.5F ? 2 : 3;
+    }
+    const float radius = std::max(shape.halfSize.x, shape.halfSize.z) * pixelsPerMetre;
+    return radius > 55 ? 0 : radius > 17 ? 1 : radius > 6 ? 2 : 3;
+}
+
+bool HasPattern(const ShapeInstance& shape) {
+    return shape.pattern != Pattern::None || shape.topPattern != Pattern::None || shape.drip > 0;
+}
+
+}  // namespace
+
+ShapePass::ShapePass(TextureCache& textures, RenderStats& stats)
+    : _textures(textures),
+      _meshes(stats),
+      _caster({FrameShader, ShapeShaders::Inputs, ShapeShaders::CasterVertex}, {ShapeShaders::CasterFragment}),
+      _halo({FrameShader, ShapeShaders::Inputs, ShapeShaders::HaloVertex}, {FrameShader, ShapeShaders::HaloFragment}) {
+    for (int features = 0; features < (Textured | Patterned); ++features) {
+        const std::string switches = fmt::format(
+            "#define SHADOW_MAP_SIDE {}.0\n{}{}{}", ShadowMap::Side, features & Shadowed ? "#define SHADOWED\n" : "",
+            features & Patterned ? "#define PATTERNED\n" : "", features & Textured ? "#define TEXTURED\n" : "");
+        using namespace ShapeShaders;
+        const Gl::Program& program = _surfaces[features].emplace(
+            Gl::Program::Source{switches, "#define VARYING out\n", FrameShader, Inputs, Varyings, Vertex},
+            Gl::Program::Source{switches, "#define VARYING in\n", FrameShader, Varyings, Fragment});
+        program.Use();
+        program.Set("uShadowMap", int{ShadowUnit});
+        program.Set("uPatterns", int{PatternUnit});
+    }
+
+    _patterns.Bind(PatternUnit);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, PatternSide, PatternSide, PatternCount, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 PaintPatterns().pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+void ShapePass::Gather(std::span<const Vec4> bounds, std::span<const ShapeRecord> records, const View& view,
+                       const ShadowArea& shadows) {
+    _records = records;
+    for (Queue* queue : {&_casters, &_opaque, &_transparent, &_halos}) {
+        queue->clear();
+        queue->reserve(records.size());
+    }
+    _instances.reserve(records.size());
+    _pictures.assign(1, nullptr);
+
+    const Frustum seen(view.viewProjection);
+    const Frustum sunlit(shadows.viewProjection);
+    for (uint32_t i = 0; i < bounds.size(); ++i) {
+        const Vec4 sphere = bounds[i];
+        const bool inView = seen.Touches(sphere);
+        const bool casts = sphere.w > SmallestCaster && sunlit.Touches(sphere);
+        if (!inView && !casts) continue;
+
+        const ShapeRecord& record = records[i];
+        const float distance = Distance(Vec3(sphere), view.position);
+        if (!view.Shows(record.layer) || distance > record.hideBeyond) continue;
+        if (casts && record.castsShadow) EnqueueCaster(i, sphere.w);
+        if (!inView || sphere.w * view.focalLength < SmallestShape * distance) continue;
+
+        const float pixelsPerMetre = view.focalLength / std::max(distance - sphere.w * 0.7F, 1.0F);
+        Enqueue(
+            i, distance, pixelsPerMetre,
+            Distance(Vec3(sphere), shadows.center) < ShadowArea::Radius + sphere.w &&
+                record.instance.position.y + Length(record.instance.halfSize) > shadows.center.y - ShadowArea::Radius);
+    }
+}
+
+void ShapePass::Enqueue(uint32_t index, float distance, float pixelsPerMetre, bool shadowed) {
+    const ShapeRecord& record = _records[index];
+    const int detail = DetailOf(record, pixelsPerMetre);
+    Entry entry{0, index, 0, static_cast<uint8_t>(MeshLibrary::MeshOf(record.primitive, detail)), 0};
+    if (shadowed) entry.features |= Shadowed;
+    if (record.texture) {
+        entry.features |= Textured;
+        entry.picture = PictureOf(*record.texture);
+    } else if (HasPattern(record.instance) && record.instance.tile * pixelsPerMetre > SmallestPattern) {
+        entry.features |= Patterned;
+    }
+
+    // The bits of a positive float sort as its value does.
+    const auto nearFirst = std::bit_cast<uint32_t>(distance);
+    if (record.transparent) {
+        entry.order = ~nearFirst;
+        _transparent.push_back(entry);
+    } else {
+        // Shadowed shapes are the near ones: drawn first, they spare the pixels behind them.
+        entry.order = uint64_t{shadowed ? 0U : 1U} << 63 | uint64_t{entry.Batch()} << 32 | nearFirst;
+        _opaque.push_back(entry);
+    }
+
+    if (record.halo && Length(record.instance.halfSize) * pixelsPerMetre > SmallestHalo) {
+        const auto mesh =
+            static_cast<uint8_t>(MeshLibrary::MeshOf(record.primitive, record.primitive == Primitive::Box ? 2 : 1));
+        _halos.push_back({mesh, index, 0, mesh, 0});
+    }
+}
+
+void ShapePass::EnqueueCaster(uint32_t index, float radius) {
+    const ShapeRecord& record = _records[index];
+    const bool box = record.primitive == Primitive::Box;
+    const int detail = box ? (record.instance.rounding > 0.25F ? 2 : 3) : radius > 2.5F ? 1 : radius > 0.5F ? 2 : 3;
+    const auto mesh = static_cast<uint8_t>(MeshLibrary::MeshOf(record.primitive, detail));
+    _casters.push_back({mesh, index, 0, mesh, 0});
+}
+
+uint16_t ShapePass::PictureOf(const std::string& id) {
+    const Gl::Texture* picture = &_textures.Get(id);
+    const auto index = std::find(_pictures.begin(), _pictures.end(), picture) - _pictures.begin();
+    if (index == std::ssize(_pictures)) _pictures.push_back(picture);
+    return static_cast<uint16_t>(index);
+}
+
+template <class Prepare>
+void ShapePass::Draw(Queue& queue, const Prepare& prepare) {
+    if (queue.empty()) return;
+    std::sort(queue.begin(), queue.end(), [](const Entry& a, const Entry& b) {
+        return a.order != b.order ? a.order < b.order : a.record < b.record;
+    });
+    _instances.clear();
+    for (const Entry& entry : queue) _instances.push_back(_records[entry.record].instance);
+    _meshes.Bind(_instances);
+
+    for (size_t first = 0, end = 0; first < queue.size(); first = end) {
+        while (end < queue.size() && queue[end].Batch() == queue[first].Batch()) ++end;
+        prepare(queue[first]);
+        _meshes.Draw(queue[first].mesh, first, end - first);
+    }
+}
+
+void ShapePass::UseSurface(const Entry& entry) {
+    const Gl::Program& program = *_surfaces[entry.features];
+    program.Use();
+    if (entry.features & Textured) {
+        _pictures[entry.picture]->Bind(PictureUnit);
+        program.Set("uCutOut", entry.mesh == MeshLibrary::MeshOf(Primitive::Quad, 0) ? 1.0F : 0.0F);
+    }
+}
+
+void ShapePass::DrawShadows() {
+    _shadowMap.Begin();
+    _caster.Use();
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5F, 2);
+    Draw(_casters, [](const Entry&) {});
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void ShapePass::DrawOpaque() {
+    _shadowMap.Depth().Bind(ShadowUnit);
+    _patterns.Bind(PatternUnit);
+    Draw(_opaque, [this](const Entry& entry) { UseSurface(entry); });
+}
+
+void ShapePass::DrawTransparent() {
+    _halo.Use();
+    glCullFace(GL_FRONT);
+    Draw(_halos, [](const Entry&) {});
+    glCullFace(GL_BACK);
+    Draw(_transparent, [this](const Entry& entry) { UseSurface(entry); });
+}
+
+}  // namespace Engine

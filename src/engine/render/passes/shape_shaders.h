@@ -1,0 +1,201 @@
+#pragma once
+
+#include <string_view>
+
+// A software rasteriser runs both sides of every branch, so features are switched by the preprocessor:
+// SHADOWED, PATTERNED, TEXTURED.
+namespace Engine::ShapeShaders {
+
+/// The inputs, as in `MeshVertex` and `ShapeInstance`.
+inline constexpr std::string_view Inputs = R"(
+layout(location = 0) in vec4 aAnchor;
+layout(location = 1) in vec4 aNormal;
+layout(location = 2) in vec4 aRotation;
+layout(location = 3) in vec4 aPosition;
+layout(location = 4) in vec4 aHalfSize;
+layout(location = 5) in vec4 aColor;
+layout(location = 6) in vec4 aSecond;
+layout(location = 7) in vec4 aTop;
+layout(location = 8) in vec4 aCodes;
+layout(location = 9) in vec4 aCapAndFlow;
+
+vec3 Rotate(vec3 v) { return v + 2.0 * cross(aRotation.xyz, cross(aRotation.xyz, v) + aRotation.w * v); }
+
+vec3 LocalPosition(vec3 halfSize) {
+    float rounding = aPosition.w * (1.0 - aNormal.w);
+    return aAnchor.xyz * (halfSize - rounding) + aNormal.xyz * rounding;
+}
+
+vec3 LocalNormal() { return normalize(aNormal.w > 0.5 ? aNormal.xyz / aHalfSize.xyz : aNormal.xyz); }
+)";
+
+inline constexpr std::string_view Varyings = R"(
+flat VARYING vec4 vColor;
+flat VARYING vec4 vTop;    // a: gloss
+flat VARYING vec4 vExtra;  // glow, drip, takes the blob, mapping
+VARYING vec4 vNormal;      // w: brightness
+VARYING vec4 vFromEye;     // w: metres below the cap's edge
+#ifdef SHADOWED
+VARYING vec3 vInShadowMap;
+#endif
+#if defined(PATTERNED) || defined(TEXTURED)
+flat VARYING vec4 vSecond;  // a: the sides' pattern
+VARYING vec4 vInPattern;    // w: the top's pattern
+VARYING vec3 vLocalNormal;
+#endif
+)";
+
+inline constexpr std::string_view Vertex = R"(
+void main() {
+    vec3 local = LocalPosition(aHalfSize.xyz);
+    vec3 localNormal = LocalNormal();
+    vec3 world = aPosition.xyz + Rotate(local);
+    vec3 normal = Rotate(localNormal);
+    vec4 codes = floor(aCodes * 255.0 + 0.5);
+    gl_Position = uViewProjection * vec4(world, 1.0);
+
+    vColor = aColor;
+    vTop = aTop;
+    vExtra = vec4(aSecond.a, aCapAndFlow.y, codes.w, codes.z);
+    // Darkening each shape towards its foot stands in for the shade where things meet.
+    float rise = (world.y - aPosition.y) / max(aHalfSize.y, abs(world.y - aPosition.y));
+    vNormal = vec4(normal, mix(0.95 + 0.07 * rise, 1.0, normal.y * normal.y));
+    float belowCap = aCapAndFlow.x < 0.0 ? 9.0 : aAnchor.w > 0.5 ? -9.0 : aHalfSize.y - local.y - aCapAndFlow.x;
+    vFromEye = vec4(world - uEye.xyz, belowCap);
+#ifdef SHADOWED
+    vInShadowMap = (uToShadowMap * vec4(world + normal * 0.09, 1.0)).xyz;
+#endif
+#if defined(PATTERNED) || defined(TEXTURED)
+    // A whole number of half repeats fits each side, so that no stud or square is cut at an edge.
+    vec3 repeats = 2.0 * aHalfSize.xyz / aHalfSize.w;
+    repeats = mix(repeats, floor(repeats * 2.0 + 0.5) * 0.5, step(0.35, repeats));
+    vec3 scroll = fract(aCapAndFlow.zww * uEye.w);
+    vec3 within = local / aHalfSize.xyz * 0.5 + 0.5;
+  #ifdef TEXTURED
+    if (codes.z < 2.5) repeats = vec3(1.0);
+  #endif
+    vInPattern = vec4(within * repeats - scroll, codes.y);
+    vSecond = vec4(aSecond.rgb, codes.x);
+    vLocalNormal = localNormal;
+#endif
+}
+)";
+
+inline constexpr std::string_view Fragment = R"(
+uniform highp sampler2DShadow uShadowMap;
+uniform mediump sampler2DArray uPatterns;
+uniform mediump sampler2D uPicture;
+uniform float uCutOut;
+out vec4 oColor;
+
+vec4 Surface(float distance) {
+    float belowCap = vFromEye.w;
+#if defined(PATTERNED) || defined(TEXTURED)
+    vec3 facing = abs(vLocalNormal);
+    bool level = facing.y > max(facing.x, facing.z);
+    vec2 uv = level ? vInPattern.xz : facing.x > facing.z ? vInPattern.zy : vInPattern.xy;
+    float wave = abs(fract(uv.x * 2.0) * 2.0 - 1.0);
+    belowCap -= vExtra.y * wave * wave * (3.0 - 2.0 * wave);
+#endif
+    float capped = Saturate(0.5 - belowCap * 500.0 / distance);
+    vec4 surface = vec4(mix(vColor.rgb, vTop.rgb, capped), vColor.a);
+#ifdef TEXTURED
+    bool mirrored = !level && (facing.x > facing.z ? vLocalNormal.x < 0.0 : vLocalNormal.z > 0.0);
+    uv = vec2(mirrored ? 1.0 - uv.x : uv.x, 1.0 - uv.y);
+    vec4 picture = textureGrad(uPicture, vExtra.w > 2.5 ? fract(uv) : uv, dFdx(uv) * 0.7, dFdy(uv) * 0.7);
+    if (vExtra.w == 1.0 && (level || vLocalNormal.z < facing.x)) picture = vec4(0.0);
+    if (vExtra.w == 2.0 && !(level && vLocalNormal.y > 0.0)) picture = vec4(0.0);
+    surface = mix(vec4(surface.rgb * (1.0 - picture.a) + picture.rgb, surface.a),
+                  surface * vec4(picture.rgb / max(picture.a, 0.004), picture.a), uCutOut);
+#elif defined(PATTERNED)
+    float pattern = capped > 0.5 || (level && vLocalNormal.y > 0.0) ? vInPattern.w : vSecond.a;
+    vec2 ink = texture(uPatterns, vec3(uv, pattern), -0.6).rg;
+    surface.rgb = mix(surface.rgb, mix(vSecond.rgb, vTop.rgb * vec3(0.86, 0.91, 0.88), capped), ink.r) * (ink.g * 2.0);
+#endif
+    return surface;
+}
+
+#ifdef SHADOWED
+float Sunlight() {
+    const float Step = 0.5 / SHADOW_MAP_SIDE;
+    float lit = texture(uShadowMap, vInShadowMap + vec3(Step, 0.4 * Step, 0.0)) +
+                texture(uShadowMap, vInShadowMap - vec3(Step, 0.4 * Step, 0.0));
+    vec3 fromCenter = vFromEye.xyz + (uEye.xyz - uShadowArea.xyz);
+    return mix(lit * 0.5, 1.0, Saturate(dot(fromCenter, fromCenter) * uShadowArea.w * 3.0 - 2.0));
+}
+
+float Blob(float upward) {
+    vec3 offset = vFromEye.xyz + (uEye.xyz - uBlob.xyz);
+    float inside = Saturate((1.0 - dot(offset.xz, offset.xz) * uBlob.w) * 1.8);
+    return offset.y < 0.1 && -offset.y < uBlobReach.x ? inside * Saturate(upward * 2.0) * uBlobReach.y * vExtra.z : 0.0;
+}
+#endif
+
+void main() {
+    float nearness = inversesqrt(dot(vFromEye.xyz, vFromEye.xyz));
+    float distance = 1.0 / nearness;
+    vec3 look = vFromEye.xyz * nearness;
+    vec3 normal = normalize(vNormal.xyz);
+    vec4 surface = Surface(distance);
+
+    float sunlight = Saturate(dot(normal, uToSun.xyz) * 1.25);
+    float brightness = vNormal.w;
+#ifdef SHADOWED
+    sunlight *= Sunlight();
+    brightness *= 1.0 - Blob(normal.y);
+#endif
+    // The tilt towards x keeps two shaded walls apart at their corner.
+    vec3 shade = mix(uBounce.rgb, uAmbient.rgb, normal.y * 0.5 + 0.5) * (1.0 + 0.06 * normal.x);
+    vec3 light = mix(shade, uSun.rgb, sunlight) * brightness;
+    vec3 color = surface.rgb * mix(light, vec3(1.12), vExtra.x);
+
+    float edge = Saturate(1.0 + dot(normal, look));
+    edge *= edge;
+    float glint = Saturate(dot(reflect(look, normal), uToSun.xyz));
+    glint *= glint;
+    glint *= glint;
+    glint *= glint;
+    color += vTop.a * (uSun.rgb * (glint * glint * sunlight * 0.6) + uHorizon.rgb * (edge * edge * 0.3));
+
+    float depth = max(distance - 15.0, 0.0) * uToSun.w;
+    color = mix(SkyColor(look.y), color, 1.0 / (1.0 + depth + depth * depth));
+    oColor = vec4(color * surface.a, surface.a);
+}
+)";
+
+/// A sharp box stands in for a bevelled one, shrunk so that its corners do not shade the bevel.
+inline constexpr std::string_view CasterVertex = R"(
+void main() {
+    vec3 local = LocalPosition(aHalfSize.xyz - 0.4 * aPosition.w * aNormal.w);
+    gl_Position = vec4((uToShadowMap * vec4(aPosition.xyz + Rotate(local), 1.0)).xyz * 2.0 - 1.0, 1.0);
+}
+)";
+
+inline constexpr std::string_view CasterFragment = "void main() {}";
+
+/// The far side of a swollen copy of a glowing shape, which fades out towards its outline.
+inline constexpr std::string_view HaloVertex = R"(
+flat out vec3 vGlow;
+out vec3 vNormal, vFromEye;
+void main() {
+    float width = min(0.45, 0.7 * max(aHalfSize.x, max(aHalfSize.y, aHalfSize.z)));
+    vec3 normal = LocalNormal();
+    vec3 world = aPosition.xyz + Rotate(LocalPosition(aHalfSize.xyz) + normal * width);
+    gl_Position = uViewProjection * vec4(world, 1.0);
+    vGlow = aColor.rgb;
+    vNormal = Rotate(normal);
+    vFromEye = world - uEye.xyz;
+}
+)";
+
+inline constexpr std::string_view HaloFragment = R"(
+flat in vec3 vGlow;
+in vec3 vNormal, vFromEye;
+out vec4 oColor;
+void main() {
+    float facing = Saturate(dot(normalize(vNormal), normalize(vFromEye)));
+    oColor = vec4(vGlow, 0.7) * (facing * facing * (0.5 + 0.08 * sin(uEye.w * 4.0)));
+}
+)";
+
+}  // namespace Engine::ShapeShaders

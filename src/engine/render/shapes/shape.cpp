@@ -1,0 +1,91 @@
+#include "engine/render/shapes/shape.h"
+
+#include "engine/content/fields.h"
+#include "engine/render/shapes/shape_index.h"
+#include "engine/scene/world.h"
+
+namespace Engine {
+namespace {
+
+/// Small parts are rounded in proportion, and everything from a metre up alike.
+float UsualBevel(Vec3 size) {
+    const Vec3 side = glm::abs(size);
+    return std::min(std::min({side.x, side.y, side.z}) * 0.18F, 0.12F);
+}
+
+}  // namespace
+
+void Shape::Describe(Fields& fields) {
+    fields("mesh", _mesh);
+    fields("size", _local.scale);
+    fields("offset", _local.position);
+    fields("rotation", _local.rotation);
+    fields("bevel", _bevel);
+    fields("shadow", _shadow);
+    fields("hideBeyond", _hideBeyond);
+    fields("material", _material);
+    _look.Describe(fields);
+    fields.Check("bevel", _bevel.value_or(0) >= 0, "must not be negative");
+    fields.Operation("SetColor", this, &Shape::SetColor);
+    fields.Operation("SetMaterial", this, &Shape::SetMaterial);
+}
+
+void Shape::SetSize(Vec3 size) {
+    _local.scale = size;
+    MarkChanged();
+}
+
+Bounds Shape::WorldBounds() const {
+    const Pose pose = Object().WorldPose() * _local;
+    const auto span = [&](Vec3 axis) { return glm::abs(pose.rotation * (axis * pose.scale)); };
+    return Bounds::Around(pose.position, span(Axis::Right) + span(Axis::Up) + span(Axis::Forward));
+}
+
+void Shape::SetMaterial(Ref<Material> material) {
+    _material = material;
+    ResetColor();
+}
+
+Material& Shape::OwnMaterial() {
+    if (!_ownMaterial || _material != _ownMaterial.get()) {
+        Look look = GetLook();
+        look.color = GetColor();
+        _ownMaterial = std::make_unique<Material>(std::move(look));
+        SetMaterial(*_ownMaterial);
+    }
+    return *_ownMaterial;
+}
+
+void Shape::SetColor(Color color) {
+    _color = color;
+    MarkChanged();
+}
+
+void Shape::ResetColor() {
+    _color.reset();
+    MarkChanged();
+}
+
+ShapeRecord Shape::Record() const {
+    const Pose pose = Object().WorldPose() * _local;
+    ShapeRecord record = MakeRecord(_mesh, pose, _bevel.value_or(UsualBevel(pose.scale)), GetLook(), GetColor());
+    record.hideBeyond = _hideBeyond;
+    record.layer = static_cast<uint8_t>(Object().Layer());
+    record.castsShadow = _shadow.value_or(record.castsShadow);
+    return record;
+}
+
+void Shape::OnEnable() {
+    _index = &Shared<ShapeIndex>();
+    _index->Add(*this);
+}
+
+void Shape::OnDisable() {
+    std::exchange(_index, nullptr)->Remove(*this);
+}
+
+void Shape::MarkChanged() {
+    if (_index) _index->MarkChanged(_slot);
+}
+
+}  // namespace Engine

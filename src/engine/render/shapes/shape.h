@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/maths/bounds.h"
+#include "engine/render/shapes/material.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+class ShapeIndex;
+
+/// Draws one primitive at its object, with a look of its own or a material's.
+class Shape : public Component {
+public:
+    /// Where the shape lies in a baked light texture. It is only stored: the light is worked out as it is drawn.
+    struct LightmapPlace {
+        int index = -1;
+        Vec4 scaleOffset{1, 1, 0, 0};
+    };
+
+    LightmapPlace lightmap;
+
+    explicit Shape(Primitive mesh = Primitive::Box) : _mesh(mesh) {}
+
+    void Describe(Fields& fields) override;
+
+    Primitive GetMesh() const { return _mesh; }
+    Vec3 Size() const { return _local.scale; }
+    void SetSize(Vec3 size);
+    Bounds WorldBounds() const;
+
+    /// Null while the shape has its own look.
+    Material* GetMaterial() const { return _material.Get(); }
+    /// Also drops the colour given to `SetColor`. Null returns to the shape's own look.
+    void SetMaterial(Ref<Material> material);
+    /// Gives the shape a copy of its present look that no other shape uses, unless it has one already.
+    Material& OwnMaterial();
+
+    Color GetColor() const { return _color.value_or(GetLook().color); }
+    /// Colours this shape alone, whatever its material.
+    void SetColor(Color color);
+    void ResetColor();
+    const Look& GetLook() const { return _material ? _material->GetLook() : _look; }
+
+    /// It points into the look, so it holds only until that changes.
+    ShapeRecord Record() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnMoved() override { MarkChanged(); }
+
+private:
+    friend class ShapeIndex;
+
+    void MarkChanged();
+
+    ShapeIndex* _index = nullptr;  ///< Set while enabled.
+    size_t _slot = 0;
+    Primitive _mesh;
+    Pose _local;                   ///< Offset, rotation and size within the object.
+    std::optional<float> _bevel;   ///< Metres; by default it suits the size.
+    float _hideBeyond = Infinity;  ///< Metres from the camera.
+    std::optional<bool> _shadow;   ///< By default only solid shapes cast one.
+    Look _look;
+    Ref<Material> _material;
+    std::unique_ptr<Material> _ownMaterial;
+    std::optional<Color> _color;
+};
+
+}  // namespace Engine

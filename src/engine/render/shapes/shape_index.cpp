@@ -1,0 +1,49 @@
+#include "engine/render/shapes/shape_index.h"
+
+#include "engine/render/shapes/shape.h"
+#include "engine/scene/scene_object.h"
+
+namespace Engine {
+
+void ShapeIndex::Add(Shape& shape) {
+    shape._slot = _shapes.size();
+    _shapes.push_back(&shape);
+    _changed.push_back(1);
+}
+
+void ShapeIndex::Remove(Shape& shape) {
+    const size_t slot = shape._slot;
+    _shapes[slot] = _shapes.back();
+    _shapes[slot]->_slot = slot;
+    _changed[slot] = 1;
+    _shapes.pop_back();
+    _changed.pop_back();
+}
+
+size_t ShapeIndex::Refresh() {
+    _spheres.resize(_shapes.size());
+    _records.resize(_shapes.size());
+    size_t rebuilt = 0;
+    for (size_t slot = 0; slot < _shapes.size(); ++slot) {
+        if (!_changed[slot] && !(_materialsChanged && _shapes[slot]->GetMaterial())) continue;
+        Rebuild(slot);
+        ++rebuilt;
+    }
+    _materialsChanged = false;
+    return rebuilt;
+}
+
+void ShapeIndex::Rebuild(size_t slot) {
+    ShapeRecord& record = _records[slot] = _shapes[slot]->Record();
+    if (record.texture) record.texture = &*_textures.insert(*record.texture).first;
+    _spheres[slot] = BoundingSphere(record);
+    _changed[slot] = 0;
+}
+
+void ShapeIndex::SpareFromBlob(const SceneObject& owner) {
+    owner.ForEachInChildren<Shape>([this](const Shape& shape) {
+        if (shape._index) _records[shape._slot].instance.takesBlob = 0;
+    });
+}
+
+}  // namespace Engine
