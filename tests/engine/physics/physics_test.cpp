@@ -156,6 +156,20 @@ TEST_F(PhysicsTest, ForcesRespectMassFreedomAndWalls) {
     EXPECT_LT(Distance(ball.Object().Position(), {6.75F, 0, 0}), 0.5F);
 }
 
+TEST_F(PhysicsTest, ACompoundBodyFromContentRestsOnItsLegs) {
+    Make(R"({"MeshCollider": {"shape": "Cylinder", "size": [10, 2, 10], "center": [0, -1, 0]}})");
+    SceneObject& table = Make(R"({"position": [0, 2, 0], "scale": 2, "Rigidbody": {"mass": 5}, "children": [
+        {"name": "left", "position": [-1, -0.25, 0], "CapsuleCollider": {"axis": "Z", "radius": 0.25, "height": 2}},
+        {"name": "right", "position": [1, -0.25, 0], "BoxCollider": {"size": 0.5}}]})");
+    auto& body = table.Add<ContactRecorder>();
+    auto& leg = table.Child(1).Add<ContactRecorder>();
+    Run(4);
+    EXPECT_NEAR(table.Position().y, 1, 0.03F);
+    EXPECT_LT(Angle(table.Up(), Axis::Up), 1);
+    EXPECT_EQ(std::ranges::count(leg.log, '!') - std::ranges::count(leg.log, '~'), 1);
+    EXPECT_EQ(std::ranges::count(body.log, '!') - std::ranges::count(body.log, '~'), 2);
+}
+
 TEST_F(PhysicsTest, AJointedChainHoldsTogetherAndKeepsItsLimits) {
     Floor();
     std::vector<Rigidbody*> bones;
@@ -191,7 +205,8 @@ TEST_F(PhysicsTest, TheMoverStepsClimbsAndSlides) {
     };
     Floor();
     float lane = 0;
-    for (const Case& test : {Case{"step", false, 0.25F, 0.25F}, {"wall", false, 0.6F, 0}, {"ramp", true, 4, 2}, {"cliff", true, 16, 0}}) {
+    for (const Case& test :
+         {Case{"step", false, 0.25F, 0.25F}, {"wall", false, 0.6F, 0}, {"ramp", true, 4, 2}, {"cliff", true, 16, 0}}) {
         lane += 10;
         const Vec3 center(lane, test.height / 2, 5);
         const Vec3 size(9, test.height, 8);
