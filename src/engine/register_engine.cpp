@@ -1,6 +1,7 @@
 #include "engine/register_engine.h"
 
 #include "engine/animation/register_animation.h"
+#include "engine/audio/register.h"
 #include "engine/content/registry.h"
 #include "engine/navigation/register.h"
 #include "engine/physics/register.h"
@@ -10,6 +11,7 @@ namespace Engine {
 
 void RegisterEngine(Registry& registry) {
     RegisterAnimation(registry);
+    RegisterAudio(registry);
     RegisterPhysics(registry);
     RegisterNavigation(registry);
     RegisterRender(registry);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/files.h"
+
+namespace Engine {
+
+class BackgroundWriter;
+
+/// The strings that last from one launch to the next: `world.Shared<Preferences>()`.
+/// Until `Open` is called, as in most tests, they live in memory only.
+class Preferences {
+public:
+    using Values = std::map<std::string, std::string, std::less<>>;
+
+    Preferences();
+    /// Finishes the write that `Save` asked for; later changes are lost.
+    ~Preferences();
+
+    /// Reads preferences.json in `folder`. A damaged file is set aside, and the copy of the last good one is used.
+    void Open(const std::string& folder, FileCalls& calls = FileCalls::System());
+
+    /// Finishes the write that `Save` asked for, and goes on in memory only.
+    void Close();
+
+    bool Has(std::string_view key) const { return _values.contains(key); }
+    std::string Get(std::string_view key, std::string_view fallback = "") const;
+    const Values& All() const { return _values; }
+    void Set(std::string_view key, std::string_view value);
+    void Delete(std::string_view key);
+    void DeleteAll();
+
+    /// Has the changes written on another thread. A failed write is logged and tried again.
+    void Save();
+    /// Saves and waits; false if the write failed. The game does this when it goes to the background and when it quits.
+    bool Flush();
+
+private:
+    Values _values;
+    bool _changed = false;
+    std::unique_ptr<BackgroundWriter> _writer;
+};
+
+}  // namespace Engine

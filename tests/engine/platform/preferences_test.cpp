@@ -1,0 +1,137 @@
+#include "engine/platform/preferences.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <future>
+
+#include "engine/platform/background_writer.h"
+#include "engine/platform/data_folder.h"
+
+namespace Engine {
+namespace {
+
+/// A disk on which every call from the `failFrom`th on fails. It takes only a few bytes at a time.
+class FailingDisk : public FileCalls {
+public:
+    std::atomic<int> failFrom = 1'000'000;
+    std::atomic<int> calls = 0;
+
+    int Open(const std::string& path, int flags) override { return Fails() ? -1 : FileCalls::Open(path, flags); }
+    long Write(int file, std::string_view bytes) override { return Fails() ? -1 : FileCalls::Write(file, bytes.substr(0, 8)); }
+    int Sync(int) override { return Fails() ? -1 : 0; }
+    int Close(int file) override { return FileCalls::Close(file) != 0 || Fails() ? -1 : 0; }
+    int Rename(const std::string& from, const std::string& to) override { return Fails() ? -1 : FileCalls::Rename(from, to); }
+
+private:
+    bool Fails() {
+        errno = ENOSPC;
+        return calls++ >= failFrom;
+    }
+};
+
+class PreferencesTest : public testing::Test {
+protected:
+    void Store(std::string_view coins) {
+        FailingDisk disk;
+        Preferences preferences;
+        preferences.Open(folder.Path(), disk);
+        preferences.Set("coins", coins);
+        ASSERT_TRUE(preferences.Flush());
+    }
+
+    std::string StoredCoins() {
+        FailingDisk disk;
+        Preferences preferences;
+        preferences.Open(folder.Path(), disk);
+        return preferences.Get("coins", "none");
+    }
+
+    TemporaryFolder folder;
+    std::string file = folder.Path() + "/preferences.json";
+};
+
+TEST_F(PreferencesTest, WhatWasSavedIsThereAtTheNextLaunchAndNothingElse) {
+    const std::string awkward = "{\"a\":\"\\\"ç\\\"\"}\n";
+    {
+        Preferences preferences;
+        preferences.Open(folder.Path());
+        preferences.Set("text", awkward);
+        preferences.Set("gone", "1");
+        preferences.Delete("gone");
+        preferences.Save();
+        preferences.Set("unsaved", "1");
+    }
+    Preferences preferences;
+    preferences.Open(folder.Path());
+    EXPECT_EQ(preferences.All(), (Preferences::Values{{"text", awkward}}));
+}
+
+TEST_F(PreferencesTest, FailingAnyStepOfAWriteLeavesTheOldContentOrTheNew) {
+    int step = 0;
+    for (bool written = false; !written; ++step) {
+        Store("old");
+        FailingDisk disk;
+        disk.failFrom = step;
+        {
+            Preferences preferences;
+            preferences.Open(folder.Path(), disk);
+            preferences.Set("coins", "new");
+            written = preferences.Flush();
+        }
+        const std::string coins = StoredCoins();
+        EXPECT_TRUE(coins == "new" || (coins == "old" && !written)) << "step " << step << ": " << coins;
+        EXPECT_FALSE(std::filesystem::exists(file + ".damaged-1")) << "step " << step;
+    }
+    EXPECT_GT(step, 8);
+}
+
+TEST_F(PreferencesTest, AFailedWriteGoesThroughOnceTheDiskHasRoom) {
+    FailingDisk disk;
+    disk.failFrom = 0;
+    Preferences preferences;
+    preferences.Open(folder.Path(), disk);
+    preferences.Set("coins", "7");
+    EXPECT_FALSE(preferences.Flush());
+    disk.failFrom = 1'000'000;
+    EXPECT_TRUE(preferences.Flush());
+    EXPECT_EQ(StoredCoins(), "7");
+}
+
+TEST_F(PreferencesTest, EachDamagedFileIsSetAsideAndTheLastGoodOneUsed) {
+    Store("7");
+    int number = 0;
+    for (const char* damage : {"", "{\"coins\": \"9", "null", "[]", "{\"coins\": 9}"}) {
+        ReplaceFile(file, damage);
+        EXPECT_EQ(StoredCoins(), "7") << damage;
+        EXPECT_EQ(ReadFileIfPresent(file + ".damaged-" + std::to_string(++number)), damage);
+    }
+}
+
+TEST(BackgroundWriterTest, RetriesUnaskedAndOffTheCallersThread) {
+    std::promise<std::thread::id> stored;
+    int tries = 0;
+    const auto store = [&](const std::string&) {
+        if (++tries < 3) throw std::runtime_error("the disk is full");
+        stored.set_value(std::this_thread::get_id());
+    };
+    BackgroundWriter writer(store, std::chrono::milliseconds(1));
+    writer.Submit("text");
+    auto thread = stored.get_future();
+    ASSERT_EQ(thread.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_NE(thread.get(), std::this_thread::get_id());
+}
+
+TEST(DataFolderTest, OneCopyOfTheGameHasItAtATime) {
+    const TemporaryFolder parent;
+    const std::string path = parent.Path() + "/not/yet/there";
+    {
+        const DataFolder first(path);
+        EXPECT_THROW(DataFolder{path}, std::runtime_error);
+    }
+    EXPECT_NO_THROW(DataFolder{path});
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "tools/drive/command_table.h"
+
+namespace Drive {
+
+void AddFlowCommands(CommandTable& table);
+void AddLaunchCommands(CommandTable& table);
+void AddInputCommands(CommandTable& table);
+void AddStateCommands(CommandTable& table);
+void AddPictureCommands(CommandTable& table);
+
+inline void AddAllCommands(CommandTable& table) {
+    AddFlowCommands(table);
+    AddLaunchCommands(table);
+    AddInputCommands(table);
+    AddStateCommands(table);
+    AddPictureCommands(table);
+}
+
+}  // namespace Drive

@@ -1,0 +1,41 @@
+#include "engine/platform/preferences.h"
+#include "tools/drive/commands.h"
+
+namespace Drive {
+namespace {
+
+/// The game keeps its stored values in memory, so a change behind its back would be lost.
+void EditPreferences(Session& session, const std::function<void(Engine::Preferences&)>& edit) {
+    if (session.IsRunning()) throw std::runtime_error("the game is running; do this first, or right after relaunch or kill");
+    const Engine::DataFolder folder(session.DataPath());
+    Engine::Preferences preferences;
+    preferences.Open(folder.Path());
+    edit(preferences);
+    if (!preferences.Flush()) throw std::runtime_error("the preferences could not be written");
+}
+
+}  // namespace
+
+void AddLaunchCommands(CommandTable& table) {
+    table.Add("relaunch", [](Call call) { call.session.Quit(); });
+    table.Add("kill", [](Call call) { call.session.Kill(); });
+    table.Add("providers", [](Call call) {
+        Engine::ReplaceFile(call.session.DataPath() + "/providers.json", call.arguments.Value().Dump());
+    });
+    table.Add("preference", [](Call call) {
+        const std::string key = call.arguments.Word();
+        const std::string value = call.arguments.Word();
+        EditPreferences(call.session, [&](Engine::Preferences& preferences) { preferences.Set(key, value); });
+    });
+    table.Add("save", [](Call call) {
+        const std::string key = call.arguments.Word();
+        const std::string value = call.arguments.Value().Dump();
+        EditPreferences(call.session, [&](Engine::Preferences& preferences) {
+            Engine::Json store = Engine::Json::Parse(preferences.Get("SaveKey", "{}"));
+            store.Set(key, value);
+            preferences.Set("SaveKey", store.Dump());
+        });
+    });
+}
+
+}  // namespace Drive
