@@ -5,7 +5,9 @@
 #include <fstream>
 #include <numeric>
 
+#include "engine/base/finally.h"
 #include "engine/platform/app_window.h"
+#include "engine/render/cameras/camera.h"
 #include "engine/render/renderer.h"
 #include "tools/drive/allocation_counter.h"
 #include "tools/drive/commands.h"
@@ -41,9 +43,36 @@ Engine::Renderer& DrawFrame(Session& session) {
     return picture->Draw(world);
 }
 
+/// The camera that `view` places. It is active only while a shot is drawn, so the game never sees it.
+struct ShotCamera {
+    Engine::Ref<Engine::SceneObject> object;
+};
+
+void SetView(Call call) {
+    Engine::World& world = call.session.GetWorld();
+    Engine::Ref<Engine::SceneObject>& object = world.Shared<ShotCamera>().object;
+    if (object) std::exchange(object, nullptr)->Destroy();
+    if (call.arguments.Accept("off")) return;
+
+    const Engine::Vec3 position = call.arguments.Position();
+    const Engine::Vec3 target = call.arguments.Position();
+    object = world.CreateObject("Shot camera");
+    object->SetActive(false);
+    object->SetPosition(position);
+    object->LookAt(target);
+    auto& camera = object->Add<Engine::Camera>();
+    if (const Engine::Camera* main = Engine::Camera::Main()) {
+        camera.lens = main->lens;
+        camera.cullingMask = main->cullingMask;
+    }
+}
+
 void TakeShot(Call call) {
     const std::filesystem::path file = std::filesystem::absolute(call.arguments.Word());
     std::filesystem::create_directories(file.parent_path());
+    Engine::SceneObject* camera = call.session.GetWorld().Shared<ShotCamera>().object.Get();
+    if (camera) camera->SetActive(true);
+    const Engine::Finally hideCamera([camera] { if (camera) camera->SetActive(false); });
     DrawFrame(call.session).SavePng(file);
 }
 
@@ -104,6 +133,7 @@ void Measure(const CommandTable& table, Call call) {
 }  // namespace
 
 void AddPictureCommands(CommandTable& table) {
+    table.Add("view", SetView);
     table.Add("shot", TakeShot);
     table.Add("measure", [&table](Call call) { Measure(table, call); });
 }
