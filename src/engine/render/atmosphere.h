@@ -10,11 +10,11 @@ struct Atmosphere {
     Color sky{0.16F, 0.50F, 0.98F};
     Color horizon{0.76F, 0.92F, 1.0F};
     Color below{0.42F, 0.72F, 0.98F};  ///< The sky under the horizon.
-    Color sun{1.0F, 0.95F, 0.82F};
-    float sunHeight = 52;                ///< Degrees above the horizon; under 20 shadows grow long and coarse.
+    Color sun{1.0F, 0.97F, 0.88F};
+    float sunHeight = 50;                ///< Degrees above the horizon; under 20 shadows grow long and coarse.
     float sunBearing = 215;              ///< Degrees from +z towards +x.
-    Color ambient{0.68F, 0.73F, 0.90F};  ///< The light on upward faces in the shade.
-    Color bounce{0.62F, 0.58F, 0.70F};   ///< The light on downward faces.
+    Color ambient{0.72F, 0.76F, 0.92F};  ///< The light on upward faces in the shade.
+    Color bounce{0.72F, 0.65F, 0.76F};   ///< The light on downward faces.
     float haze = 420;                    ///< Metres at which two thirds of a colour are lost.
     float clouds = 0.6F;                 ///< From 0, a clear sky, to 1.
     Color cloud{1, 1, 1};

@@ -102,8 +102,11 @@ Ink InkOf(Pattern pattern, Vec2 p) {
         }
         case Pattern::Bricks: return Slabs(p, {2, 4}, 0.5F, 0.19F);
         case Pattern::Grass: {
-            const float patches = Inside(TilingNoise(p, 4) * 0.7F + TilingNoise(p, 9) * 0.3F - 0.48F, 0.04F);
-            return {patches * 0.6F, Inside(0.86F - TilingNoise(p, 22), 0.04F) * 0.07F};
+            const float patches = Inside(TilingNoise(p, 3) * 0.65F + TilingNoise(p + 0.37F, 7) * 0.35F - 0.48F, 0.025F);
+            const Vec2 cell = p * 5.0F;
+            const Vec2 speck =
+                glm::fract(cell) - 0.25F - 0.5F * Vec2(CellValue(cell, 5), CellValue({cell.y + 2, cell.x}, 5));
+            return {patches * 0.5F, Inside(Length(speck) - 0.09F, 0.04F) * 0.11F * CellValue(cell + 1.0F, 5)};
         }
         case Pattern::Stone: return Cobbles(p);
         case Pattern::Waves: {

@@ -1,6 +1,7 @@
 #include "engine/render/cameras/virtual_camera.h"
 
 #include "engine/content/fields.h"
+#include "engine/physics/physics.h"
 #include "engine/render/active_list.h"
 #include "engine/scene/world.h"
 
@@ -53,8 +54,10 @@ void VirtualCamera::Track(float deltaTime) {
     }
 }
 
-float VirtualCamera::FreeDistance(Vec3 /*pivot*/, Vec3 /*direction*/) const {
-    return distance;
+float VirtualCamera::FreeDistance(Vec3 pivot, Vec3 direction) const {
+    if (!avoidsWalls || distance <= 0) return distance;
+    const auto hit = Shared<Physics>().SphereCast(pivot, radius, direction, distance, {.layers = walls});
+    return hit ? hit->distance : distance;
 }
 
 }  // namespace Engine

@@ -32,8 +32,14 @@ const Gl::Texture& TextureCache::Get(std::string_view id, int side) {
 Gl::Texture& TextureCache::Target(std::string_view id, glm::ivec2 size) {
     Entry& entry = EntryOf(id);
     entry.side = LargestSide;
-    if (entry.texture.Size() != size) entry.texture.Upload(size, GL_RGBA, nullptr);
+    if (!std::exchange(entry.isTarget, true) || entry.texture.Size() != size)
+        entry.texture.Upload(size, GL_RGBA, nullptr);
     return entry.texture;
+}
+
+const Gl::Texture* TextureCache::FindTarget(std::string_view id) const {
+    const auto found = _entries.find(id);
+    return found != _entries.end() && found->second.isTarget ? &found->second.texture : nullptr;
 }
 
 TextureCache::Entry& TextureCache::EntryOf(std::string_view id) {

@@ -19,12 +19,15 @@ public:
     const Gl::Texture& Get(std::string_view id, int side = 256);
     /// A texture for a camera to draw into; `Get` finds it under `id`.
     Gl::Texture& Target(std::string_view id, glm::ivec2 size);
+    /// Null unless a camera has drawn into `id`.
+    const Gl::Texture* FindTarget(std::string_view id) const;
     const Gl::Texture& White() const { return _white; }
 
 private:
     struct Entry {
         Gl::Texture texture;
         int side = 0;  ///< The largest size that it serves.
+        bool isTarget = false;
     };
 
     Entry& EntryOf(std::string_view id);

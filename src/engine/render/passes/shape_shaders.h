@@ -146,7 +146,7 @@ void main() {
 #endif
     // The tilt towards x keeps two shaded walls apart at their corner.
     vec3 shade = mix(uBounce.rgb, uAmbient.rgb, normal.y * 0.5 + 0.5) * (1.0 + 0.06 * normal.x);
-    vec3 light = mix(shade, uSun.rgb, sunlight) * brightness;
+    vec3 light = mix(shade, uSun.rgb * 1.07, sunlight * (1.4 - 0.4 * sunlight)) * brightness;
     vec3 color = surface.rgb * mix(light, vec3(1.12), vExtra.x);
 
     float edge = Saturate(1.0 + dot(normal, look));
