@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include <fmt/core.h>
+
 #include "engine/scene/world.h"
 
 namespace Engine {
@@ -18,13 +20,15 @@ CalendarTime ToCalendar(int64_t seconds) {
     const auto midnight = std::chrono::floor<std::chrono::days>(moment);
     const std::chrono::year_month_day date(midnight);
     const auto ofDay = static_cast<int>((moment - midnight).count());
-    return {int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())), ofDay / 3600, ofDay / 60 % 60, ofDay % 60};
+    return {int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())), ofDay / 3600, ofDay / 60 % 60,
+            ofDay % 60};
 }
 
 std::optional<DateTime> FromCalendar(const CalendarTime& time) {
     const auto date = std::chrono::year(time.year) / time.month / time.day;
     const auto isBelow = [](int value, int limit) { return value >= 0 && value < limit; };
-    if (!date.ok() || !isBelow(time.hour, 24) || !isBelow(time.minute, 60) || !isBelow(time.second, 60)) return std::nullopt;
+    if (!date.ok() || !isBelow(time.hour, 24) || !isBelow(time.minute, 60) || !isBelow(time.second, 60))
+        return std::nullopt;
     const auto days = static_cast<double>(std::chrono::sys_days(date).time_since_epoch().count());
     return DateTime{days * DateTime::Day + time.hour * DateTime::Hour + time.minute * DateTime::Minute + time.second};
 }
@@ -40,13 +44,16 @@ std::optional<double> ParseZone(const std::string& zone) {
 
 }  // namespace
 
-DateTime DateTime::Now() { return {Time().Wall()}; }
+DateTime DateTime::Now() {
+    return {Time().Wall()};
+}
 
 std::string DateTime::ToIso() const {
     const int64_t milliseconds = std::llround(seconds * 1000);
     const int64_t fraction = (milliseconds % 1000 + 1000) % 1000;
     const CalendarTime time = ToCalendar((milliseconds - fraction) / 1000);
-    std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}", time.year, time.month, time.day, time.hour, time.minute, time.second, fraction);
+    std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}", time.year, time.month, time.day,
+                                   time.hour, time.minute, time.second, fraction);
     text.erase(text.find_last_not_of('0') + 1);
     if (text.ends_with('.')) text.pop_back();
     return text + 'Z';
@@ -55,12 +62,15 @@ std::string DateTime::ToIso() const {
 std::optional<DateTime> DateTime::ParseIso(const std::string& text) {
     CalendarTime time;
     int length = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &time.year, &time.month, &time.day, &time.hour, &time.minute, &time.second, &length) != 6) return std::nullopt;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &time.year, &time.month, &time.day, &time.hour,
+                    &time.minute, &time.second, &length) != 6)
+        return std::nullopt;
 
     auto next = static_cast<size_t>(length);
     double fraction = 0;
     if (text[next] == '.') {
-        for (double place = 0.1; text[++next] >= '0' && text[next] <= '9'; place /= 10) fraction += (text[next] - '0') * place;
+        for (double place = 0.1; text[++next] >= '0' && text[next] <= '9'; place /= 10)
+            fraction += (text[next] - '0') * place;
     }
     const std::optional<DateTime> local = FromCalendar(time);
     const std::optional<double> zone = ParseZone(text.substr(next));
@@ -70,26 +80,33 @@ std::optional<DateTime> DateTime::ParseIso(const std::string& text) {
 
 std::string DateTime::ToUsText() const {
     const CalendarTime time = ToCalendar(static_cast<int64_t>(std::floor(seconds)));
-    return fmt::format("{}/{}/{} {}:{:02}:{:02} {}", time.month, time.day, time.year, (time.hour + 11) % 12 + 1, time.minute, time.second, time.hour < 12 ? "AM" : "PM");
+    return fmt::format("{}/{}/{} {}:{:02}:{:02} {}", time.month, time.day, time.year, (time.hour + 11) % 12 + 1,
+                       time.minute, time.second, time.hour < 12 ? "AM" : "PM");
 }
 
 std::optional<DateTime> DateTime::ParseUsText(const std::string& text) {
     CalendarTime time;
-    if (std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d", &time.month, &time.day, &time.year, &time.hour, &time.minute, &time.second) != 6) return std::nullopt;
+    if (std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d", &time.month, &time.day, &time.year, &time.hour,
+                    &time.minute, &time.second) != 6)
+        return std::nullopt;
     const bool isAfternoon = text.ends_with(" PM");
     if ((!isAfternoon && !text.ends_with(" AM")) || time.hour > 12) return std::nullopt;
     time.hour = time.hour % 12 + (isAfternoon ? 12 : 0);
     return FromCalendar(time);
 }
 
-DateTime DateTime::Date() const { return {std::floor(seconds / Day) * Day}; }
+DateTime DateTime::Date() const {
+    return {std::floor(seconds / Day) * Day};
+}
 
 int DateTime::DayOfWeek() const {
     constexpr int thursday = 4;  // 1 January 1970.
     return (static_cast<int>(std::floor(seconds / Day)) % 7 + 7 + thursday) % 7;
 }
 
-Json ToJson(DateTime time) { return time.ToIso(); }
+Json ToJson(DateTime time) {
+    return time.ToIso();
+}
 
 void FromJson(const Json& json, DateTime& time) {
     const std::optional<DateTime> parsed = DateTime::ParseIso(json.AsString());
