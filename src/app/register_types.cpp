@@ -1,5 +1,6 @@
 #include "app/register_types.h"
 
+#include "economy/register_economy.h"
 #include "engine/register_engine.h"
 
 namespace Cragspire {
@@ -7,6 +8,7 @@ namespace Cragspire {
 Engine::Registry AllTypes() {
     Engine::Registry registry;
     Engine::RegisterEngine(registry);
+    RegisterEconomy(registry);
     return registry;
 }
 

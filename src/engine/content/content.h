@@ -53,6 +53,17 @@ public:
         for (const std::string& id : AssetIdsIn(collection)) assets.push_back(&Load<T>(id));
         return assets;
     }
+    /// Every `T` among the assets of the data files below `folder`.
+    template <class T>
+    std::vector<T*> LoadFolder(std::string_view folder) {
+        std::vector<T*> assets;
+        for (const std::string& file : List(folder)) {
+            for (DataAsset* asset : LoadAll(file)) {
+                if (T* typed = dynamic_cast<T*>(asset)) assets.push_back(typed);
+            }
+        }
+        return assets;
+    }
     /// A fresh instance for the caller alone.
     template <class T>
     std::unique_ptr<T> LoadCopy(std::string_view id) {
