@@ -14,13 +14,17 @@ public:
 
     /// In memory only, until the next write.
     template <class T>
-    void Save(std::string_view key, const T& data) { Store(key, ToJson(data)); }
+    void Save(std::string_view key, const T& data) {
+        using Engine::ToJson;
+        Store(key, ToJson(data));
+    }
 
     /// False, with `data` at its type's default, when the key is missing or unreadable; the latter is logged.
     template <class T>
     bool TryLoad(std::string_view key, T& data) const {
         data = T{};
         try {
+            using Engine::FromJson;
             const Json* stored = Find(key);
             if (stored && !stored->IsNull()) FromJson(*stored, data);
             return stored != nullptr;
