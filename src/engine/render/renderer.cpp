@@ -12,6 +12,8 @@
 namespace Engine {
 namespace {
 
+using Smoothing = Gl::SceneTarget::Smoothing;
+
 /// Shaders count time in floats, which grow coarse after hours.
 constexpr double ShaderTimePeriod = 7200;
 
@@ -30,7 +32,7 @@ void DrawInto(const Gl::Framebuffer& framebuffer, const Gl::Texture& texture) {
 
 struct Renderer::Passes {
     explicit Passes(Output output)
-        : output(output), screenTarget(output == Output::Window ? WindowFormat() : GL_RGBA8) {}
+        : output(output), screenTarget(output == Output::Window ? WindowFormat() : GL_RGBA8, Gl::IsSoftwareDriver() ? Smoothing::Filter : Smoothing::Multisample) {}
 
     GLuint Screen() const { return output == Output::Window ? 0 : offscreen.Id(); }
     void Resize(glm::ivec2 newSize);
@@ -42,7 +44,7 @@ struct Renderer::Passes {
     glm::ivec2 size{0};
     RenderStats stats;
     Gl::SceneTarget screenTarget;
-    Gl::SceneTarget textureTarget{GL_RGBA8};
+    Gl::SceneTarget textureTarget{GL_RGBA8, Smoothing::Multisample};
     Gl::Framebuffer offscreen;
     Gl::Texture offscreenPicture;
     Gl::Framebuffer cameraFramebuffer;
@@ -92,7 +94,6 @@ void Renderer::Passes::DrawScreen(World& world) {
     DrawScene(world, view, !camera || camera->ShowsSky(), screenTarget, false);
     // World-space canvases go here.
     screenTarget.ResolveInto(Screen());
-    glDisable(GL_DEPTH_TEST);
     // Screen-space canvases go here.
 }
 

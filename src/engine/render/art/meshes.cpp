@@ -202,9 +202,19 @@ Mesh TwoSidedQuad() {
     return mesh;
 }
 
-}  // namespace
+/// Says how patterns lie on the mesh. Curved solids keep to one projection, since a change would show as a seam.
+void LayOutPattern(Mesh& mesh, Primitive primitive) {
+    using enum Primitive;
+    const bool boxy = primitive == Box || primitive == Wedge || primitive == Prism || primitive == Pyramid || primitive == Star || primitive == Quad;
+    const bool lidless = primitive == Sphere || primitive == Capsule || primitive == Torus || primitive == Cone;
+    for (MeshVertex& vertex : mesh.vertices) {
+        const Vec3 place = SamplePosition(vertex);
+        if (!boxy) vertex.around = std::abs(std::atan2(place.z, place.x)) / Pi;
+        vertex.level = primitive == Dome || vertex.top > 0 ? 1 : lidless ? 0 : vertex.normal.y ;
+    }
+}
 
-Mesh BuildMesh(Primitive primitive, int detail) {
+Mesh BuildSolid(Primitive primitive, int detail) {
     const std::vector<Spoke> circle = Circle(SidesAround[detail]);
     const int quarter = StepsPerQuarter[detail];
     const int bevel = std::max(StepsPerBevel[detail], 1);
@@ -242,6 +252,14 @@ Mesh BuildMesh(Primitive primitive, int detail) {
         case Primitive::Quad: return TwoSidedQuad();
     }
     return {};
+}
+
+}  // namespace
+
+Mesh BuildMesh(Primitive primitive, int detail) {
+    Mesh mesh = BuildSolid(primitive, detail);
+    LayOutPattern(mesh, primitive);
+    return mesh;
 }
 
 int DistinctDetail(Primitive primitive, int detail) {

@@ -66,9 +66,8 @@ Ink Stud(Vec2 place) {
     const Vec2 at = glm::fract(place * 2.0F) - 0.5F;
     const float knob = Inside(Length(at) - 0.25F, 0.016F);
     const float rim = knob * (1 - Inside(Length(at) - 0.2F, 0.025F));
-    const float shade = Inside(Length(at - Vec2(0.025F, -0.035F)) - 0.27F, 0.045F) * (1 - knob);
-    return {1 - knob * 0.8F,
-            rim * (0.04F + Dot({Normalized(at), 0}, {-0.08F, 0.1F, 0})) - shade * 0.15F + 0.07F * (1 - knob)};
+    const float shade = Inside(Length(at) - 0.28F, 0.05F) * (1 - knob);
+    return {0.35F * (1 - knob), 0.04F * knob + 0.07F * rim - 0.24F * shade};
 }
 
 Ink Cobbles(Vec2 place) {

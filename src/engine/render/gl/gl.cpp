@@ -14,7 +14,9 @@ std::string LogOf(GLuint id, decltype(glGetShaderInfoLog) read) {
 
 /// Returns the compiler's complaints.
 std::string Attach(GLuint program, GLenum stage, Program::Source pieces) {
-    std::string source = "#version 300 es\nprecision highp float;\n";
+    // A software driver emulates lower precisions, at twice the cost.
+std::string source = "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n"
+"precision highp sampler2DArray;\nprecision highp sampler2DShadow;\n";
     for (const std::string_view piece : pieces) source += piece;
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
@@ -55,6 +57,11 @@ Program::Program(Source vertex, Source fragment) : _id(glCreateProgram()) {
         glDeleteProgram(_id);
         throw std::runtime_error("The graphics driver refused a shader: " + log);
     }
+}
+
+bool IsSoftwareDriver() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
 void Attribute(GLuint index, int count, GLenum type, size_t stride, size_t offset, bool perInstance) {

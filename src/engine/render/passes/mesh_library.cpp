@@ -20,6 +20,7 @@ MeshLibrary::MeshLibrary(RenderStats& stats) : _stats(stats) {
     _vertices.Upload(GL_ARRAY_BUFFER, all.vertices, GL_STATIC_DRAW);
     Gl::Attribute(0, 4, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, anchor));
     Gl::Attribute(1, 4, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+Gl::Attribute(10, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, around));
 }
 
 void MeshLibrary::Bind(const std::vector<ShapeInstance>& instances) const {
@@ -27,7 +28,7 @@ void MeshLibrary::Bind(const std::vector<ShapeInstance>& instances) const {
     _instances.Upload(GL_ARRAY_BUFFER, instances);
 }
 
-void MeshLibrary::Draw(int mesh, size_t firstInstance, size_t count) const {
+void MeshLibrary::Draw(int mesh, size_t firstInstance, size_t count) {
     // OpenGL ES 3.0 cannot start at an instance other than the first, so the attributes move instead.
     GLuint index = 2;
     const auto feed = [&](GLenum type, size_t offset) {
@@ -45,7 +46,16 @@ void MeshLibrary::Draw(int mesh, size_t firstInstance, size_t count) const {
     const Range range = _ranges[mesh];
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_SHORT,
                             reinterpret_cast<const void*>(range.first * sizeof(uint16_t)), static_cast<GLsizei>(count));
-    Gl::Count(_stats, range.count / 3 * count);
+    const size_t triangles = range.count / 3 * count;
+Gl::Count(_stats, triangles);
+
+// A software driver places vertices on this thread and fills pixels on others, which start only at a flush.
+constexpr size_t TrianglesPerFlush = 1500;
+_unflushedTriangles += triangles;
+if (_flushes && _unflushedTriangles > TrianglesPerFlush) {
+    _unflushedTriangles = 0;
+    glFlush();
+}
 }
 
 }  // namespace Engine

@@ -18,7 +18,7 @@ public:
 
     /// Replaces the instances and readies the buffers for `Draw`.
     void Bind(const std::vector<ShapeInstance>& instances) const;
-    void Draw(int mesh, size_t firstInstance, size_t count) const;
+    void Draw(int mesh, size_t firstInstance, size_t count);
 
 private:
     struct Range {
@@ -27,6 +27,8 @@ private:
     };
 
     RenderStats& _stats;
+bool _flushes = Gl::IsSoftwareDriver();
+size_t _unflushedTriangles = 0;
     Gl::VertexArray _layout;
     Gl::Buffer _vertices;
     Gl::Buffer _indices;

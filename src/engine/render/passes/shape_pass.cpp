@@ -13,17 +13,17 @@ namespace {
 
 enum TextureUnit { PictureUnit, ShadowUnit, PatternUnit };
 
-constexpr float SmallestShape = 1.6F;    ///< Pixels of radius; smaller shapes are left out.
-constexpr float SmallestPattern = 9;     ///< Pixels a repeat; finer patterns are drawn as their average colour.
+constexpr float SmallestShape = 2;    ///< Pixels of radius; smaller shapes are left out.
+constexpr float SmallestPattern = 14;     ///< Pixels a repeat; finer patterns are drawn as their average colour.
 constexpr float SmallestHalo = 6;        ///< Pixels of radius.
-constexpr float SmallestCaster = 0.12F;  ///< Metres of radius.
+constexpr float SmallestCaster = 0.1F;  ///< Metres of radius.
 
 /// The coarsest level of detail at which a shape still looks round.
 int DetailOf(const ShapeRecord& record, float pixelsPerMetre) {
     const ShapeInstance& shape = record.instance;
     if (record.primitive == Primitive::Box) {
         const float bevel = shape.rounding * pixelsPerMetre;
-        return bevel > 24 ? 0 : bevel > 7 ? 1 : bevel > 1.5F ? 2 : 3;
+        return bevel > 24 ? 0 : bevel > 7 ? 1 : bevel > 1.8F ? 2 : 3;
     }
     const float radius = std::max(shape.halfSize.x, shape.halfSize.z) * pixelsPerMetre;
     return radius > 55 ? 0 : radius > 17 ? 1 : radius > 6 ? 2 : 3;

@@ -18,6 +18,7 @@ layout(location = 6) in vec4 aSecond;
 layout(location = 7) in vec4 aTop;
 layout(location = 8) in vec4 aCodes;
 layout(location = 9) in vec4 aCapAndFlow;
+layout(location = 10) in vec2 aLayout;
 
 vec3 Rotate(vec3 v) { return v + 2.0 * cross(aRotation.xyz, cross(aRotation.xyz, v) + aRotation.w * v); }
 
@@ -38,9 +39,14 @@ VARYING vec4 vFromEye;     // w: metres below the cap's edge
 #ifdef SHADOWED
 VARYING vec3 vInShadowMap;
 #endif
-#if defined(PATTERNED) || defined(TEXTURED)
-flat VARYING vec4 vSecond;  // a: the sides' pattern
-VARYING vec4 vInPattern;    // w: the top's pattern
+#ifdef PATTERNED
+flat VARYING vec3 vSecond;
+flat VARYING vec2 vPatterns;  // of the sides, of the top
+VARYING vec4 vInPattern;      // on the sides, on the top
+VARYING float vLevel;
+#endif
+#ifdef TEXTURED
+VARYING vec3 vInPicture;
 VARYING vec3 vLocalNormal;
 #endif
 )";
@@ -65,55 +71,63 @@ void main() {
 #ifdef SHADOWED
     vInShadowMap = (uToShadowMap * vec4(world + normal * 0.09, 1.0)).xyz;
 #endif
-#if defined(PATTERNED) || defined(TEXTURED)
+
     // A whole number of half repeats fits each side, so that no stud or square is cut at an edge.
-    vec3 repeats = 2.0 * aHalfSize.xyz / aHalfSize.w;
+    vec4 repeats = vec4(2.0 * aHalfSize.xyz, 1.571 * (aHalfSize.x + aHalfSize.z)) / aHalfSize.w;
     repeats = mix(repeats, floor(repeats * 2.0 + 0.5) * 0.5, step(0.35, repeats));
-    vec3 scroll = fract(aCapAndFlow.zww * uEye.w);
     vec3 within = local / aHalfSize.xyz * 0.5 + 0.5;
-  #ifdef TEXTURED
-    if (codes.z < 2.5) repeats = vec3(1.0);
-  #endif
-    vInPattern = vec4(within * repeats - scroll, codes.y);
-    vSecond = vec4(aSecond.rgb, codes.x);
+    vec3 tiled = within * repeats.xyz;
+    vec2 scroll = fract(aCapAndFlow.zw * uEye.w);
+#ifdef PATTERNED
+    vInPattern = vec4(aLayout.x < 0.0 ? tiled.x + tiled.z : aLayout.x * repeats.w, tiled.y, tiled.xz) - scroll.xyxy;
+    vLevel = aLayout.y;
+    vSecond = aSecond.rgb;
+    vPatterns = codes.xy;
+#endif
+#ifdef TEXTURED
+    vInPicture = (codes.z > 2.5 ? tiled : within) - scroll.xyy;
     vLocalNormal = localNormal;
 #endif
 }
 )";
 
 inline constexpr std::string_view Fragment = R"(
-uniform highp sampler2DShadow uShadowMap;
-uniform mediump sampler2DArray uPatterns;
-uniform mediump sampler2D uPicture;
+uniform sampler2DShadow uShadowMap;
+uniform sampler2DArray uPatterns;
+uniform sampler2D uPicture;
 uniform float uCutOut;
 out vec4 oColor;
 
-vec4 Surface(float distance) {
-    float belowCap = vFromEye.w;
-#if defined(PATTERNED) || defined(TEXTURED)
+// How much of the top's coat there is at a point `belowCap` metres under its edge, blurred over about a pixel.
+float Coat(float belowCap, float nearness) { return Saturate(0.5 - belowCap * 500.0 * nearness); }
+
+#if defined(PATTERNED)
+vec4 Surface(float nearness) {
+    float wave = abs(fract(vInPattern.x * 2.0) * 2.0 - 1.0);
+    float coat = Coat(vFromEye.w - vExtra.y * wave * wave * (3.0 - 2.0 * wave), nearness);
+    vec2 uv = abs(vLevel) > 0.7 ? vInPattern.zw : vInPattern.xy;
+    vec2 ink = texture(uPatterns, vec3(uv, coat > 0.5 || vLevel > 0.7 ? vPatterns.y : vPatterns.x), -0.6).rg;
+    vec3 first = mix(vColor.rgb, vTop.rgb, coat);
+    vec3 second = mix(vSecond, vTop.rgb * vec3(0.86, 0.91, 0.88), coat);
+    return vec4(mix(first, second, ink.r) * (ink.g * 2.0), vColor.a);
+}
+#elif defined(TEXTURED)
+vec4 Surface(float nearness) {
     vec3 facing = abs(vLocalNormal);
     bool level = facing.y > max(facing.x, facing.z);
-    vec2 uv = level ? vInPattern.xz : facing.x > facing.z ? vInPattern.zy : vInPattern.xy;
-    float wave = abs(fract(uv.x * 2.0) * 2.0 - 1.0);
-    belowCap -= vExtra.y * wave * wave * (3.0 - 2.0 * wave);
-#endif
-    float capped = Saturate(0.5 - belowCap * 500.0 / distance);
-    vec4 surface = vec4(mix(vColor.rgb, vTop.rgb, capped), vColor.a);
-#ifdef TEXTURED
+    vec2 uv = level ? vInPicture.xz : facing.x > facing.z ? vInPicture.zy : vInPicture.xy;
     bool mirrored = !level && (facing.x > facing.z ? vLocalNormal.x < 0.0 : vLocalNormal.z > 0.0);
     uv = vec2(mirrored ? 1.0 - uv.x : uv.x, 1.0 - uv.y);
     vec4 picture = textureGrad(uPicture, vExtra.w > 2.5 ? fract(uv) : uv, dFdx(uv) * 0.7, dFdy(uv) * 0.7);
     if (vExtra.w == 1.0 && (level || vLocalNormal.z < facing.x)) picture = vec4(0.0);
     if (vExtra.w == 2.0 && !(level && vLocalNormal.y > 0.0)) picture = vec4(0.0);
-    surface = mix(vec4(surface.rgb * (1.0 - picture.a) + picture.rgb, surface.a),
-                  surface * vec4(picture.rgb / max(picture.a, 0.004), picture.a), uCutOut);
-#elif defined(PATTERNED)
-    float pattern = capped > 0.5 || (level && vLocalNormal.y > 0.0) ? vInPattern.w : vSecond.a;
-    vec2 ink = texture(uPatterns, vec3(uv, pattern), -0.6).rg;
-    surface.rgb = mix(surface.rgb, mix(vSecond.rgb, vTop.rgb * vec3(0.86, 0.91, 0.88), capped), ink.r) * (ink.g * 2.0);
-#endif
-    return surface;
+    vec3 paint = mix(vColor.rgb, vTop.rgb, Coat(vFromEye.w, nearness));
+    return mix(vec4(paint * (1.0 - picture.a) + picture.rgb, vColor.a),
+               vColor * vec4(picture.rgb / max(picture.a, 0.004), picture.a), uCutOut);
 }
+#else
+vec4 Surface(float nearness) { return vec4(mix(vColor.rgb, vTop.rgb, Coat(vFromEye.w, nearness)), vColor.a); }
+#endif
 
 #ifdef SHADOWED
 float Sunlight() {
@@ -133,10 +147,9 @@ float Blob(float upward) {
 
 void main() {
     float nearness = inversesqrt(dot(vFromEye.xyz, vFromEye.xyz));
-    float distance = 1.0 / nearness;
     vec3 look = vFromEye.xyz * nearness;
     vec3 normal = normalize(vNormal.xyz);
-    vec4 surface = Surface(distance);
+    vec4 surface = Surface(nearness);
 
     float sunlight = Saturate(dot(normal, uToSun.xyz) * 1.25);
     float brightness = vNormal.w;
@@ -157,7 +170,7 @@ void main() {
     glint *= glint;
     color += vTop.a * (uSun.rgb * (glint * glint * sunlight * 0.6) + uHorizon.rgb * (edge * edge * 0.3));
 
-    float depth = max(distance - 15.0, 0.0) * uToSun.w;
+    float depth = max(dot(vFromEye.xyz, look) - 15.0, 0.0) * uToSun.w;
     color = mix(SkyColor(look.y), color, 1.0 / (1.0 + depth + depth * depth));
     oColor = vec4(color * surface.a, surface.a);
 }

@@ -23,7 +23,7 @@ void main() {
 )";
 
 constexpr std::string_view SpriteFragmentShader = R"(
-uniform mediump sampler2D uTexture;
+uniform sampler2D uTexture;
 uniform vec3 uShade;
 in vec2 vUv;
 in vec4 vColor;
