@@ -13,38 +13,28 @@ namespace Engine {
 namespace {
 
 using Smoothing = Gl::SceneTarget::Smoothing;
+using FirstRow = Gl::SceneTarget::FirstRow;
 
 /// Shaders count time in floats, which grow coarse after hours.
 constexpr double ShaderTimePeriod = 7200;
-
-GLenum WindowFormat() {
-    GLint alphaBits = 0;
-    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
-    return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
-}
-
-void DrawInto(const Gl::Framebuffer& framebuffer, const Gl::Texture& texture) {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
-}
 
 }  // namespace
 
 struct Renderer::Passes {
     explicit Passes(Output output)
-        : output(output), screenTarget(output == Output::Window ? WindowFormat() : GL_RGBA8, Gl::IsSoftwareDriver() ? Smoothing::Filter : Smoothing::Multisample) {}
+        : output(output) {}
 
     GLuint Screen() const { return output == Output::Window ? 0 : offscreen.Id(); }
     void Resize(glm::ivec2 newSize);
-    void DrawScene(World& world, const View& view, bool sky, Gl::SceneTarget& target, bool upsideDown);
+    void DrawScene(World& world, const View& view, bool sky, Gl::SceneTarget& target);
     void DrawTextureCamera(World& world, const Camera& camera);
     void DrawScreen(World& world);
 
     Output output;
     glm::ivec2 size{0};
     RenderStats stats;
-    Gl::SceneTarget screenTarget;
-    Gl::SceneTarget textureTarget{GL_RGBA8, Smoothing::Multisample};
+    Gl::SceneTarget screenTarget{Gl::IsSoftwareDriver() ? Smoothing::Filter : Smoothing::Multisample};
+    Gl::SceneTarget textureTarget{Smoothing::Multisample};
     Gl::Framebuffer offscreen;
     Gl::Texture offscreenPicture;
     Gl::Framebuffer cameraFramebuffer;
@@ -56,10 +46,10 @@ struct Renderer::Passes {
 void Renderer::Passes::Resize(glm::ivec2 newSize) {
     if (std::exchange(size, newSize) == newSize || output == Output::Window) return;
     offscreenPicture.Upload(size, GL_RGBA, nullptr);
-    DrawInto(offscreen, offscreenPicture);
+    Gl::DrawInto(offscreen, offscreenPicture);
 }
 
-void Renderer::Passes::DrawScene(World& world, const View& view, bool sky, Gl::SceneTarget& target, bool upsideDown) {
+void Renderer::Passes::DrawScene(World& world, const View& view, bool sky, Gl::SceneTarget& target) {
     sprites.Clear();
     for (Effect* effect : world.Shared<ActiveList<Effect>>().All()) {
         if (view.Shows(effect->Object().Layer())) effect->Paint(sprites, view);
@@ -77,23 +67,23 @@ void Renderer::Passes::DrawScene(World& world, const View& view, bool sky, Gl::S
         content.blob = {blob->Object().Position(), blob->size};
         content.blobReach = {blob->farClip, blob->strength};
     }
-    scene.Draw(content, view, target, upsideDown);
+    scene.Draw(content, view, target);
 }
 
 void Renderer::Passes::DrawTextureCamera(World& world, const Camera& camera) {
     const glm::ivec2 pixels = camera.TextureSize();
-    DrawInto(cameraFramebuffer, textures.Target(camera.Texture().Id(), pixels));
-    DrawScene(world, camera.ViewAt(pixels), camera.ShowsSky(), textureTarget, true);
-    textureTarget.ResolveInto(cameraFramebuffer.Id());
+    Gl::DrawInto(cameraFramebuffer, textures.Target(camera.Texture().Id(), pixels));
+    DrawScene(world, camera.ViewAt(pixels), camera.ShowsSky(), textureTarget);
+    textureTarget.ResolveInto(cameraFramebuffer.Id(), FirstRow::Top);
 }
 
 void Renderer::Passes::DrawScreen(World& world) {
     const Camera* camera = Camera::Main();
     View view = camera ? camera->ViewAt(size) : View(Vec3(0), {}, {}, size);
     if (!camera) view.cullingMask = 0;
-    DrawScene(world, view, !camera || camera->ShowsSky(), screenTarget, false);
+    DrawScene(world, view, !camera || camera->ShowsSky(), screenTarget);
     // World-space canvases go here.
-    screenTarget.ResolveInto(Screen());
+    screenTarget.ResolveInto(Screen(), FirstRow::Bottom);
     // Screen-space canvases go here.
 }
 

@@ -113,11 +113,11 @@ void AddArc(Profile& profile, Vec2 center, float radius, float from, float to, i
     }
 }
 
-/// An upright wall `reach` from the axis, rounded above and below.
-Profile RoundedWall(float reach, int steps) {
+/// An upright wall, rounded above and below.
+Profile RoundedWall(int steps) {
     Profile profile;
-    AddArc(profile, {reach, -1}, 0, -90, 0, steps);
-    AddArc(profile, {reach, 1}, 0, 0, 90, steps);
+    AddArc(profile, {1, -1}, 0, -90, 0, steps);
+    AddArc(profile, {1, 1}, 0, 0, 90, steps);
     return profile;
 }
 
@@ -223,10 +223,10 @@ Mesh BuildSolid(Primitive primitive, int detail) {
     switch (primitive) {
         case Primitive::Box:
             if (StepsPerBevel[detail] == 0) return Extrusion({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}});
-            return Sweep(RoundedWall(1, bevel), RoundedPolygon(4, diagonal, bevel), false);
-        case Primitive::Hexagon: return Sweep(RoundedWall(1, 1), RoundedPolygon(6, 1, 1), false);
-        case Primitive::Cylinder: return Sweep(RoundedWall(1, detail == 0 ? 3 : 1), circle, false);
-        case Primitive::Capsule: return Sweep(RoundedWall(0, quarter - 1), circle, false);
+            return Sweep(RoundedWall(bevel), RoundedPolygon(4, diagonal, bevel), false);
+        case Primitive::Hexagon: return Sweep(RoundedWall(1), RoundedPolygon(6, 1, 1), false);
+        case Primitive::Cylinder: return Sweep(RoundedWall(detail == 0 ? 3 : 1), circle, false);
+        case Primitive::Capsule: return Sweep(RoundedWall(quarter - 1), circle, false);
         case Primitive::Torus:
             AddArc(profile, {1, 0}, 0, 0, 360, quarter * 2);
             return Sweep(profile, Circle(std::max(SidesAround[detail], 10)), false);

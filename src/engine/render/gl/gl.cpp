@@ -59,6 +59,11 @@ Program::Program(Source vertex, Source fragment) : _id(glCreateProgram()) {
     }
 }
 
+void DrawInto(const Framebuffer& framebuffer, const Texture& texture) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
+}
+
 bool IsSoftwareDriver() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name.starts_with("llvmpipe") || name.starts_with("softpipe");

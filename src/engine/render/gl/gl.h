@@ -99,6 +99,9 @@ private:
 /// Feeds attribute `index` from the bound array buffer; `GL_UNSIGNED_BYTE` values arrive as 0 to 1.
 void Attribute(GLuint index, int count, GLenum type, size_t stride, size_t offset, bool perInstance = false);
 
+/// Makes `texture` the picture of `framebuffer`, and that the target of drawing.
+void DrawInto(const Framebuffer& framebuffer, const Texture& texture);
+
 /// Whether the driver draws on the processor, for want of a graphics chip.
 bool IsSoftwareDriver();
 

@@ -3,21 +3,26 @@
 namespace Engine::Gl {
 namespace {
 
-constexpr std::string_view FilterVertexShader = R"(
+constexpr std::string_view CopyVertexShader = R"(
+uniform float uFlip;
 out vec2 vUv;
 void main() {
     vUv = vec2(gl_VertexID & 1, gl_VertexID >> 1);
-    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4((vUv * 2.0 - 1.0) * vec2(1.0, uFlip), 0.0, 1.0);
 }
 )";
 
-/// Finds the direction of an edge from the brightness at a pixel's corners, and blurs along it.
-constexpr std::string_view FilterFragmentShader = R"(
+constexpr std::string_view CopyInputs = R"(
 uniform sampler2D uPicture;
 uniform vec2 uPixel;
 in vec2 vUv;
 out vec4 oColor;
+)";
 
+constexpr std::string_view CopyFragmentShader = "void main() { oColor = texture(uPicture, vUv); }";
+
+/// Finds the direction of an edge from the brightness at a pixel's corners, and blurs along it.
+constexpr std::string_view FilterFragmentShader = R"(
 float Brightness(float x, float y) { return dot(texture(uPicture, vUv + vec2(x, y) * uPixel).rg, vec2(0.4, 0.6)); }
 
 void main() {
@@ -32,11 +37,9 @@ void main() {
 
 }  // namespace
 
-SceneTarget::SceneTarget(GLenum format, Smoothing smoothing) : _format(format) {
-    if (smoothing == Smoothing::Filter) {
-        _filter.emplace(Program::Source{FilterVertexShader}, Program::Source{FilterFragmentShader});
-    }
-}
+SceneTarget::SceneTarget(Smoothing smoothing)
+    : _multisampled(smoothing == Smoothing::Multisample),
+      _copy({CopyVertexShader}, {CopyInputs, _multisampled ? CopyFragmentShader : FilterFragmentShader}) {}
 
 void SceneTarget::Begin(glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Id());
@@ -48,32 +51,36 @@ void SceneTarget::Begin(glm::ivec2 size) {
 
 void SceneTarget::Resize(glm::ivec2 size) {
     _size = size;
+    _picture.Upload(size, GL_RGBA, nullptr);
+    DrawInto(_multisampled ? _resolved : _framebuffer, _picture);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Id());
     const auto attach = [&](const Renderbuffer& buffer, GLenum format, GLenum attachment) {
         constexpr int Samples = 4;  // Every OpenGL ES 3 driver has these.
         glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, _filter ? 0 : Samples, format, size.x, size.y);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, _multisampled ? Samples : 0, format, size.x, size.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
     };
     attach(_depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
-    if (!_filter) return attach(_samples, _format, GL_COLOR_ATTACHMENT0);
-    _unfiltered.Upload(size, GL_RGBA, nullptr);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _unfiltered.Id(), 0);
+    if (_multisampled) attach(_samples, GL_RGBA8, GL_COLOR_ATTACHMENT0);
 }
 
-void SceneTarget::ResolveInto(GLuint framebuffer) const {
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    if (_filter) {
-        _filter->Use();
-        _filter->Set("uPixel", 1.0F / Vec2(_size));
-        _unfiltered.Bind();
-        _noAttributes.Bind();
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    } else {
+void SceneTarget::ResolveInto(GLuint framebuffer, FirstRow firstRow) const {
+    if (_multisampled) {
+        // Not straight into the window: samples resolve only into their own format, and a window's is the driver's choice.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Id());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolved.Id());
         glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    _copy.Use();
+    _copy.Set("uPixel", 1.0F / Vec2(_size));
+    _copy.Set("uFlip", firstRow == FirstRow::Top ? -1.0F : 1.0F);
+    _picture.Bind();
+    _noAttributes.Bind();
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glEnable(GL_BLEND);
 }
 

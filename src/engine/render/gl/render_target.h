@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+
 
 #include "engine/render/gl/gl.h"
 
@@ -12,24 +12,27 @@ public:
     /// Multisampling looks best, but takes a software driver nearly as long as the scene itself.
     enum class Smoothing { Multisample, Filter };
 
-    /// `format` must be that of the framebuffers that it is resolved into.
-    SceneTarget(GLenum format, Smoothing smoothing);
+    /// A window has the picture's bottom in its first row, and a texture the top.
+enum class FirstRow { Bottom, Top };
+
+explicit SceneTarget(Smoothing smoothing);
 
     /// Makes this the target of drawing, cleared to transparent black.
     void Begin(glm::ivec2 size);
     /// Leaves `framebuffer` as the target of drawing, with blending on and the depth test off.
-    void ResolveInto(GLuint framebuffer) const;
+    void ResolveInto(GLuint framebuffer, FirstRow firstRow) const;
 
 private:
     void Resize(glm::ivec2 size);
 
-    GLenum _format;
+    bool _multisampled;
     glm::ivec2 _size{0};
     Framebuffer _framebuffer;
     Renderbuffer _samples;
     Renderbuffer _depth;
-    Texture _unfiltered;
-    std::optional<Program> _filter;
+    Texture _picture;
+Framebuffer _resolved;
+Program _copy;
     VertexArray _noAttributes;
 };
 

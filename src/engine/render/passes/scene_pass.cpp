@@ -1,7 +1,5 @@
 #include "engine/render/passes/scene_pass.h"
 
-#include <glm/ext/matrix_transform.hpp>
-
 #include "engine/render/passes/frame_uniforms.h"
 
 namespace Engine {
@@ -9,9 +7,9 @@ namespace Engine {
 ScenePass::ScenePass(TextureCache& textures, RenderStats& stats)
     : _shapes(textures, stats), _sprites(stats), _sky(_sprites, stats) {}
 
-void ScenePass::Draw(const SceneContent& content, const View& view, Gl::SceneTarget& target, bool upsideDown) {
+void ScenePass::Draw(const SceneContent& content, const View& view, Gl::SceneTarget& target) {
     const ShadowArea shadows(view, content.atmosphere.ToSun());
-    Share(content, view, shadows, upsideDown);
+    Share(content, view, shadows);
     _shapes.Gather(content.bounds, content.records, view, shadows);
 
     glDisable(GL_SCISSOR_TEST);
@@ -25,7 +23,6 @@ void ScenePass::Draw(const SceneContent& content, const View& view, Gl::SceneTar
     _shapes.DrawShadows();
 
     target.Begin(view.size);
-    if (upsideDown) glFrontFace(GL_CCW);
     _shapes.DrawOpaque();
 
     glDepthMask(GL_FALSE);
@@ -39,12 +36,12 @@ void ScenePass::Draw(const SceneContent& content, const View& view, Gl::SceneTar
     _sprites.DrawGlyphs(content.sprites, SpritePass::Space::World);
 }
 
-void ScenePass::Share(const SceneContent& content, const View& view, const ShadowArea& shadows, bool upsideDown) {
+void ScenePass::Share(const SceneContent& content, const View& view, const ShadowArea& shadows) {
     const Atmosphere& air = content.atmosphere;
     const auto rgb = [](Color c) { return Vec4(c.r, c.g, c.b, 1); };
     const auto inverseSquare = [](float radius) { return 1 / std::max(radius * radius, 1e-6F); };
     const std::array block{FrameUniforms{
-        .viewProjection = glm::scale(Mat4(1), Vec3(1, upsideDown ? -1 : 1, 1)) * view.viewProjection,
+        .viewProjection = view.viewProjection,
         .toShadowMap = shadows.ToMap(),
         .eye = {view.position, content.seconds},
         .toSun = {air.ToSun(), 1 / air.haze},

@@ -24,11 +24,10 @@ public:
     ScenePass(TextureCache& textures, RenderStats& stats);
 
     /// Leaves `target` bound with its depth tested but not written, culling off and premultiplied blending on.
-    /// `upsideDown` puts the picture's top in the first row, as textures have it.
-    void Draw(const SceneContent& content, const View& view, Gl::SceneTarget& target, bool upsideDown);
+    void Draw(const SceneContent& content, const View& view, Gl::SceneTarget& target);
 
 private:
-    void Share(const SceneContent& content, const View& view, const ShadowArea& shadows, bool upsideDown);
+    void Share(const SceneContent& content, const View& view, const ShadowArea& shadows);
 
     Gl::Buffer _uniforms;
     ShapePass _shapes;

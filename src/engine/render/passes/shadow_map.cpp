@@ -7,10 +7,10 @@ namespace Engine {
 
 ShadowArea::ShadowArea(const View& view, Vec3 toSun) : center(view.position + view.Forward() * (Radius * 0.72F)) {
     constexpr float CasterReach = 70;  // Metres towards the sun.
-    constexpr float Texel = 2 * Radius / ShadowMap::Side;
+    const float texel = 2 * Radius / static_cast<float>(ShadowMap::Side());
     const Quat toLight = Inverse(LookRotation(-toSun));
     // Moving by whole texels keeps the edges of shadows from crawling.
-    const Vec3 at = glm::round(toLight * center / Texel) * Texel;
+    const Vec3 at = glm::round(toLight * center / texel) * texel;
     viewProjection =
         glm::orthoLH_NO(at.x - Radius, at.x + Radius, at.y - Radius, at.y + Radius, at.z - CasterReach, at.z + Radius) *
         glm::mat4_cast(toLight);
@@ -20,9 +20,13 @@ Mat4 ShadowArea::ToMap() const {
     return glm::scale(glm::translate(Mat4(1), Vec3(0.5F)), Vec3(0.5F)) * viewProjection;
 }
 
+int ShadowMap::Side() { return Gl::IsSoftwareDriver() ? 1280 : 2048; }
+
 ShadowMap::ShadowMap() {
     _depth.Bind();
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, Side, Side);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, Side(), Side());
+glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Id());
@@ -31,7 +35,7 @@ ShadowMap::ShadowMap() {
 
 void ShadowMap::Begin() const {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Id());
-    glViewport(0, 0, Side, Side);
+    glViewport(0, 0, Side(), Side());
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 

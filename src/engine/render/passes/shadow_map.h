@@ -21,7 +21,8 @@ struct ShadowArea {
 /// The depth of the shadow area as the sun sees it.
 class ShadowMap {
 public:
-    static constexpr int Side = 1024;
+    /// Texels; fewer where the processor has to fill them.
+static int Side();
 
     ShadowMap();
 

@@ -42,7 +42,7 @@ ShapePass::ShapePass(TextureCache& textures, RenderStats& stats)
       _halo({FrameShader, ShapeShaders::Inputs, ShapeShaders::HaloVertex}, {FrameShader, ShapeShaders::HaloFragment}) {
     for (int features = 0; features < (Textured | Patterned); ++features) {
         const std::string switches = fmt::format(
-            "#define SHADOW_MAP_SIDE {}.0\n{}{}{}", ShadowMap::Side, features & Shadowed ? "#define SHADOWED\n" : "",
+            "#define SHADOW_MAP_SIDE {}.0\n{}{}{}{}", ShadowMap::Side(), Gl::IsSoftwareDriver() ? "" : "#define SOFT_SHADOWS\n", features & Shadowed ? "#define SHADOWED\n" : "",
             features & Patterned ? "#define PATTERNED\n" : "", features & Textured ? "#define TEXTURED\n" : "");
         using namespace ShapeShaders;
         const Gl::Program& program = _surfaces[features].emplace(
@@ -116,8 +116,7 @@ void ShapePass::Enqueue(uint32_t index, float distance, float pixelsPerMetre, bo
     }
 
     if (record.halo && Length(record.instance.halfSize) * pixelsPerMetre > SmallestHalo) {
-        const auto mesh =
-            static_cast<uint8_t>(MeshLibrary::MeshOf(record.primitive, record.primitive == Primitive::Box ? 2 : 1));
+        const auto mesh = static_cast<uint8_t>(MeshLibrary::MeshOf(record.primitive, pixelsPerMetre > 50 ? 0 : 1));
         _halos.push_back({mesh, index, 0, mesh, 0});
     }
 }

@@ -79,7 +79,7 @@ void main() {
     vec3 tiled = within * repeats.xyz;
     vec2 scroll = fract(aCapAndFlow.zw * uEye.w);
 #ifdef PATTERNED
-    vInPattern = vec4(aLayout.x < 0.0 ? tiled.x + tiled.z : aLayout.x * repeats.w, tiled.y, tiled.xz) - scroll.xyxy;
+    vInPattern = vec4(aLayout.x < 0.0 ? tiled.x + tiled.z : aLayout.x * repeats.w + 0.25, tiled.y, tiled.xz) - scroll.xyxy;
     vLevel = aLayout.y;
     vSecond = aSecond.rgb;
     vPatterns = codes.xy;
@@ -131,11 +131,14 @@ vec4 Surface(float nearness) { return vec4(mix(vColor.rgb, vTop.rgb, Coat(vFromE
 
 #ifdef SHADOWED
 float Sunlight() {
-    const float Step = 0.5 / SHADOW_MAP_SIDE;
-    float lit = texture(uShadowMap, vInShadowMap + vec3(Step, 0.4 * Step, 0.0)) +
-                texture(uShadowMap, vInShadowMap - vec3(Step, 0.4 * Step, 0.0));
+    const vec3 Rising = vec3(0.55, 0.25, 0.0) / SHADOW_MAP_SIDE;
+    float lit = 0.5 * (texture(uShadowMap, vInShadowMap + Rising) + texture(uShadowMap, vInShadowMap - Rising));
+  #ifdef SOFT_SHADOWS
+    const vec3 Falling = vec3(-0.5, 1.1, 0.0) / SHADOW_MAP_SIDE;
+    lit = 0.5 * lit + 0.25 * (texture(uShadowMap, vInShadowMap + Falling) + texture(uShadowMap, vInShadowMap - Falling));
+  #endif
     vec3 fromCenter = vFromEye.xyz + (uEye.xyz - uShadowArea.xyz);
-    return mix(lit * 0.5, 1.0, Saturate(dot(fromCenter, fromCenter) * uShadowArea.w * 3.0 - 2.0));
+    return mix(lit, 1.0, Saturate(dot(fromCenter, fromCenter) * uShadowArea.w * 3.0 - 2.0));
 }
 
 float Blob(float upward) {
@@ -191,7 +194,7 @@ inline constexpr std::string_view HaloVertex = R"(
 flat out vec3 vGlow;
 out vec3 vNormal, vFromEye;
 void main() {
-    float width = min(0.45, 0.7 * max(aHalfSize.x, max(aHalfSize.y, aHalfSize.z)));
+    float width = min(0.35, 0.7 * max(aHalfSize.x, max(aHalfSize.y, aHalfSize.z)));
     vec3 normal = LocalNormal();
     vec3 world = aPosition.xyz + Rotate(LocalPosition(aHalfSize.xyz) + normal * width);
     gl_Position = uViewProjection * vec4(world, 1.0);

@@ -15,7 +15,7 @@ public:
 
     void Describe(Fields& fields) override { _look.Describe(fields); }
 
-    /// A material of the caller's own. Shapes that still use it when it goes fall back on their own look.
+    /// A material of the caller's own. Keep it for as long as shapes use it.
     std::unique_ptr<Material> Copy() const { return std::make_unique<Material>(_look); }
 
     const Look& GetLook() const { return _look; }

@@ -1,0 +1,74 @@
+#include "engine/render/renderer.h"
+
+#include "engine/platform/app_window.h"
+#include "engine/render/art/bitmap.h"
+#include "engine/render/cameras/camera.h"
+#include "tests/support/world_test.h"
+
+namespace Engine {
+namespace {
+
+class SlowRenderer : public WorldTest {
+protected:
+    static constexpr glm::ivec2 Size{320, 180};
+
+    void Draw() {
+        _renderer.Draw(world, Size);
+        _frame = _renderer.ReadFrame();
+    }
+    Rgba8 At(Vec3 point) {
+        const glm::ivec3 pixel = Camera::Main()->ViewAt(Size).ToScreen(point);
+        return _frame.At(pixel.x, pixel.y);
+    }
+
+    AppWindow _window{{.width = Size.x, .height = Size.y, .offscreen = true}};
+    Renderer _renderer{Renderer::Output::Offscreen};
+    Bitmap _frame{Size};
+};
+
+TEST_F(SlowRenderer, ShapesShowTheirColoursCastShadowsAndObeyTheCullingMask) {
+    PlayScene(R"([{"Environment": {"sunHeight": 90}}, {"position": [0, 4, -10], "rotation": [15, 0, 0], "Camera": {}},
+                  {"position": [0, -0.5, 0], "Shape": {"size": [20, 1, 8], "color": "#ccc"}},
+                  {"name": "Block", "position": [0, 3, 0], "Shape": {"size": 2, "color": "#f00"}},
+                  {"position": [5, 0.1, 0], "BlobShadow": {"size": 1.5}}])");
+    Draw();
+    const int sunlit = At({-5, 0, 0}).r;
+    EXPECT_GT(At({0, 3, -1}).r, At({0, 3, -1}).b + 100);
+    EXPECT_LT(At({0, 0, 0}).r, sunlit - 30);
+    EXPECT_LT(At({5, 0, 0}).r, sunlit - 30);
+
+    world.FindObject("Block")->SetLayer(7);
+    Camera::Main()->cullingMask = LayerMask::All().Without(7);
+    Draw();
+    EXPECT_LT(At({0, 3, -1}).r, At({0, 3, -1}).b);
+    EXPECT_NEAR(At({0, 0, 0}).r, sunlit, 8);
+}
+
+TEST_F(SlowRenderer, PicturesFromFilesAndFromCamerasStandUpright) {
+    GetContent().AddFile("flag.svg", R"(<svg width="8" height="8"><rect width="4" height="4" fill="#f00"/></svg>)");
+    GetContent().AddFile("screen.svg", R"(<svg width="8" height="8"/>)");
+    PlayScene(R"([{"position": [0, 0, -6], "Camera": {}},
+                  {"position": [-2, 0, 0], "Shape": {"mesh": "Quad", "size": 4, "texture": "flag"}},
+                  {"position": [2, 0, 0], "Shape": {"mesh": "Quad", "size": 4, "texture": "screen"}},
+                  {"position": [0, 500, 0], "Camera": {"texture": "screen", "textureSize": 64},
+                   "Shape": {"offset": [-0.6, 0.6, 2], "color": "#f00"}}])");
+    Draw();
+    for (const float x : {-2.0F, 2.0F}) {
+        const auto isRed = [&](float right, float up) { return At({x + right, up, 0}).r > At({x + right, up, 0}).b + 100; };
+        EXPECT_TRUE(isRed(-1, 1));
+        EXPECT_FALSE(isRed(1, 1) || isRed(-1, -1));
+    }
+}
+
+TEST_F(SlowRenderer, ACrowdSharesDrawCallsAndWhatIsOutOfSightCostsNothing) {
+    const auto statsWith = [&](int count, int z) {
+        PlayScene(fmt::format(R"([{{"Camera": {{}}}}, {{"repeat": {}, "position": ["$i / 100", 0, {}], "Shape": {{"size": 8}}}}])", count, z));
+        Draw();
+        return _renderer.Stats();
+    };
+    EXPECT_EQ(statsWith(300, 100).drawCalls, statsWith(0, 0).drawCalls + 1);
+    EXPECT_EQ(statsWith(300, -200).triangles, statsWith(0, 0).triangles);
+}
+
+}  // namespace
+}  // namespace Engine
