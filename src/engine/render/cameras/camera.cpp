@@ -1,6 +1,7 @@
 #include "engine/render/cameras/camera.h"
 
 #include "engine/content/fields.h"
+#include "engine/input/input_state.h"
 #include "engine/render/active_list.h"
 #include "engine/scene/world.h"
 
@@ -42,6 +43,14 @@ View Camera::ViewAt(Vec2 size) const {
     View view(Object().Position(), Object().Rotation() * ShakeTurn(), lens, size);
     view.cullingMask = cullingMask.bits;
     return view;
+}
+
+Ray Camera::ScreenPointToRay(Vec2 pixel) const {
+    return ViewAt(Shared<InputState>().GetScreen().Size()).RayThrough(pixel);
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
+    return ViewAt(Shared<InputState>().GetScreen().Size()).ToScreen(point);
 }
 
 void Camera::FollowLiveCamera() {

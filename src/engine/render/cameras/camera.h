@@ -20,6 +20,10 @@ public:
     void OnDisable() override;
 
     View ViewAt(Vec2 size) const;
+    /// `pixel` counts from the screen's top left, as pointers do.
+    Ray ScreenPointToRay(Vec2 pixel) const;
+    /// The pixel of a point and, as z, how far in front of the camera it is.
+    Vec3 WorldToScreenPoint(Vec3 point) const;
     bool IsBlending() const { return _live && _blended < _live->blendTime; }
     /// Rattles the picture by up to `degrees`, dying down over `seconds`. The object itself stays still.
     void Shake(float degrees, float seconds);
