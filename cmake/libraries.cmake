@@ -19,3 +19,7 @@ target_include_directories(common_libraries INTERFACE ${PROJECT_SOURCE_DIR}/src)
 add_library(engine_libraries INTERFACE)
 target_link_libraries(engine_libraries INTERFACE
     PkgConfig::SYSTEM_LIBRARIES ${RECAST} ${DETOUR} nlohmann_json::nlohmann_json Threads::Threads)
+
+find_file(UI_FONT_FILE Comfortaa-Bold.ttf PATHS /usr/share/fonts /usr/local/share/fonts
+          PATH_SUFFIXES truetype/comfortaa comfortaa TTF REQUIRED)
+target_compile_definitions(engine_libraries INTERFACE UI_FONT_FILE="${UI_FONT_FILE}")

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/maths/rotation.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+enum class CanvasSpace { Screen, World };
+
+/// The root of an interface. On the screen it is at least its reference size both ways, whatever the window's shape.
+/// In the world it has its `Rect`'s size, reads from its -z side and takes no pointers.
+/// A canvas below another is laid out and drawn on its own.
+class Canvas final : public Component {
+public:
+    static constexpr Vec2 DefaultReferenceSize{1920, 1080};
+
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    bool IsInWorld() const { return _space == CanvasSpace::World; }
+    /// A higher one lies on top; of equals, the one enabled last.
+    int SortOrder() const { return _sortOrder; }
+    void SetSortOrder(int order);
+    Vec2 ReferenceSize() const { return _referenceSize; }
+    void SetReferenceSize(Vec2 size) { _referenceSize = glm::max(size, Vec2(1)); }
+
+    /// From a world canvas's units to the world, for a viewer turned that way.
+    Pose WorldPose(Quat viewRotation) const;
+    float MaxDistance() const { return _maxDistance; }
+
+private:
+    CanvasSpace _space = CanvasSpace::Screen;
+    int _sortOrder = 0;
+    Vec2 _referenceSize = DefaultReferenceSize;
+    bool _billboard = false;
+    float _unitsPerMetre = 100;
+    float _maxDistance = 80;  ///< Metres; a world canvas has faded out by then.
+};
+
+}  // namespace Engine

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class Registry;
+
+void RegisterUi(Registry& registry);
+
+}  // namespace Engine
