@@ -6,6 +6,7 @@
 #include "engine/navigation/register.h"
 #include "engine/physics/register.h"
 #include "engine/render/register_render.h"
+#include "engine/ui/register_ui.h"
 
 namespace Engine {
 
@@ -15,6 +16,7 @@ void RegisterEngine(Registry& registry) {
     RegisterPhysics(registry);
     RegisterNavigation(registry);
     RegisterRender(registry);
+    RegisterUi(registry);
 }
 
 }  // namespace Engine

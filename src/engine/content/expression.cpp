@@ -72,7 +72,8 @@ Node Expression::Choice() {
     const Node ifTrue = Choice();
     Expect(":");
     const Node ifFalse = Choice();
-    return !condition.IsNull() && condition.AsBool() ? ifTrue : ifFalse;
+    const bool holds = condition.IsString() || (!condition.IsNull() && condition.AsBool());
+    return holds ? ifTrue : ifFalse;
 }
 
 Node Expression::Comparison() {

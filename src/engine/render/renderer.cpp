@@ -2,6 +2,7 @@
 
 #include "engine/render/active_list.h"
 #include "engine/render/cameras/camera.h"
+#include "engine/render/canvas/canvas_pass.h"
 #include "engine/render/effects/blob_shadow.h"
 #include "engine/render/effects/effect.h"
 #include "engine/render/environment.h"
@@ -40,6 +41,7 @@ struct Renderer::Passes {
     Gl::Framebuffer cameraFramebuffer;
     TextureCache textures;
     ScenePass scene{textures, stats};
+    CanvasPass canvases{textures, stats};
     SpriteBatch sprites;
 };
 
@@ -82,9 +84,9 @@ void Renderer::Passes::DrawScreen(World& world) {
     View view = camera ? camera->ViewAt(size) : View(Vec3(0), {}, {}, size);
     if (!camera) view.cullingMask = 0;
     DrawScene(world, view, !camera || camera->ShowsSky(), screenTarget);
-    // World-space canvases go here.
+    canvases.DrawWorld(world, view);
     screenTarget.ResolveInto(Screen(), FirstRow::Bottom);
-    // Screen-space canvases go here.
+    canvases.DrawScreen(world, size);
 }
 
 Renderer::Renderer(Output output) : _passes(std::make_unique<Passes>(output)) {}

@@ -12,7 +12,7 @@ void CanvasGroup::Describe(Fields& fields) {
     fields.Operation("SetAlpha", this, &CanvasGroup::SetAlpha);
 }
 
-void CanvasGroup::Shape(UiNode& node) {
+void CanvasGroup::Adjust(UiNode& node) {
     node.alpha *= Clamp01(_alpha);
     node.isInteractable &= _interactable;
     node.takesPointer &= _blocksPointer;

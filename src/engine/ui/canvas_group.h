@@ -8,7 +8,7 @@ namespace Engine {
 class CanvasGroup final : public UiComponent {
 public:
     void Describe(Fields& fields) override;
-    void Shape(UiNode& node) override;
+    void Adjust(UiNode& node) override;
 
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = alpha; }

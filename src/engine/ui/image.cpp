@@ -18,7 +18,6 @@ Color Deepened(Color color, float amount) {
 
 void Image::Describe(Fields& fields) {
     fields("sprite", _sprite);
-    fields("texture", _texture);
     fields("picture", _isPicture);
     fields("keepAspect", _keepAspect);
     fields("color", _color);
@@ -77,7 +76,6 @@ void Image::PaintWhole(Painter& painter, const Box& box) const {
     if (IsPanel()) return PaintPanel(painter, box);
     const Gradient tint{_color, _bottomColor.value_or(_color)};
     if (_sprite) painter.DrawSprite(_sprite.Id(), box, tint, _keepAspect);
-    if (!_texture.empty()) painter.DrawTexture(_texture, box, tint);
 }
 
 void Image::PaintPanel(Painter& painter, const Box& box) const {

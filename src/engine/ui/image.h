@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "engine/content/asset_id.h"
 #include "engine/maths/color.h"
@@ -12,7 +11,7 @@ namespace Engine {
 /// From the left, from the bottom, or clockwise from the top.
 enum class FillMethod { Horizontal, Vertical, Radial };
 
-/// A sprite, a camera's picture or, with neither, a rounded panel. Lengths are canvas units.
+/// A sprite, which may be one that a camera draws into; without one, a rounded panel. Lengths are canvas units.
 class Image final : public UiComponent {
 public:
     void Describe(Fields& fields) override;
@@ -31,14 +30,13 @@ public:
     void SetFill(float fill) { _fill = Clamp01(fill); }
 
 private:
-    bool IsPanel() const { return !_sprite && !_isPicture && _texture.empty(); }
+    bool IsPanel() const { return !_sprite && !_isPicture; }
     void PaintRadially(Painter& painter, const Box& box) const;
     void PaintWhole(Painter& painter, const Box& box) const;
     void PaintPanel(Painter& painter, const Box& box) const;
 
     Sprite _sprite;
-    std::string _texture;  ///< The name of a texture that a camera draws into.
-    bool _isPicture = false;
+    bool _isPicture = false;  ///< Never a panel, not even while it has no sprite.
     bool _keepAspect = true;
     Color _color = Colors::White;
     std::optional<Color> _bottomColor;

@@ -21,7 +21,7 @@ void Layout::Describe(Fields& fields) {
     fields("fit", _fit);
 }
 
-void Layout::Shape(UiNode& node) {
+void Layout::Adjust(UiNode& node) {
     Arrange(node.box.Inset(_padding));
     node.hasSlots = true;
 }

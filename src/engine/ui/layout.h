@@ -10,7 +10,7 @@ class Layout : public UiComponent {
 public:
     void Describe(Fields& fields) override;
     Vec2 Fit(Vec2 size) override { return _fit ? ContentSize(size) : size; }
-    void Shape(UiNode& node) override;
+    void Adjust(UiNode& node) override;
 
     /// `size` with the length that the children need along the axis in which they run on.
     Vec2 ContentSize(Vec2 size) const;

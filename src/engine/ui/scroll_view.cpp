@@ -40,7 +40,7 @@ void ScrollView::OnDisable() {
     _isDragged = false;
 }
 
-void ScrollView::Shape(UiNode& node) {
+void ScrollView::Adjust(UiNode& node) {
     const float range = Range(node.box.Size());
     const float distance = std::min(_distance, range);
     const Vec4 beyond = _horizontal ? Vec4(distance, 0, range - distance, 0) : Vec4(0, distance, 0, range - distance);

@@ -19,7 +19,7 @@ public:
     void Describe(Fields& fields) override;
     void Update() override;
     void OnDisable() override;
-    void Shape(UiNode& node) override;
+    void Adjust(UiNode& node) override;
     void Paint(Painter& painter, const Box& box) override;
 
     /// From 0 to 1, rising upward or rightward: a list starts at 1 if it is vertical and at 0 if not.

@@ -16,7 +16,7 @@ void Slider::Describe(Fields& fields) {
     fields.Operation("SetValue", this, &Slider::SetValue);
 }
 
-void Slider::Shape(UiNode&) {
+void Slider::Adjust(UiNode&) {
     if (_fill) _fill->SetFill(Fraction());
     if (_handle) _handle->SetAnchors({Fraction(), _handle->AnchorMin().y}, {Fraction(), _handle->AnchorMax().y});
 }

@@ -14,7 +14,7 @@ public:
     Event<float> OnValueChanged;
 
     void Describe(Fields& fields) override;
-    void Shape(UiNode& node) override;
+    void Adjust(UiNode& node) override;
 
     float Value() const { return _value; }
     /// Clamps the value, and raises `OnValueChanged` if it is a new one.

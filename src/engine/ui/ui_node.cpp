@@ -68,7 +68,7 @@ bool UiNode::StartsCanvas(const SceneObject& object) {
 void UiNode::ApplyComponents() {
     ForEachUiComponent(*object, [this](UiComponent& component) {
         if (isAnimated) component.Animate(*this);
-        component.Shape(*this);
+        component.Adjust(*this);
     });
 }
 

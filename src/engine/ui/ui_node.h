@@ -16,7 +16,7 @@ public:
     /// The size that the element wants instead of `size`.
     virtual Vec2 Fit(Vec2 size) { return size; }
     /// Changes the placed element, and with it all below: its opacity, its clip, its children's slots.
-    virtual void Shape(UiNode& /*node*/) {}
+    virtual void Adjust(UiNode& /*node*/) {}
     /// The same for the picture alone. Pointers aim at where things come to rest.
     virtual void Animate(UiNode& /*node*/) const {}
     virtual void Paint(Painter& /*painter*/, const Box& /*box*/) {}

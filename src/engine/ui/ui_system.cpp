@@ -78,7 +78,12 @@ SceneObject* UiSystem::HitTest(Vec2 pixel) const {
 void UiSystem::PlaySound(const SoundClip& clip) {
     if (!clip) return;
     if (OnSound.HasSubscribers()) return OnSound.Raise(clip);
-    PLAY_DIRECT;
+    if (!_speaker) {
+        SceneObject& object = World::Current().CreateObject("UiSounds");
+        object.KeepAcrossScenes();
+        _speaker = object.Add<AudioSource>();
+    }
+    _speaker->PlayOneShot(clip);
 }
 
 void UiSystem::RoutePointers() {

@@ -13,6 +13,7 @@
 
 namespace Engine {
 
+class AudioSource;
 class Canvas;
 class InputState;
 class World;
@@ -64,6 +65,7 @@ private:
     std::vector<Touch> _touches;
     Ref<SceneObject> _selected;
     Ref<SceneObject> _hovered;
+    Ref<AudioSource> _speaker;
 };
 
 }  // namespace Engine

@@ -29,6 +29,8 @@ public:
         virtual ~Backend() = default;
         /// The sprite in its own proportions, with its longer side that long.
         virtual Pixels Rasterise(const std::string& sprite, int longerSide) = 0;
+        /// Whether a camera draws into the sprite, which then cannot lie in the atlas.
+        virtual bool IsLive(const std::string& sprite) = 0;
         virtual void Upload(int x, int y, const Pixels& pixels) = 0;
     };
 
@@ -39,6 +41,7 @@ public:
 
     explicit Atlas(Backend& backend) : _backend(backend) {}
 
+    bool IsLive(const std::string& sprite) const { return _backend.IsLive(sprite); }
     Entry Glyph(char32_t character);
     Entry Sprite(const std::string& sprite, float longerSide);
 

@@ -77,6 +77,7 @@ void Painter::Draw(const RoundedBox& shape) {
 
 void Painter::DrawSprite(const std::string& sprite, const Box& box, const Gradient& tint, bool keepAspect) {
     if (box.IsEmpty() || (_toCanvas * box).Clipped(_clip).IsEmpty()) return;
+    if (_atlas.IsLive(sprite)) return DrawTexture(sprite, box, tint);
     const Vec2 size = box.Size();
     // Passing scales (a pop, a squash) are left out, or each of their steps would be rasterised.
     const Atlas::Entry entry = _atlas.Sprite(sprite, std::max(size.x, size.y) * _spriteTexelsPerUnit);
@@ -88,7 +89,7 @@ void Painter::DrawSprite(const std::string& sprite, const Box& box, const Gradie
 
 void Painter::DrawTexture(std::string_view texture, const Box& box, const Gradient& tint) {
     _batches.push_back({texture, _indices.size()});
-    AddQuad(box, {Vec2(0), Vec2(1)}, tint, {0, 0, UiVertex::Sprite});
+    AddQuad(box, {{0, 1}, {1, 0}}, tint, {0, 0, UiVertex::Sprite});
     _batches.push_back({"", _indices.size()});
 }
 

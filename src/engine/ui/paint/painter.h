@@ -66,7 +66,6 @@ public:
 
     void Draw(const RoundedBox& shape);
     void DrawSprite(const std::string& sprite, const Box& box, const Gradient& tint, bool keepAspect);
-    void DrawTexture(std::string_view texture, const Box& box, const Gradient& tint);
     /// `growth` thickens the strokes, in ems; an outline is a grown glyph under a plain one.
     void DrawGlyph(char32_t character, Vec2 pen, float fontSize, float growth, const Gradient& color);
 
@@ -88,6 +87,7 @@ private:
         void Keep(const HalfPlane& side);
     };
 
+    void DrawTexture(std::string_view texture, const Box& box, const Gradient& tint);
     void AddQuad(const Box& box, const Box& uv, const Gradient& color, Vec3 shape);
     void Emit(const Polygon& polygon, Vec3 shape);
 
