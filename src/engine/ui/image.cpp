@@ -10,7 +10,9 @@ constexpr Color ShadowColor{0.05F, 0.04F, 0.2F, 0.35F};
 
 /// Darker and richer; plain darkening would turn bright colours muddy.
 Color Deepened(Color color, float amount) {
-    const auto channel = [amount](float value) { return std::pow(Clamp01(value), 1 + amount * 1.6F) * (1 - amount * 0.3F); };
+    const auto channel = [amount](float value) {
+        return std::pow(Clamp01(value), 1 + amount * 1.6F) * (1 - amount * 0.22F);
+    };
     return {channel(color.r), channel(color.g), channel(color.b), color.a};
 }
 
@@ -104,7 +106,8 @@ void Image::PaintPanel(Painter& painter, const Box& box) const {
         const float gap = std::min(size.y * 0.06F, 8.0F);
         Box shine = box.Grown(-_border - gap);
         shine.min.y = std::max(face.Center().y, shine.max.y - 90);
-        painter.Draw({shine, innerRadius - gap, {Colors::White.WithAlpha(_gloss), Colors::White.WithAlpha(_gloss * 0.15F)}});
+        painter.Draw(
+            {shine, innerRadius - gap, {Colors::White.WithAlpha(_gloss), Colors::White.WithAlpha(_gloss * 0.15F)}});
     }
     if (_border > 0) painter.Draw({box, radius, {_borderColor, _borderColor}, 0, _border});
 }
