@@ -105,10 +105,6 @@ void DrawInto(const Framebuffer& framebuffer, const Texture& texture);
 /// Whether the driver draws on the processor, for want of a graphics chip.
 bool IsSoftwareDriver();
 
-inline void Switch(GLenum capability, bool on) {
-    on ? glEnable(capability) : glDisable(capability);
-}
-
 inline void Count(RenderStats& stats, size_t triangles) {
     ++stats.drawCalls;
     stats.triangles += static_cast<int>(triangles);

@@ -11,16 +11,7 @@ namespace {
 
 constexpr int LargestSide = 2048;
 
-void Fill(Gl::Texture& texture, Color color) {
-    const Rgba8 texel = Rgba8::Of(color);
-    texture.Upload({1, 1}, GL_RGBA, &texel);
-}
-
 }  // namespace
-
-TextureCache::TextureCache() {
-    Fill(_white, Colors::White);
-}
 
 const Gl::Texture& TextureCache::Get(std::string_view id, int side) {
     Entry& entry = EntryOf(id);
@@ -55,7 +46,8 @@ void TextureCache::Load(Entry& entry, std::string_view id, int side) {
         entry.side = side;
     } catch (const std::exception& error) {
         Log::Error("Cannot draw {}: {}", id, error.what());
-        Fill(entry.texture, {1, 0, 1});
+        constexpr Rgba8 Magenta{255, 0, 255, 255};
+        entry.texture.Upload({1, 1}, GL_RGBA, &Magenta);
     }
 }
 

@@ -12,8 +12,6 @@ namespace Engine {
 /// `GL_ONE, GL_ONE_MINUS_SRC_ALPHA`) and v = 0 is their top.
 class TextureCache {
 public:
-    TextureCache();
-
     /// A picture of the current world, sharp when shown `side` pixels long. One that cannot be read is reported
     /// once and shown in magenta.
     const Gl::Texture& Get(std::string_view id, int side = 256);
@@ -21,7 +19,6 @@ public:
     Gl::Texture& Target(std::string_view id, glm::ivec2 size);
     /// Null unless a camera has drawn into `id`.
     const Gl::Texture* FindTarget(std::string_view id) const;
-    const Gl::Texture& White() const { return _white; }
 
 private:
     struct Entry {
@@ -34,7 +31,6 @@ private:
     static void Load(Entry& entry, std::string_view id, int side);
 
     std::map<std::string, Entry, std::less<>> _entries;
-    Gl::Texture _white;
 };
 
 }  // namespace Engine
