@@ -7,6 +7,7 @@ namespace Drive {
 void AddFlowCommands(CommandTable& table);
 void AddLaunchCommands(CommandTable& table);
 void AddInputCommands(CommandTable& table);
+void AddUiCommands(CommandTable& table);
 void AddStateCommands(CommandTable& table);
 void AddPictureCommands(CommandTable& table);
 
@@ -14,6 +15,7 @@ inline void AddAllCommands(CommandTable& table) {
     AddFlowCommands(table);
     AddLaunchCommands(table);
     AddInputCommands(table);
+    AddUiCommands(table);
     AddStateCommands(table);
     AddPictureCommands(table);
 }
