@@ -37,7 +37,8 @@ public:
     VoiceSettings HeardFrom(const Pose* listener) const;
 };
 
-/// The ears. Positional sounds are heard from the one enabled last; switching it off silences the game.
+/// The ears. Positional sounds are heard from the one enabled last, or with none from the main camera.
+/// Switching the last one off silences the game.
 class AudioListener : public Component {
 public:
     void OnCreate() override;

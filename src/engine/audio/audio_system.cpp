@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/content/content.h"
+#include "engine/render/cameras/camera.h"
 
 namespace Engine {
 namespace {
@@ -106,11 +107,13 @@ void AudioSystem::TellDevice() {
         if (listener && listener->IsActiveAndEnabled()) ears = &listener->Object().WorldPose();
         isSwitchedOff |= listener && !listener->IsEnabled();
     }
+    const bool isDeaf = !ears && isSwitchedOff;
+    if (const Camera* camera = ears ? nullptr : Camera::Main()) ears = &camera->Object().WorldPose();
 
     for (Voice& voice : _voices) {
         if (!voice.source) continue;
         VoiceSettings settings = voice.source->HeardFrom(ears);
-        settings.gain *= !ears && isSwitchedOff ? 0 : voice.volumeScale;
+        settings.gain *= isDeaf ? 0 : voice.volumeScale;
         settings.pitch = std::max(settings.pitch, LowestPitch);
         settings.loop = voice.Loops();
         settings.paused = voice.paused;

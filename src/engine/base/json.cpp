@@ -25,10 +25,29 @@ void WriteFraction(std::string& out, double value) {
     if (digits.find_first_of(".e") == std::string::npos) out += ".0";
 }
 
+/// The bytes of the character that `text` starts with; 0 if they are not well-formed UTF-8.
+size_t CharacterLength(std::string_view text) {
+    const auto byte = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
+    const int lead = byte(0);
+    if (lead < 0x80) return 1;
+    if (lead < 0xC2 || lead > 0xF4) return 0;
+    // The second byte's range rules out overlong forms, surrogates and what lies beyond Unicode.
+    const int lowest = lead == 0xE0 ? 0xA0 : (lead == 0xF0 ? 0x90 : 0x80);
+    const int highest = lead == 0xED ? 0x9F : (lead == 0xF4 ? 0x8F : 0xBF);
+    if (byte(1) < lowest || byte(1) > highest) return 0;
+    const size_t length = lead < 0xE0 ? 2 : (lead < 0xF0 ? 3 : 4);
+    for (size_t i = 2; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+    }
+    return length;
+}
+
+/// A byte that is not UTF-8 is replaced, or the parser would refuse the whole text over it.
 void WriteString(std::string& out, std::string_view text) {
     out += '"';
-    for (const char c : text) {
-        switch (c) {
+    for (size_t length = 0; !text.empty(); text.remove_prefix(std::max<size_t>(length, 1))) {
+        length = CharacterLength(text);
+        switch (const char c = text.front()) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
             case '\n': out += "\\n"; break;
@@ -38,7 +57,7 @@ void WriteString(std::string& out, std::string_view text) {
                 if (static_cast<unsigned char>(c) < ' ') {
                     out += fmt::format("\\u{:04x}", static_cast<int>(c));
                 } else {
-                    out += c;
+                    out += length > 0 ? text.substr(0, length) : "\\ufffd";
                 }
         }
     }

@@ -19,10 +19,14 @@ public:
     std::atomic<int> calls = 0;
 
     int Open(const std::string& path, int flags) override { return Fails() ? -1 : FileCalls::Open(path, flags); }
-    long Write(int file, std::string_view bytes) override { return Fails() ? -1 : FileCalls::Write(file, bytes.substr(0, 8)); }
+    long Write(int file, std::string_view bytes) override {
+        return Fails() ? -1 : FileCalls::Write(file, bytes.substr(0, 8));
+    }
     int Sync(int) override { return Fails() ? -1 : 0; }
     int Close(int file) override { return FileCalls::Close(file) != 0 || Fails() ? -1 : 0; }
-    int Rename(const std::string& from, const std::string& to) override { return Fails() ? -1 : FileCalls::Rename(from, to); }
+    int Rename(const std::string& from, const std::string& to) override {
+        return Fails() ? -1 : FileCalls::Rename(from, to);
+    }
 
 private:
     bool Fails() {
@@ -66,6 +70,17 @@ TEST_F(PreferencesTest, WhatWasSavedIsThereAtTheNextLaunchAndNothingElse) {
     Preferences preferences;
     preferences.Open(folder.Path());
     EXPECT_EQ(preferences.All(), (Preferences::Values{{"text", awkward}}));
+}
+
+TEST_F(PreferencesTest, OneValueThatIsNotUtf8DoesNotSpoilTheFile) {
+    {
+        Preferences preferences;
+        preferences.Open(folder.Path());
+        preferences.Set("coins", "7");
+        preferences.Set("name", "\xED\xA0\x80 \xE0\x80\x80 \xFF \xF0\x9F cut \xC3");
+        preferences.Save();
+    }
+    EXPECT_EQ(StoredCoins(), "7");
 }
 
 TEST_F(PreferencesTest, FailingAnyStepOfAWriteLeavesTheOldContentOrTheNew) {
