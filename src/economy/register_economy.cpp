@@ -11,7 +11,7 @@ namespace Cragspire {
 
 void RegisterEconomy(Registry& registry) {
     registry.AddAll<Items::ShopItem, Items::ShopItemsContainer, ItemCurrency, CurrencyBuyItemsView>();
-    registry.AddAll<BuyOnTriggerEnter, Shop::ShowOnBuy>();
+    registry.AddAll<Shop::BuyButton, BuyOnTriggerEnter, Shop::ShowOnBuy>();
 }
 
 }  // namespace Cragspire
