@@ -3,6 +3,7 @@
 #include "app/register_types.h"
 #include "engine/input/input_state.h"
 #include "engine/platform/application.h"
+#include "services/providers/local_providers.h"
 
 namespace Cragspire {
 
@@ -19,6 +20,7 @@ Game::Game(const Options& options, Host host) : _registry(AllTypes()) {
                                      .debug = options.debug,
                                      .urlOpener = std::move(host.openUrl)};
     _world->Shared<InputState>().SetScreen({options.width, options.height});
+    Services::ProvideLocalProviders(*_world);
 }
 
 Game::~Game() {

@@ -1,5 +1,8 @@
 #include "app/register_types.h"
 
+#include "app/scene_registers.h"
+#include "core/register_core.h"
+#include "services/register_services.h"
 #include "economy/register_economy.h"
 #include "engine/register_engine.h"
 
@@ -8,7 +11,10 @@ namespace Cragspire {
 Engine::Registry AllTypes() {
     Engine::Registry registry;
     Engine::RegisterEngine(registry);
+    RegisterCore(registry);
     RegisterEconomy(registry);
+    RegisterServices(registry);
+    RegisterComposition(registry);
     return registry;
 }
 

@@ -24,6 +24,15 @@ void GameTest::Launch() {
     game->LoadScene(options.scene);
 }
 
+void GameTest::Boot() {
+    Preferences& preferences = Prepare().Shared<Preferences>();
+    preferences.Set("age_group", "age_18");
+    preferences.Set("ad_consent", "granted");
+    game->LoadScene("Init");
+    EXPECT_TRUE(RunUntil([this] { return GetWorld().SceneName() == "MainMenu"; }));
+    Step(3);  // Its window opens.
+}
+
 void GameTest::Quit() {
     if (game) wallStart = GetWorld().GetClock().Wall();
     game.reset();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game.h"
+#include "engine/injection/lifetime_scope.h"
 #include "engine/input/input_state.h"
 
 namespace Cragspire {
@@ -21,11 +22,16 @@ protected:
     World& Prepare();
     /// Starts `options.scene`. A game that is running quits the normal way first.
     void Launch();
+    /// Launches the game as a returning player, and runs it to the main menu.
+    void Boot();
     void Quit();
     /// Keeps the preferences in a folder from one launch to the next. Call it first.
     const std::string& UseDataFolder();
 
     World& GetWorld() { return game->GetWorld(); }
+    /// A service of the running scene's scope, or of the root scope.
+    template <class T>
+    T& Resolve() { return LifetimeScope::Current()->GetContainer().Resolve<T>(); }
     void Step(int frames = 1);
     void Run(float seconds);
     [[nodiscard]] bool RunUntil(const std::function<bool()>& isDone, float limit = 30);

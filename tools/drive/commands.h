@@ -6,6 +6,7 @@ namespace Drive {
 
 void AddFlowCommands(CommandTable& table);
 void AddLaunchCommands(CommandTable& table);
+void AddBootCommands(CommandTable& table);
 void AddInputCommands(CommandTable& table);
 void AddUiCommands(CommandTable& table);
 void AddStateCommands(CommandTable& table);
@@ -14,6 +15,7 @@ void AddPictureCommands(CommandTable& table);
 inline void AddAllCommands(CommandTable& table) {
     AddFlowCommands(table);
     AddLaunchCommands(table);
+    AddBootCommands(table);
     AddInputCommands(table);
     AddUiCommands(table);
     AddStateCommands(table);

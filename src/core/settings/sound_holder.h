@@ -24,7 +24,6 @@ public:
 
     void Describe(Fields& fields) override;
     void Construct(Container& container);
-    void OnCreate() override;
 
 private:
     Template _distancedSource;

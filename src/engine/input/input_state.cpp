@@ -43,7 +43,7 @@ void InputState::BeginFrame(float unscaledDeltaTime) {
     _wheel = 0;
     _typedText.clear();
 
-    if (_cursorLocked) CancelPointer(PointerEvent::Mouse);
+    if (IsCursorLocked()) CancelPointer(PointerEvent::Mouse);
     for (const InputEvent& event : _queue) std::visit([this](const auto& each) { Apply(each); }, event);
     _queue.clear();
     MoveKeyedAxes();
@@ -66,7 +66,7 @@ void InputState::Apply(const PointerEvent& event) {
     using Phase = PointerEvent::Phase;
     const bool isMouse = event.id == PointerEvent::Mouse;
     if (isMouse && event.phase != Phase::Move) SetKey(RequireKey("Mouse Left"), event.phase == Phase::Down);
-    if (isMouse && _cursorLocked) return;
+    if (isMouse && IsCursorLocked()) return;
     if (isMouse) _mousePosition = event.position;
 
     if (event.phase == Phase::Down) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/base/lifetime.h"
 #include "engine/base/lifetime.h"
 #include "engine/input/input_bindings.h"
 #include "engine/input/input_event.h"
@@ -57,7 +59,12 @@ public:
 
     /// A locked cursor is hidden and stays in the window: the mouse only looks.
     void SetCursorLocked(bool locked) { _cursorLocked = locked; }
-    bool IsCursorLocked() const { return _cursorLocked; }
+    /// Lifts the lock for as long as `holder` lives, for something on the screen that needs the mouse.
+    void FreeCursorWhile(LifeToken holder) {
+        std::erase_if(_cursorHolders, [](LifeToken old) { return !old.IsAlive(); });
+        _cursorHolders.push_back(holder);
+    }
+    bool IsCursorLocked() const { return _cursorLocked && std::ranges::none_of(_cursorHolders, &LifeToken::IsAlive); }
     /// Set while a text field has the focus: brings up the system's text input, and the named buttons and keyed axes rest.
     void SetTyping(bool typing) { _typing = typing; }
     bool IsTyping() const { return _typing; }
@@ -102,6 +109,7 @@ private:
     float _wheel = 0;
     std::string _typedText;
 
+    std::vector<LifeToken> _cursorHolders;
     bool _cursorLocked = false;
     bool _typing = false;
     Screen _screen;

@@ -1,0 +1,63 @@
+#include "app/scene_registers.h"
+
+#include "app/scopes.h"
+#include "core/contracts/prize_view.h"
+#include "core/input/mobile_ui.h"
+#include "core/input/pc_ui.h"
+#include "core/scene_tools/player_camera_holder.h"
+#include "core/windows/waiter.h"
+#include "core/windows/window_manager.h"
+#include "economy/items/currency_buy_items_view.h"
+#include "economy/items/shop_items_container.h"
+#include "engine/audio/audio_source.h"
+#include "engine/content/fields.h"
+
+namespace Cragspire {
+namespace {
+
+/// A field's name as a template argument.
+template <size_t Size>
+struct FieldName {
+    char text[Size]{};
+
+    constexpr FieldName(const char (&name)[Size]) { std::copy_n(name, Size, text); }
+};
+
+/// Registers the component that its one field names: as `Faces`, or without any as itself.
+template <FieldName Field, class T, class... Faces>
+class InstanceRegister : public Services::AbstractSceneRegister {
+public:
+    void Describe(Fields& fields) override { fields.Required(Field.text, _instance); }
+
+    void Register(ContainerBuilder& builder) override {
+        Registration<T> registration = builder.RegisterInstance(*_instance);
+        if constexpr (sizeof...(Faces) > 0) registration.template As<Faces...>();
+    }
+
+private:
+    Ref<T> _instance;
+};
+
+/// Adds the input actions, which the container owns.
+class InputEnabler : public Services::AbstractSceneRegister {
+public:
+    void Register(ContainerBuilder& builder) override { builder.Register<Input::PlayerInputSystem>(); }
+};
+
+}  // namespace
+
+void RegisterComposition(Registry& registry) {
+    registry.AddAll<GameScope, MenuScope, LevelScope>();
+    registry.Add<InputEnabler>("InputEnabler");
+    registry.Add<InstanceRegister<"_windowManager", WindowManager, IWindowRequest, IInterfaceController, Scene::ILoadCondition, IInputUiRequest, IRewardRequest>>("WindowManagerRegister");
+    registry.Add<InstanceRegister<"_waiter", Waiter>>("WaiterRegister");
+    registry.Add<InstanceRegister<"_effectsSource", AudioSource>>("EffectsAudioSourceRegister");
+    registry.Add<InstanceRegister<"_mobileUI", Input::MobileUI>>("MobileUIRegister");
+    registry.Add<InstanceRegister<"_pcui", UI::PCUI>>("PCUIRegister");
+    registry.Add<InstanceRegister<"_cameraHolder", PlayerCameraHolder>>("PlayerCameraRegister");
+    registry.Add<InstanceRegister<"_prizeView", Levels::IPrizeView>>("PrizeViewRegister");
+    registry.Add<InstanceRegister<"_itemsContainer", Items::ShopItemsContainer>>("ShopItemsRegister");
+    registry.Add<InstanceRegister<"_itemsView", CurrencyBuyItemsView, Shop::IItemCurrencyInfo>>("CurrencyInfoRegister");
+}
+
+}  // namespace Cragspire

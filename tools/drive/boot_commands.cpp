@@ -1,0 +1,62 @@
+#include "tools/drive/boot_commands.h"
+
+#include "core/contracts/wallet.h"
+#include "core/save/save_load_system.h"
+#include "core/transitions/transition_manager.h"
+#include "core/windows/window_manager.h"
+#include "tools/drive/commands.h"
+
+namespace Drive {
+namespace {
+
+using Engine::Json;
+
+std::vector<std::string> OpenWindows(Session& session) {
+    const auto* manager = session.GetWorld().Find<Cragspire::WindowManager>();
+    return manager ? manager->OpenWindowIds() : std::vector<std::string>();
+}
+
+bool IsMenuReady(Session& session) {
+    if (session.GetWorld().SceneName() != "MainMenu" || OpenWindows(session).empty()) return false;
+    return !Cragspire::SceneLoader::TransitionManager::Instance()->IsBusy();
+}
+
+void AddCoreState(Session& session, Json& state) {
+    const std::vector<std::string> windows = OpenWindows(session);
+    state.Set("windows", Json::Array(windows.begin(), windows.end()));
+
+    Json balances;
+    if (auto* wallet = FindService<Cragspire::IWallet>(session)) {
+        const Cragspire::PlayerCurrency& currency = wallet->Currency();
+        balances = Json::Object{{"coins", currency.CoinsCurrency}, {"gems", currency.GemsCurrency}, {"tickets", currency.TicketsCurrency}, {"ladder", currency.LadderCurrency}};
+    }
+    state.Set("wallet", std::move(balances));
+    const auto* store = dynamic_cast<Cragspire::Save::SaveLoadSystem*>(FindService<Cragspire::Save::ISaveLoad>(session));
+    state.Set("save", store ? store->Snapshot() : Json());
+}
+
+}  // namespace
+
+void Boot(Session& session) {
+    session.RunUntil([&] { return IsMenuReady(session); }, Session::UsualLimit, "the main menu");
+    session.Run(0.1F);  // The loading screen goes, and the other windows load.
+}
+
+void AddBootCommands(CommandTable& table) {
+    table.AddState(AddCoreState);
+    table.Add("boot", [](Call call) { Boot(call.session); });
+    table.Add("until window", [](Call call) {
+        const std::string id = call.arguments.Word();
+        call.session.RunUntil([&] { return std::ranges::count(OpenWindows(call.session), id) > 0; }, call.arguments.SecondsOr(Session::UsualLimit), "window " + id);
+    });
+    table.Add("window", [](Call call) {
+        const std::string id = call.arguments.Word();
+        auto* windows = FindService<Cragspire::IWindowRequest>(call.session);
+        if (!windows) throw std::runtime_error("boot first");
+        const Engine::TaskHandle opening = windows->OpenWindow(id, call.arguments.Accept("additive") ? Cragspire::WindowType::Additive : Cragspire::WindowType::Single);
+        call.session.RunUntil([&] { return !opening.IsRunning(); }, Session::UsualLimit, "window " + id);
+        if (std::ranges::count(OpenWindows(call.session), id) == 0) throw std::runtime_error("the window did not open");
+    });
+}
+
+}  // namespace Drive
