@@ -28,17 +28,21 @@ void AddCoreState(Session& session, Json& state) {
     Json balances;
     if (auto* wallet = FindService<Cragspire::IWallet>(session)) {
         const Cragspire::PlayerCurrency& currency = wallet->Currency();
-        balances = Json::Object{{"coins", currency.CoinsCurrency}, {"gems", currency.GemsCurrency}, {"tickets", currency.TicketsCurrency}, {"ladder", currency.LadderCurrency}};
+        balances = Json::Object{{"coins", currency.CoinsCurrency},
+                                {"gems", currency.GemsCurrency},
+                                {"tickets", currency.TicketsCurrency},
+                                {"ladder", currency.LadderCurrency}};
     }
     state.Set("wallet", std::move(balances));
-    const auto* store = dynamic_cast<Cragspire::Save::SaveLoadSystem*>(FindService<Cragspire::Save::ISaveLoad>(session));
+    const auto* store =
+        dynamic_cast<Cragspire::Save::SaveLoadSystem*>(FindService<Cragspire::Save::ISaveLoad>(session));
     state.Set("save", store ? store->Snapshot() : Json());
 }
 
 }  // namespace
 
 void Boot(Session& session) {
-    session.RunUntil([&] { return IsMenuReady(session); }, Session::UsualLimit, "the main menu");
+    session.RunUntil([&] { return IsMenuReady(session); }, Session::UsualLimit, "main menu");
     session.Run(0.1F);  // The loading screen goes, and the other windows load.
 }
 
@@ -47,13 +51,15 @@ void AddBootCommands(CommandTable& table) {
     table.Add("boot", [](Call call) { Boot(call.session); });
     table.Add("until window", [](Call call) {
         const std::string id = call.arguments.Word();
-        call.session.RunUntil([&] { return std::ranges::count(OpenWindows(call.session), id) > 0; }, call.arguments.SecondsOr(Session::UsualLimit), "window " + id);
+        call.session.RunUntil([&] { return std::ranges::count(OpenWindows(call.session), id) > 0; },
+                              call.arguments.SecondsOr(Session::UsualLimit), "window " + id);
     });
     table.Add("window", [](Call call) {
         const std::string id = call.arguments.Word();
         auto* windows = FindService<Cragspire::IWindowRequest>(call.session);
         if (!windows) throw std::runtime_error("boot first");
-        const Engine::TaskHandle opening = windows->OpenWindow(id, call.arguments.Accept("additive") ? Cragspire::WindowType::Additive : Cragspire::WindowType::Single);
+        const Engine::TaskHandle opening = windows->OpenWindow(
+            id, call.arguments.Accept("additive") ? Cragspire::WindowType::Additive : Cragspire::WindowType::Single);
         call.session.RunUntil([&] { return !opening.IsRunning(); }, Session::UsualLimit, "window " + id);
         if (std::ranges::count(OpenWindows(call.session), id) == 0) throw std::runtime_error("the window did not open");
     });

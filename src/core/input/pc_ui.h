@@ -20,7 +20,7 @@ public:
     void BlockPause(bool state) { _blockPause = state; }
 
 private:
-    void TogglePause() const { (_isPaused ? OnResumeRequest : OnPauseRequest).Raise(); }
+    void TogglePause() { (_isPaused ? OnResumeRequest : OnPauseRequest).Raise(); }
 
     Ref<SceneObject> _visualTransform;
     Ref<SceneObject> _pauseTransform;
