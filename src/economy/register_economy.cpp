@@ -4,6 +4,7 @@
 #include "economy/items/shop_items_container.h"
 #include "economy/shop/buy_button.h"
 #include "economy/shop/buy_on_trigger_enter.h"
+#include "economy/shop/layout_update.h"
 #include "economy/shop/show_on_buy.h"
 #include "engine/content/registry.h"
 
@@ -11,7 +12,7 @@ namespace Cragspire {
 
 void RegisterEconomy(Registry& registry) {
     registry.AddAll<Items::ShopItem, Items::ShopItemsContainer, ItemCurrency, CurrencyBuyItemsView>();
-    registry.AddAll<Shop::BuyButton, BuyOnTriggerEnter, Shop::ShowOnBuy>();
+    registry.AddAll<Shop::BuyButton, BuyOnTriggerEnter, Shop::ShowOnBuy, LayoutUpdate>();
 }
 
 }  // namespace Cragspire

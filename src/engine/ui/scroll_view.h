@@ -25,6 +25,7 @@ public:
     /// From 0 to 1, rising upward or rightward: a list starts at 1 if it is vertical and at 0 if not.
     float NormalizedPosition() const;
     void SetNormalizedPosition(float position);
+    void ScrollToStart() { SetNormalizedPosition(_horizontal ? 0 : 1); }
     Rect& GetContent() const { return *_content; }
 
     void OnBeginDrag(const Pointer& pointer) override;
