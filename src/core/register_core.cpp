@@ -17,6 +17,7 @@
 #include "core/settings/volume_setter.h"
 #include "core/transitions/transition.h"
 #include "core/transitions/transition_manager.h"
+#include "core/widgets/register_interface.h"
 #include "core/windows/waiter.h"
 #include "core/windows/window_manager.h"
 #include "engine/content/registry.h"
@@ -34,6 +35,7 @@ void RegisterCore(Registry& registry) {
     registry.Add<Hurdleland::SceneLoader>("Hurdleland.SceneLoader");
     registry.Add<MOSSGATE::StrideKit::SceneLoader>("StrideKit.SceneLoader");
     RegisterSceneTools(registry);
+    RegisterInterface(registry);
 }
 
 }  // namespace Cragspire

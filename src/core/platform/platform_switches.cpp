@@ -3,7 +3,6 @@
 #include "core/boot/full_load.h"
 #include "core/extensions/object_extensions.h"
 #include "engine/content/fields.h"
-#include "engine/injection/container.h"
 
 namespace Hurdleland::Platform {
 

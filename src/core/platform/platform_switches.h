@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "engine/injection/container.h"
 
 namespace Hurdleland::Platform {
 

@@ -41,7 +41,7 @@ void main() {
     if (v_shape.z < 0.5) {
         ink = vec4(smoothstep(0.0, 1.0, v_shape.x - abs(length(v_uv) - v_shape.y)));
     } else {
-        ink = textureLod(u_texture, v_uv, 0.0);
+        ink = texture(u_texture, v_uv);
         if (v_shape.z < 1.5) ink = vec4(clamp(ink.a * v_shape.x + v_shape.y, 0.0, 1.0));
     }
     o_color = v_color * ink;
@@ -112,6 +112,7 @@ void CanvasPass::Draw(Paint paint) {
 
 void CanvasPass::Submit() {
     _program.Use();
+    glActiveTexture(GL_TEXTURE0);
     _vertexArray.Bind();
     _vertices.Upload(GL_ARRAY_BUFFER, _painter.Vertices());
     _indices.Upload(GL_ELEMENT_ARRAY_BUFFER, _painter.Indices());
@@ -124,7 +125,7 @@ void CanvasPass::Submit() {
         const size_t first = batches[i].firstIndex;
         const size_t count = (i + 1 < batches.size() ? batches[i + 1].firstIndex : _painter.Indices().size()) - first;
         if (count == 0) continue;
-        (batches[i].texture.empty() ? _atlasTexture : *_textures.FindTarget(batches[i].texture)).Bind();
+        glBindTexture(GL_TEXTURE_2D, batches[i].texture != 0 ? batches[i].texture : _atlasTexture.Id());
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(uint32_t)));
         Gl::Count(_stats, count / 3);
     }
@@ -140,6 +141,12 @@ Atlas::Pixels CanvasPass::Rasterise(const std::string& sprite, int longerSide) {
         Log::Error("Cannot read the picture {}: {}", sprite, error.what());
         return {};
     }
+}
+
+std::optional<Atlas::Entry> CanvasPass::FindOwnTexture(const std::string& sprite, int longerSide) {
+    if (longerSide <= Atlas::LargestSprite && !_textures.FindTarget(sprite)) return std::nullopt;
+    const Gl::Texture& texture = _textures.Get(sprite, longerSide);
+    return Atlas::Entry{.uv = {{0, 1}, {1, 0}}, .box = {Vec2(0), Vec2(texture.Size())}, .texture = texture.Id()};
 }
 
 void CanvasPass::Upload(int x, int y, const Atlas::Pixels& pixels) {

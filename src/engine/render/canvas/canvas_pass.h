@@ -10,7 +10,8 @@ namespace Engine {
 class Canvas;
 class World;
 
-/// Draws the interface: one call for all the canvases in the world, and one for all those on the screen.
+/// Draws the interface: one call for all the canvases in the world, and one for all those on the screen,
+/// plus one for each large picture.
 class CanvasPass final : private Atlas::Backend {
 public:
     CanvasPass(TextureCache& textures, RenderStats& stats);
@@ -26,7 +27,7 @@ private:
     };
 
     Atlas::Pixels Rasterise(const std::string& sprite, int longerSide) override;
-    bool IsLive(const std::string& sprite) override { return _textures.FindTarget(sprite) != nullptr; }
+    std::optional<Atlas::Entry> FindOwnTexture(const std::string& sprite, int longerSide) override;
     void Upload(int x, int y, const Atlas::Pixels& pixels) override;
 
     template <class Paint>

@@ -6,13 +6,12 @@ namespace Engine {
 namespace {
 
 constexpr int SmallestSprite = 32;
-constexpr int LargestSprite = 1280;
 
 /// Sizes come in steps, so that a sprite which grows or pulses is not rasterised anew every frame.
 int SpriteSizeStep(float wanted) {
     int size = SmallestSprite;
-    while (static_cast<float>(size) < wanted && size < LargestSprite) size = size * 3 / 2;
-    return std::min(size, LargestSprite);
+    while (static_cast<float>(size) < wanted && size < Atlas::Side) size = size * 3 / 2;
+    return size;
 }
 
 /// Adds a clear texel all round, which keeps filtering from picking up a neighbour.
@@ -37,6 +36,7 @@ Atlas::Entry Atlas::Glyph(char32_t character) {
 
 Atlas::Entry Atlas::Sprite(const std::string& sprite, float longerSide) {
     const int size = SpriteSizeStep(longerSide);
+    if (const std::optional<Entry> own = _backend.FindOwnTexture(sprite, size)) return *own;
     auto& sizes = _sprites[sprite];
     const auto atLeast = sizes.lower_bound(size);
     if (atLeast != sizes.end() && atLeast->first <= size * 3 / 2) return atLeast->second;

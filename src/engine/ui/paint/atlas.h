@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,6 +16,8 @@ namespace Engine {
 class Atlas {
 public:
     static constexpr int Side = 2048;
+    /// A few larger ones would crowd out everything else.
+    static constexpr int LargestSprite = 243;
 
     /// Premultiplied RGBA, rows from the top.
     struct Pixels {
@@ -23,25 +26,25 @@ public:
         std::vector<uint8_t> bytes;
     };
 
+    struct Entry {
+        Box uv;   ///< `min` belongs to the picture's bottom left corner.
+        Box box;  ///< A glyph's place in ems; a sprite's size in texels. Empty if there is nothing to draw.
+        unsigned texture = 0;  ///< The back end's name for it; 0 is the atlas.
+    };
+
     /// The side of the atlas that knows files and textures.
     class Backend {
     public:
         virtual ~Backend() = default;
         /// The sprite in its own proportions, with its longer side that long.
         virtual Pixels Rasterise(const std::string& sprite, int longerSide) = 0;
-        /// Whether a camera draws into the sprite, which then cannot lie in the atlas.
-        virtual bool IsLive(const std::string& sprite) = 0;
+        /// The texture of a sprite that is larger than `LargestSprite`, or that a camera draws into.
+        virtual std::optional<Entry> FindOwnTexture(const std::string& sprite, int longerSide) = 0;
         virtual void Upload(int x, int y, const Pixels& pixels) = 0;
-    };
-
-    struct Entry {
-        Box uv;   ///< `min` belongs to the picture's bottom left corner.
-        Box box;  ///< A glyph's place in ems; a sprite's size in texels. Empty if there is nothing to draw.
     };
 
     explicit Atlas(Backend& backend) : _backend(backend) {}
 
-    bool IsLive(const std::string& sprite) const { return _backend.IsLive(sprite); }
     Entry Glyph(char32_t character);
     Entry Sprite(const std::string& sprite, float longerSide);
 

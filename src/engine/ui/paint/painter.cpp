@@ -28,7 +28,7 @@ std::array<uint8_t, 4> PremultipliedBytes(Color color, float alpha) {
 void Painter::Clear() {
     _vertices.clear();
     _indices.clear();
-    _batches.assign(1, Batch{"", 0});
+    _batches.assign(1, Batch{0, 0});
 }
 
 void Painter::BeginCanvas(const Mat4& canvasToClip, float pixelsPerUnit, float spriteTexelsPerUnit) {
@@ -77,20 +77,18 @@ void Painter::Draw(const RoundedBox& shape) {
 
 void Painter::DrawSprite(const std::string& sprite, const Box& box, const Gradient& tint, bool keepAspect) {
     if (box.IsEmpty() || (_toCanvas * box).Clipped(_clip).IsEmpty()) return;
-    if (_atlas.IsLive(sprite)) return DrawTexture(sprite, box, tint);
     const Vec2 size = box.Size();
     // Passing scales (a pop, a squash) are left out, or each of their steps would be rasterised.
     const Atlas::Entry entry = _atlas.Sprite(sprite, std::max(size.x, size.y) * _spriteTexelsPerUnit);
     if (entry.box.IsEmpty()) return;
     const Vec2 fit = size / entry.box.Size();
     const Box shown = keepAspect ? Box::Around(box.Center(), entry.box.Size() * std::min(fit.x, fit.y)) : box;
+    Use(entry.texture);
     AddQuad(shown, entry.uv, tint, {0, 0, UiVertex::Sprite});
 }
 
-void Painter::DrawTexture(std::string_view texture, const Box& box, const Gradient& tint) {
-    _batches.push_back({texture, _indices.size()});
-    AddQuad(box, {{0, 1}, {1, 0}}, tint, {0, 0, UiVertex::Sprite});
-    _batches.push_back({"", _indices.size()});
+void Painter::Use(unsigned texture) {
+    if (_batches.back().texture != texture) _batches.push_back({texture, _indices.size()});
 }
 
 void Painter::DrawGlyph(char32_t character, Vec2 pen, float fontSize, float growth, const Gradient& color) {
@@ -109,6 +107,7 @@ void Painter::DrawGlyph(char32_t character, Vec2 pen, float fontSize, float grow
     const float slope = Font::FieldRange * pixelsPerEm;
     const Vec3 coverage(slope, (inked - margin) * pixelsPerEm + 0.5F, UiVertex::Glyph);
     const Box capitals{Vec2(0), Vec2(Font::CapHeight)};
+    Use(entry.texture);
     AddQuad({pen + ems.min * fontSize, pen + ems.max * fontSize}, uv, SliceOf(color, capitals, ems), coverage);
 }
 

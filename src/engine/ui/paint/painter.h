@@ -44,9 +44,9 @@ struct RoundedBox {
 /// Turns shapes into triangles. It clips them itself, so that scroll views and filled images cost no draw calls.
 class Painter {
 public:
-    /// A run of indices that ends where the next begins. All but cameras' pictures come from the atlas.
+    /// A run of indices that ends where the next begins.
     struct Batch {
-        std::string_view texture;
+        unsigned texture;  ///< As in `Atlas::Entry`.
         size_t firstIndex;
     };
 
@@ -87,7 +87,7 @@ private:
         void Keep(const HalfPlane& side);
     };
 
-    void DrawTexture(std::string_view texture, const Box& box, const Gradient& tint);
+    void Use(unsigned texture);
     void AddQuad(const Box& box, const Box& uv, const Gradient& color, Vec3 shape);
     void Emit(const Polygon& polygon, Vec3 shape);
 
