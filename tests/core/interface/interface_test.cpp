@@ -41,7 +41,9 @@ private:
 };
 
 TEST_F(InterfaceTest, TheMenuNotesAFirstStartOnceAndKeepsThePlayersCameraSpeed) {
-    const std::string events = UseDataFolder() + "/analytics.jsonl";
+    const std::string folder = UseDataFolder();
+    // The service that hears of a first start is up only after three seconds.
+    ReplaceFile(folder + "/providers.json", R"({"calls": {"all": {"delay": 3}}})");
     Boot();
     EXPECT_FALSE(UI::ServiceLoadView::Instance());
     EXPECT_EQ(Resolve<Save::ISaveLoad>().Load<float>("camera_speed"), 0.65F);
@@ -51,7 +53,7 @@ TEST_F(InterfaceTest, TheMenuNotesAFirstStartOnceAndKeepsThePlayersCameraSpeed) 
     Boot();
     EXPECT_EQ(Resolve<Save::ISaveLoad>().Load<float>("camera_speed"), 1.25F);
     Quit();
-    const std::string log = ReadFileIfPresent(events).value_or("");
+    const std::string log = ReadFileIfPresent(folder + "/analytics.jsonl").value_or("");
     ASSERT_THAT(log, testing::HasSubstr("first_start"));
     EXPECT_EQ(log.find("first_start"), log.rfind("first_start"));
 }
@@ -130,7 +132,8 @@ TEST_F(InterfaceTest, AZoneFiresAgainOnlyAfterWhoeverEnteredHasLeft) {
     int entries = 0;
     zone.Get<ShowOnTriggerEnter>().OnEnter.Subscribe(zone, [&] { ++entries; });
     const auto walker = [&](const char* layer) -> SceneObject& {
-        SceneObject& made = Make(fmt::format(R"({{"layer": "{}", "SphereCollider": {{}}, "Rigidbody": {{"isKinematic": true}}}})", layer));
+        SceneObject& made = Make(
+            fmt::format(R"({{"layer": "{}", "SphereCollider": {{}}, "Rigidbody": {{"isKinematic": true}}}})", layer));
         Step(3);
         return made;
     };
@@ -225,9 +228,11 @@ TEST_F(InterfaceTest, ButtonsAndLabelsDoWhatTheirWidgetsSay) {
 }
 
 TEST_F(InterfaceTest, OffersCloseUpAroundABoughtOne) {
-    Prepare().GetContent().AddFile("items/offers_under_test.json", R"({"type": "ShopItem", "assets": {"o0": {}, "o1": {}, "o2": {}, "o3": {}}})");
+    Prepare().GetContent().AddFile("items/offers_under_test.json",
+                                   R"({"type": "ShopItem", "assets": {"o0": {}, "o1": {}, "o2": {}, "o3": {}}})");
     Boot();
-    SceneObject& list = Make(R"({"LayoutUpdate": {"_usePriority": true, "_screenMaxItems": 2, "_space": 10, "_layoutType": "Horizontal", "_isReverse": true,
+    SceneObject& list = Make(
+        R"({"LayoutUpdate": {"_usePriority": true, "_screenMaxItems": 2, "_space": 10, "_layoutType": "Horizontal", "_isReverse": true,
         "_items": [{"ItemId": "o0", "Object": "0"}, {"ItemId": "o1", "Object": "1"}, {"ItemId": "o2", "Object": "2"}, {"ItemId": "o3", "Object": "3"}]},
         "children": [{"repeat": 4, "name": "${i}", "Rect": {"size": "$100 + i * 20"}}]})");
     Items::ShopItemsContainer::RequireShopItem("o1").Buy();
@@ -243,7 +248,8 @@ TEST_F(InterfaceTest, StarsSoundThreeRisingNotesUnlessHiddenFirst) {
     SceneObject& stars = Make(R"({"Animator": {"controller": "stars"}, "AudioSource": {},
         "StarsAnimation": {"_animator": ".", "_soundSource": ".", "_clip": "sounds/pop", "_soundTime": 100}})");
     std::vector<float> pitches;
-    Shared<AudioSystem>().OnPlayed.Subscribe(stars, [&](const std::string&) { pitches.push_back(stars.Get<AudioSource>().pitch); });
+    Shared<AudioSystem>().OnPlayed.Subscribe(
+        stars, [&](const std::string&) { pitches.push_back(stars.Get<AudioSource>().pitch); });
     stars.SetActive(false);
     stars.SetActive(true);
     Run(1);
@@ -252,7 +258,8 @@ TEST_F(InterfaceTest, StarsSoundThreeRisingNotesUnlessHiddenFirst) {
 
 TEST_F(InterfaceTest, TheScrollHintRepeatsUntilThePlayerScrolls) {
     Boot();
-    SceneObject& root = Make(R"({"ScrollTutotial": {"_tutorAnimator": "Hint", "_scrollRect": "Scroll", "_showPause": 1}, "children": [
+    SceneObject& root =
+        Make(R"({"ScrollTutotial": {"_tutorAnimator": "Hint", "_scrollRect": "Scroll", "_showPause": 1}, "children": [
         {"template": "ui/scroll_hint"}, {"template": "ui/scroll", "with": {"size": 400, "items": {"repeat": 5, "template": "ui/card"}}}]})");
     const auto isShownAfter = [&](float seconds) {
         Run(seconds);
@@ -267,12 +274,14 @@ TEST_F(InterfaceTest, TheScrollHintRepeatsUntilThePlayerScrolls) {
 
 TEST_F(InterfaceTest, DeveloperToolsThrowOnTimeAndFindMeshes) {
     Boot();
-    SceneObject& tools = Make(R"({"name": "Needle", "TimeToCrash": {}, "TestFindMesh": {}, "Shape": {"mesh": "Prism"}})");
+    SceneObject& tools =
+        Make(R"({"name": "Needle", "TimeToCrash": {}, "TestFindMesh": {}, "Shape": {"mesh": "Prism"}})");
     for (const auto& [frames, throws] : {std::pair{1, true}, {60, false}, {1, true}}) {
         Step(frames);
         EXPECT_EQ(TakeErrors().empty(), !throws);
     }
     std::vector<std::string> lines;
+    Log::SetThreshold(Log::Severity::Info);
     const Log::Listener listener([&](Log::Severity, std::string_view line) { lines.emplace_back(line); });
     tools.Get<TestFindMesh>().Test("Prism");
     EXPECT_THAT(lines, testing::Contains("Needle"));
