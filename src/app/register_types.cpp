@@ -5,6 +5,7 @@
 #include "services/register_services.h"
 #include "economy/register_economy.h"
 #include "engine/register_engine.h"
+#include "levels/course/register_course.h"
 
 namespace Cragspire {
 
@@ -15,6 +16,7 @@ Engine::Registry AllTypes() {
     RegisterEconomy(registry);
     RegisterServices(registry);
     RegisterComposition(registry);
+    RegisterCourse(registry);
     return registry;
 }
 

@@ -18,6 +18,11 @@ bool IsBuildKey(std::string_view key) {
     return std::ranges::find(Keys, key) != std::end(Keys);
 }
 
+void AnnounceBuilt(const SceneObject& object) {
+    for (const auto& component : object.Components()) component->OnBuilt();
+    for (const auto& child : object.Children()) AnnounceBuilt(*child);
+}
+
 template <class T>
 T ReadValue(const Node& node) {
     T value{};
@@ -43,6 +48,7 @@ std::unique_ptr<SceneObject> ObjectBuilder::Build(const std::string& file, std::
     ApplyFile(*root, file, _content.ProjectScope(), std::nullopt);
     CreateComponents(*root);
     LoadComponents(*root);
+    AnnounceBuilt(*root);
     return root;
 }
 
