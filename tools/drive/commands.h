@@ -11,6 +11,7 @@ void AddInputCommands(CommandTable& table);
 void AddUiCommands(CommandTable& table);
 void AddStateCommands(CommandTable& table);
 void AddPictureCommands(CommandTable& table);
+void AddCourseCommands(CommandTable& table);
 
 inline void AddAllCommands(CommandTable& table) {
     AddFlowCommands(table);
@@ -20,6 +21,7 @@ inline void AddAllCommands(CommandTable& table) {
     AddUiCommands(table);
     AddStateCommands(table);
     AddPictureCommands(table);
+    AddCourseCommands(table);
 }
 
 }  // namespace Drive

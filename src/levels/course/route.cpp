@@ -4,7 +4,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/content/node.h"
 #include "engine/physics/collider.h"
 
 namespace Cragspire::Levels {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "engine/content/node.h"
 
 namespace Cragspire::Levels {
 
