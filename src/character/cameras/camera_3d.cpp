@@ -1,0 +1,193 @@
+#include "character/cameras/camera_3d.h"
+
+#include "character/player/player.h"
+#include "engine/content/fields.h"
+#include "engine/input/input_state.h"
+
+namespace Cragspire {
+namespace {
+
+struct GameplayCameraSwitches {
+    bool isEnabled = false;
+    float speed = 0;
+};
+
+constexpr float TeleportPitch = 20;     // Degrees.
+constexpr float FirstPersonPitch = 80;  // Degrees either way.
+/// Look input is already this frame's movement, so scaling it by the real frame time would make the mouse slower
+/// the faster the machine is.
+constexpr float LookStep = 1 / 60.0F;
+constexpr float ZoomPerNotch = 0.12F;   // Share of the distance.
+constexpr float MaxVerticalLag = 2.5F;  // Metres; keeps a fast fall in the picture.
+constexpr float MaxLevelLag = 1.5F;
+constexpr float ReturnTime = 0.25F;  // Seconds in which it backs out again once a wall is gone.
+constexpr float UpFollowRate = 6;    // Per second.
+/// Metres; thinner than a body, so that a probe from its centre never starts in a wall.
+constexpr float ThinProbe = 0.1F;
+
+}  // namespace
+
+bool Camera3D::CameraEnabled() { return Shared<GameplayCameraSwitches>().isEnabled; }
+
+void Camera3D::SetCameraEnabled(bool isEnabled) {
+    Log::Info("Camera enable: {}", isEnabled ? "True" : "False");
+    Shared<GameplayCameraSwitches>().isEnabled = isEnabled;
+}
+
+float Camera3D::CameraSpeed() { return Shared<GameplayCameraSwitches>().speed; }
+
+void Camera3D::SetCameraSpeed(float speed) { Shared<GameplayCameraSwitches>().speed = speed; }
+
+void Camera3D::Describe(Fields& fields) {
+    fields("target", target);
+    fields("cameraMode", cameraMode);
+    fields("IgnoreRotation", IgnoreRotation);
+    fields("yawSpeed", yawSpeed);
+    fields("pitchSpeed", pitchSpeed);
+    fields("_distance", _distance);
+    fields("_zoomLimits", _zoomLimits);
+    fields.Check("_zoomLimits", _zoomLimits.x <= _zoomLimits.y, "must be the least, then the most");
+    fields("_height", _height);
+    fields("_eyeHeight", _eyeHeight);
+    fields("_pitchLimits", _pitchLimits);
+    fields.Check("_pitchLimits", _pitchLimits.x <= _pitchLimits.y, "must be the least, then the most");
+    fields("_followTime", _followTime);
+    fields("_verticalFollowTime", _verticalFollowTime);
+    fields("_radius", _radius);
+    fields("_walls", _walls);
+    fields.Operation("SetCameraEnabled", [](bool isEnabled) { SetCameraEnabled(isEnabled); });
+    fields.Operation("SetCameraSpeed", [](float speed) { SetCameraSpeed(speed); });
+}
+
+void Camera3D::OnEnable() {
+    _inputHandler = Object().Find<CameraInputHandler>();
+    _isFollowing = false;
+    Acquire();
+}
+
+void Camera3D::Acquire() {
+    if (!target) {
+        const std::vector<Player*> players = World::Current().FindAll<Player>(Include::Inactive);
+        const auto human = std::ranges::find(players, false, &Player::IsBot);
+        if (human == players.end()) return;
+        target = *human;
+    }
+    _isFollowing = true;
+    target->OnTeleport.Subscribe(WhileEnabled(), [this](Vec3, Quat rotation) { SnapBehind(rotation); });
+    // The player may have been placed while this camera was off.
+    SnapBehind(target->Object().Rotation());
+}
+
+void Camera3D::SnapBehind(Quat rotation) {
+    const Vec3 angles = EulerAngles(rotation);
+    _heading = FromTo(Axis::Up, IgnoreRotation ? Axis::Up : target->Object().Up()) * AngleAxis(angles.y, Axis::Up);
+    _pitch = TeleportPitch;
+    _pivot = WantedPivot();
+    _levelVelocity = Vec3(0);
+    _verticalVelocity = _distanceVelocity = 0;
+    _shownDistance = _distance;
+    Place(0);
+}
+
+void Camera3D::LateUpdate() {
+    if (!CameraEnabled()) return;
+    if (!_isFollowing) Acquire();
+    if (!target) return;
+    AdoptOutsideTurn();
+    if (!DisableInput && Time().Scale() > 0) HandleInput();
+    const Vec2 limits = IsFirstPerson() ? Vec2(-FirstPersonPitch, FirstPersonPitch) : _pitchLimits;
+    _pitch = std::clamp(_pitch, limits.x, limits.y);
+
+    const float deltaTime = Time().Delta();
+    FollowUp(deltaTime);
+    FollowTarget(deltaTime);
+    Place(deltaTime);
+}
+
+// A scripted move turns the camera's object, and the orbit goes on from there.
+void Camera3D::AdoptOutsideTurn() {
+    if (Angle(Object().Rotation(), _placedRotation) < 0.01F) return;
+    const Vec3 up = _heading * Axis::Up;
+    _heading = LookRotation(Cross(Object().Right(), up), up);
+}
+
+void Camera3D::HandleInput() {
+    Vec2 look(0);
+    float zoom = Shared<InputState>().Wheel();
+    if (_inputHandler) {
+        look = _inputHandler->GetVector2("Camera");
+        zoom += _inputHandler->GetFloat("Camera Zoom");
+    } else if (target->inputs) {
+        const Vec3 direction = target->inputs->GetLookDirection();
+        look = {direction.x, direction.z};
+    }
+
+    look *= CameraSpeed() * LookStep;
+    _heading = glm::normalize(_heading * AngleAxis(look.x * yawSpeed, Axis::Up));
+    _pitch -= look.y * pitchSpeed;
+    if (zoom != 0 && !IsFirstPerson()) _distance = std::clamp(_distance * std::exp(-zoom * ZoomPerNotch), _zoomLimits.x, _zoomLimits.y);
+}
+
+void Camera3D::FollowUp(float deltaTime) {
+    const Quat tilt = FromTo(_heading * Axis::Up, IgnoreRotation ? Axis::Up : target->Object().Up());
+    _heading = glm::normalize(Slerp(Quat(), tilt, 1 - std::exp(-UpFollowRate * deltaTime)) * _heading);
+}
+
+Vec3 Camera3D::WantedPivot() const {
+    const Vec3 center = target->controller ? target->unsizedPosition() : target->Object().Position();
+    return center + _heading * Axis::Up * (IsFirstPerson() ? _eyeHeight : _height);
+}
+
+void Camera3D::FollowTarget(float deltaTime) {
+    const Vec3 wanted = WantedPivot();
+    if (IsFirstPerson()) _pivot = wanted;
+    if (IsFirstPerson() || deltaTime <= 0) return;
+
+    const Vec3 up = _heading * Axis::Up;
+    const float below = SmoothDamp(Dot(_pivot - wanted, up), 0, _verticalVelocity, _verticalFollowTime, deltaTime);
+    const Vec3 behind = SmoothDamp(ProjectOnPlane(_pivot - wanted, up), Vec3(0), _levelVelocity, _followTime, deltaTime);
+    _pivot = wanted + up * std::clamp(below, -MaxVerticalLag, MaxVerticalLag) + ClampLength(behind, MaxLevelLag);
+}
+
+float Camera3D::FreeDistance(Vec3 from, Vec3 direction, float distance, float radius) const {
+    constexpr float Gap = 0.01F;  // So that a cast from the result does not start in the wall.
+    const auto hit = Shared<Physics>().SphereCast(from, radius, direction, distance + Gap, {.layers = _walls, .ignored = &target->Object()});
+    return hit ? std::max(hit->distance - Gap, 0.0F) : distance;
+}
+
+// The pivot trails the body and lies above it, so it can be beyond a ceiling or a floor. And the body is thinner than
+// the camera, whose cast would miss a wall that the body leans on.
+Vec3 Camera3D::PivotClearOfWalls() const {
+    const Vec3 center = target->position();
+    const Vec3 direction = Normalized(_pivot - center);
+    Vec3 pivot = IsZero(direction) ? center : center + direction * FreeDistance(center, direction, Distance(_pivot, center), ThinProbe);
+
+    std::array<Collider*, 8> buffer{};
+    const float clearance = _radius * 1.05F;
+    for (const Collider* wall : Shared<Physics>().OverlapSphere(pivot, clearance, buffer, {.layers = _walls, .ignored = &target->Object()})) {
+        const Vec3 away = pivot - wall->ClosestPoint(pivot);
+        if (IsZero(away) || Length(away) >= clearance) continue;
+        pivot += Normalized(away) * FreeDistance(pivot, Normalized(away), clearance - Length(away), ThinProbe);
+    }
+    return pivot;
+}
+
+void Camera3D::Place(float deltaTime) {
+    _placedRotation = _heading * AngleAxis(_pitch, Axis::Right);
+    const Vec3 back = _placedRotation * Axis::Back;
+    const Vec3 pivot = PivotClearOfWalls();
+    // The thin probe is for gaps too narrow for the wide one to start in.
+    const float free = IsFirstPerson() ? 0 : FreeDistance(pivot, back, FreeDistance(pivot, back, _distance, _radius), ThinProbe);
+
+    // Walls push it in at once; it backs out and zooms gently.
+    if (free < _distance && free < _shownDistance) {
+        _shownDistance = free;
+        _distanceVelocity = 0;
+    } else if (deltaTime > 0) {
+        _shownDistance = SmoothDamp(_shownDistance, free, _distanceVelocity, ReturnTime, deltaTime);
+        if (_shownDistance > free) _shownDistance = FreeDistance(pivot, back, _shownDistance, _radius);
+    }
+    Object().SetPositionAndRotation(pivot + back * _shownDistance, _placedRotation);
+}
+
+}  // namespace Cragspire

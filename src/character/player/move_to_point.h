@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "core/game.h"
+
+namespace Engine {
+class ParticleSystem;
+class Trail;
+}
+
+namespace Cragspire::CharacterMovement {
+
+/// Carries the player to another place in about a second, trailing a ribbon. The caller keeps the body from moving
+/// by itself meanwhile.
+class MoveToPoint : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    /// Await the result. The objects in `rotFollow` turn to `finalRot` on the way.
+    TaskHandle DoMove(Vec3 posStart, Vec3 posEnd, Quat finalRot, std::vector<Ref<SceneObject>> rotFollow = {});
+
+private:
+    Task<> Move(Vec3 from, Vec3 to, Quat finalRot, std::vector<Ref<SceneObject>> rotFollow);
+    void Depart(Vec3 from);
+    void Arrive(Vec3 to, Quat finalRot);
+    void Play(const SoundClip& clip) const;
+
+    Ref<SceneObject> _playerBase;
+    Template _endParticlesTemplate;
+    Template _trailTemplate;
+    SoundClip _processClip;
+    SoundClip _endClip;
+    Vec3 _playerOffset{0, 0.5F, 0};  ///< Added to the end point.
+    float _moveSpeed = 1;            ///< Whole moves a second.
+    bool _needPlaySound = false;
+
+    Ref<ParticleSystem> _endParticles;
+    Ref<Trail> _trail;
+};
+
+}  // namespace Cragspire::CharacterMovement
