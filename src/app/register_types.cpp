@@ -1,11 +1,12 @@
 #include "app/register_types.h"
 
 #include "app/scene_registers.h"
+#include "character/register_character.h"
 #include "core/register_core.h"
-#include "services/register_services.h"
 #include "economy/register_economy.h"
 #include "engine/register_engine.h"
 #include "levels/course/register_course.h"
+#include "services/register_services.h"
 
 namespace Cragspire {
 
@@ -13,6 +14,7 @@ Engine::Registry AllTypes() {
     Engine::Registry registry;
     Engine::RegisterEngine(registry);
     RegisterCore(registry);
+    RegisterCharacter(registry);
     RegisterEconomy(registry);
     RegisterServices(registry);
     RegisterComposition(registry);

@@ -9,6 +9,7 @@ void AddLaunchCommands(CommandTable& table);
 void AddBootCommands(CommandTable& table);
 void AddInputCommands(CommandTable& table);
 void AddUiCommands(CommandTable& table);
+void AddPlayerCommands(CommandTable& table);
 void AddStateCommands(CommandTable& table);
 void AddPictureCommands(CommandTable& table);
 void AddCourseCommands(CommandTable& table);
@@ -19,6 +20,7 @@ inline void AddAllCommands(CommandTable& table) {
     AddBootCommands(table);
     AddInputCommands(table);
     AddUiCommands(table);
+    AddPlayerCommands(table);
     AddStateCommands(table);
     AddPictureCommands(table);
     AddCourseCommands(table);

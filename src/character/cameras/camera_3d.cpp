@@ -27,16 +27,22 @@ constexpr float ThinProbe = 0.1F;
 
 }  // namespace
 
-bool Camera3D::CameraEnabled() { return Shared<GameplayCameraSwitches>().isEnabled; }
+bool Camera3D::CameraEnabled() {
+    return Shared<GameplayCameraSwitches>().isEnabled;
+}
 
 void Camera3D::SetCameraEnabled(bool isEnabled) {
     Log::Info("Camera enable: {}", isEnabled ? "True" : "False");
     Shared<GameplayCameraSwitches>().isEnabled = isEnabled;
 }
 
-float Camera3D::CameraSpeed() { return Shared<GameplayCameraSwitches>().speed; }
+float Camera3D::CameraSpeed() {
+    return Shared<GameplayCameraSwitches>().speed;
+}
 
-void Camera3D::SetCameraSpeed(float speed) { Shared<GameplayCameraSwitches>().speed = speed; }
+void Camera3D::SetCameraSpeed(float speed) {
+    Shared<GameplayCameraSwitches>().speed = speed;
+}
 
 void Camera3D::Describe(Fields& fields) {
     fields("target", target);
@@ -125,7 +131,8 @@ void Camera3D::HandleInput() {
     look *= CameraSpeed() * LookStep;
     _heading = glm::normalize(_heading * AngleAxis(look.x * yawSpeed, Axis::Up));
     _pitch -= look.y * pitchSpeed;
-    if (zoom != 0 && !IsFirstPerson()) _distance = std::clamp(_distance * std::exp(-zoom * ZoomPerNotch), _zoomLimits.x, _zoomLimits.y);
+    if (zoom != 0 && !IsFirstPerson())
+        _distance = std::clamp(_distance * std::exp(-zoom * ZoomPerNotch), _zoomLimits.x, _zoomLimits.y);
 }
 
 void Camera3D::FollowUp(float deltaTime) {
@@ -145,13 +152,15 @@ void Camera3D::FollowTarget(float deltaTime) {
 
     const Vec3 up = _heading * Axis::Up;
     const float below = SmoothDamp(Dot(_pivot - wanted, up), 0, _verticalVelocity, _verticalFollowTime, deltaTime);
-    const Vec3 behind = SmoothDamp(ProjectOnPlane(_pivot - wanted, up), Vec3(0), _levelVelocity, _followTime, deltaTime);
+    const Vec3 behind =
+        SmoothDamp(ProjectOnPlane(_pivot - wanted, up), Vec3(0), _levelVelocity, _followTime, deltaTime);
     _pivot = wanted + up * std::clamp(below, -MaxVerticalLag, MaxVerticalLag) + ClampLength(behind, MaxLevelLag);
 }
 
 float Camera3D::FreeDistance(Vec3 from, Vec3 direction, float distance, float radius) const {
     constexpr float Gap = 0.01F;  // So that a cast from the result does not start in the wall.
-    const auto hit = Shared<Physics>().SphereCast(from, radius, direction, distance + Gap, {.layers = _walls, .ignored = &target->Object()});
+    const auto hit = Shared<Physics>().SphereCast(from, radius, direction, distance + Gap,
+                                                  {.layers = _walls, .ignored = &target->Object()});
     return hit ? std::max(hit->distance - Gap, 0.0F) : distance;
 }
 
@@ -160,11 +169,14 @@ float Camera3D::FreeDistance(Vec3 from, Vec3 direction, float distance, float ra
 Vec3 Camera3D::PivotClearOfWalls() const {
     const Vec3 center = target->position();
     const Vec3 direction = Normalized(_pivot - center);
-    Vec3 pivot = IsZero(direction) ? center : center + direction * FreeDistance(center, direction, Distance(_pivot, center), ThinProbe);
+    Vec3 pivot = IsZero(direction)
+                     ? center
+                     : center + direction * FreeDistance(center, direction, Distance(_pivot, center), ThinProbe);
 
     std::array<Collider*, 8> buffer{};
     const float clearance = _radius * 1.05F;
-    for (const Collider* wall : Shared<Physics>().OverlapSphere(pivot, clearance, buffer, {.layers = _walls, .ignored = &target->Object()})) {
+    for (const Collider* wall :
+         Shared<Physics>().OverlapSphere(pivot, clearance, buffer, {.layers = _walls, .ignored = &target->Object()})) {
         const Vec3 away = pivot - wall->ClosestPoint(pivot);
         if (IsZero(away) || Length(away) >= clearance) continue;
         pivot += Normalized(away) * FreeDistance(pivot, Normalized(away), clearance - Length(away), ThinProbe);
@@ -177,7 +189,8 @@ void Camera3D::Place(float deltaTime) {
     const Vec3 back = _placedRotation * Axis::Back;
     const Vec3 pivot = PivotClearOfWalls();
     // The thin probe is for gaps too narrow for the wide one to start in.
-    const float free = IsFirstPerson() ? 0 : FreeDistance(pivot, back, FreeDistance(pivot, back, _distance, _radius), ThinProbe);
+    const float free =
+        IsFirstPerson() ? 0 : FreeDistance(pivot, back, FreeDistance(pivot, back, _distance, _radius), ThinProbe);
 
     // Walls push it in at once; it backs out and zooms gently.
     if (free < _distance && free < _shownDistance) {

@@ -54,14 +54,15 @@ private:
     Vec3 PivotClearOfWalls() const;
     float FreeDistance(Vec3 from, Vec3 direction, float distance, float radius) const;
 
-    float _distance = 7;                ///< Metres behind the pivot.
-    Vec2 _zoomLimits{3, 12};            ///< Metres.
-    float _height = 1.15F;              ///< Metres from the body's centre to the pivot; above the head, or a wall pushes the camera into it.
+    float _distance = 7;      ///< Metres behind the pivot.
+    Vec2 _zoomLimits{3, 12};  ///< Metres.
+    float _height =
+        1.15F;  ///< Metres from the body's centre to the pivot; above the head, or a wall pushes the camera into it.
     float _eyeHeight = 0.7F;            ///< The same in first person.
     Vec2 _pitchLimits{-35, 80};         ///< Degrees; positive looks down.
     float _followTime = 0.04F;          ///< Seconds by which the pivot trails the body sideways.
     float _verticalFollowTime = 0.13F;  ///< The same for jumps and steps; much longer and the landing is out of sight.
-    float _radius = 0.35F;  ///< Metres kept from walls; it must cover the near plane's corners.
+    float _radius = 0.35F;              ///< Metres kept from walls; it must cover the near plane's corners.
     LayerMask _walls = LayerMask::DefaultQueries();
 
     Ref<CameraInputHandler> _inputHandler;

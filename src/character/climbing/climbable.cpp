@@ -11,7 +11,9 @@ void Climbable::Initialize(std::string_view tag, Collider& shape) {
     m_extents = BoundsHelper::GetLocalBounds(shape).Extents();
 }
 
-void Pole::OnCreate() { Initialize(GameTags::Pole, Object().Get<CapsuleCollider>()); }
+void Pole::OnCreate() {
+    Initialize(GameTags::Pole, Object().Get<CapsuleCollider>());
+}
 
 Vec3 Pole::ClampPointToPoleHeight(Vec3 point, float offset) const {
     const float limit = std::max(extents().y - offset, 0.0F);

@@ -12,7 +12,9 @@ public:
     Vec3 center() const { return m_collider->GetBounds().Center(); }
 
     /// From `other` square to the axis.
-    Vec3 GetOffsetToPole(const SceneObject& other) const { return ProjectOnPlane(center() - other.Position(), Object().Up()); }
+    Vec3 GetOffsetToPole(const SceneObject& other) const {
+        return ProjectOnPlane(center() - other.Position(), Object().Up());
+    }
     /// Zero on the axis itself.
     Vec3 GetDirectionToPole(const SceneObject& other) const { return Normalized(GetOffsetToPole(other)); }
     /// Stands `other` parallel to the axis.

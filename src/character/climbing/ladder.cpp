@@ -4,7 +4,9 @@
 
 namespace Cragspire {
 
-void Ladder::OnCreate() { Initialize(MOSSGATE::StrideKit::GameTags::Ladder, Object().Get<BoxCollider>()); }
+void Ladder::OnCreate() {
+    Initialize(MOSSGATE::StrideKit::GameTags::Ladder, Object().Get<BoxCollider>());
+}
 
 bool Ladder::IsInFront(Vec3 point) const {
     constexpr float FrontAngle = 85;
@@ -15,7 +17,8 @@ Vec3 Ladder::ClampPointToPoleHeight(Vec3 point, float offset, float height, floa
     const Quat rotation = Object().Rotation();
     const Vec3 local = Inverse(rotation) * (point + Axis::Up * (height * 1.5F) - center());
     const float limit = std::max((extents().y + offset) * Object().Up().y - height, 0.0F);
-    return center() + rotation * Vec3(0, std::clamp(local.y, -limit, limit), std::max(std::abs(local.z), extents().z + clearance));
+    return center() +
+           rotation * Vec3(0, std::clamp(local.y, -limit, limit), std::max(std::abs(local.z), extents().z + clearance));
 }
 
 }  // namespace Cragspire

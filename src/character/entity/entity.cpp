@@ -50,7 +50,8 @@ void Entity::LateUpdate() {
     if (!IsSimulated()) return;
     HandlePosition();
     if (m_pendingTurn.degrees > 0) {
-        Object().SetRotation(RotateTowards(Object().Rotation(), m_pendingTurn.target, std::exchange(m_pendingTurn.degrees, 0)));
+        Object().SetRotation(
+            RotateTowards(Object().Rotation(), m_pendingTurn.target, std::exchange(m_pendingTurn.degrees, 0)));
     }
 }
 
@@ -69,7 +70,8 @@ void Entity::EntityUpdate() {
 
 void Entity::HandleGround() {
     const auto hit = ProbeGround();
-    const bool stands = hit && Dot(velocity, hit->normal) <= 0 && (rotateToGround || Angle(CurrentWorldUp(), hit->normal) <= controller->slopeLimit);
+    const bool stands = hit && Dot(velocity, hit->normal) <= 0 &&
+                        (rotateToGround || Angle(CurrentWorldUp(), hit->normal) <= controller->slopeLimit);
     if (!stands) return ExitGround();
 
     if (!m_isGrounded && EvaluateLanding(*hit)) EnterGround(*hit);
@@ -88,7 +90,9 @@ std::optional<RaycastHit> Entity::ProbeGround() const {
     return sphereFirst ? Raycast(position(), down, reach) : SphereCast(down, reach);
 }
 
-bool Entity::EvaluateLanding(const RaycastHit& hit) const { return Angle(hit.normal, Object().Up()) < m_slopingGroundAngle; }
+bool Entity::EvaluateLanding(const RaycastHit& hit) const {
+    return Angle(hit.normal, Object().Up()) < m_slopingGroundAngle;
+}
 
 void Entity::EnterGround(const RaycastHit& hit) {
     m_groundHit = hit;
@@ -184,7 +188,9 @@ void Entity::TiltWithVelocity(Vec3 up) {
     velocity = turn * velocity;
 }
 
-Vec3 Entity::CurrentWorldUp() const { return gravityField ? -gravityField->GetGravityDirectionFrom(position()) : Axis::Up; }
+Vec3 Entity::CurrentWorldUp() const {
+    return gravityField ? -gravityField->GetGravityDirectionFrom(position()) : Axis::Up;
+}
 
 void Entity::HandleContacts() {
     std::array<Collider*, MaxContacts> buffer{};
@@ -215,7 +221,9 @@ void Entity::ExitRail() {
     if (std::exchange(m_onRails, false)) entityEvents.OnRailsExit.Raise();
 }
 
-void Entity::HandlePosition() { m_positionDelta = Distance(position(), std::exchange(m_lastPosition, position())); }
+void Entity::HandlePosition() {
+    m_positionDelta = Distance(position(), std::exchange(m_lastPosition, position()));
+}
 
 void Entity::ForgetLastPosition() {
     m_lastPosition = position();
@@ -229,7 +237,8 @@ std::optional<RaycastHit> Entity::Raycast(Vec3 origin, Vec3 direction, float dis
 std::optional<RaycastHit> Entity::CapsuleCast(Vec3 direction, float distance, LayerMask layers) const {
     const Vec3 start = position() - direction * radius();
     const Vec3 toTop = Object().Up() * (height() / 2 - radius());
-    return Shared<Physics>().CapsuleCast(start + toTop, start - toTop, radius(), direction, radius() + distance, Filter(layers));
+    return Shared<Physics>().CapsuleCast(start + toTop, start - toTop, radius(), direction, radius() + distance,
+                                         Filter(layers));
 }
 
 std::optional<RaycastHit> Entity::SphereCast(Vec3 direction, float distance, LayerMask layers) const {
@@ -239,13 +248,15 @@ std::optional<RaycastHit> Entity::SphereCast(Vec3 direction, float distance, Lay
 std::span<Collider*> Entity::OverlapEntity(Vec3 at, std::span<Collider*> buffer, float skinOffset) const {
     const float grownRadius = radius() + skinOffset;
     const Vec3 toTop = Object().Up() * std::max((height() + skinOffset) / 2 - grownRadius, 0.0F);
-    return Shared<Physics>().OverlapCapsule(at + toTop, at - toTop, grownRadius, buffer, Filter(LayerMask::DefaultQueries()));
+    return Shared<Physics>().OverlapCapsule(at + toTop, at - toTop, grownRadius, buffer,
+                                            Filter(LayerMask::DefaultQueries()));
 }
 
 bool Entity::FitsIntoPosition(Vec3 at) const {
     std::array<Collider*, MaxContacts> buffer{};
-    return std::ranges::none_of(OverlapEntity(at, buffer, -(controller->skinWidth + Physics::ContactOffset)),
-                                [](const Collider* other) { return other->Object().IsStatic() && !GameTags::IsHazard(*other); });
+    return std::ranges::none_of(
+        OverlapEntity(at, buffer, -(controller->skinWidth + Physics::ContactOffset)),
+        [](const Collider* other) { return other->Object().IsStatic() && !GameTags::IsHazard(*other); });
 }
 
 }  // namespace MOSSGATE::StrideKit

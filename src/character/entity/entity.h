@@ -141,11 +141,14 @@ public:
 
     // Queries. They skip triggers and the body itself.
 
-    std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float distance, LayerMask layers = LayerMask::DefaultQueries()) const;
+    std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float distance,
+                                      LayerMask layers = LayerMask::DefaultQueries()) const;
     /// `distance` counts from the capsule's surface.
-    std::optional<RaycastHit> CapsuleCast(Vec3 direction, float distance, LayerMask layers = LayerMask::DefaultQueries()) const;
+    std::optional<RaycastHit> CapsuleCast(Vec3 direction, float distance,
+                                          LayerMask layers = LayerMask::DefaultQueries()) const;
     /// A sphere of the capsule's radius; `distance` counts from the centre to the sphere's far side.
-    std::optional<RaycastHit> SphereCast(Vec3 direction, float distance, LayerMask layers = LayerMask::DefaultQueries()) const;
+    std::optional<RaycastHit> SphereCast(Vec3 direction, float distance,
+                                         LayerMask layers = LayerMask::DefaultQueries()) const;
     /// What the capsule, grown by `skinOffset`, would overlap with its centre `at` a point.
     std::span<Collider*> OverlapEntity(Vec3 at, std::span<Collider*> buffer, float skinOffset = 0) const;
     /// Only static scenery that is no hazard is in the way.

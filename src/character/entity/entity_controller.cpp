@@ -13,7 +13,9 @@ constexpr float MaxHorizontalMove = 18;  // Metres in one frame.
 /// Degrees. A steeper face is a wall with a rounding error, and must not hold up a falling body.
 constexpr float SteepestFloor = 89.5F;
 
-bool StopsVerticalMove(float slope, float slopeLimit) { return slope <= slopeLimit && (slope < SteepestFloor || slope > 180 - SteepestFloor); }
+bool StopsVerticalMove(float slope, float slopeLimit) {
+    return slope <= slopeLimit && (slope < SteepestFloor || slope > 180 - SteepestFloor);
+}
 
 }  // namespace
 
@@ -39,7 +41,9 @@ void EntityController::InitializeColliders() {
     RefreshCollider();
 }
 
-void EntityController::OnEnable() { m_collider->SetEnabled(!_characterController->IsEnabled()); }
+void EntityController::OnEnable() {
+    m_collider->SetEnabled(!_characterController->IsEnabled());
+}
 
 void EntityController::OnDisable() {
     if (m_collider) m_collider->SetEnabled(false);
@@ -103,7 +107,8 @@ void EntityController::Move(Vec3 motion) {
 
     const Quat rotation = Object().Rotation();
     const bool mayTilt = m_entity && (m_entity->IsFlying() || m_entity->gravityField);
-    if (!mayTilt && (rotation.x != 0 || rotation.z != 0)) Object().SetRotation(AngleAxis(EulerAngles(rotation).y, Axis::Up));
+    if (!mayTilt && (rotation.x != 0 || rotation.z != 0))
+        Object().SetRotation(AngleAxis(EulerAngles(rotation).y, Axis::Up));
 }
 
 void EntityController::MoveByOwnSweeps(Vec3 motion) {
@@ -145,7 +150,8 @@ Vec3 EntityController::MoveAndSlide(Vec3 position, Vec3 motion, Pass pass) const
     return position;
 }
 
-std::optional<RaycastHit> EntityController::SweepTest(Vec3 position, Vec3 top, Vec3 bottom, Vec3 direction, float distance) const {
+std::optional<RaycastHit> EntityController::SweepTest(Vec3 position, Vec3 top, Vec3 bottom, Vec3 direction,
+                                                      float distance) const {
     auto& physics = Shared<Physics>();
     if (auto hit = physics.CapsuleCast(top, bottom, radius, direction, distance, Filter())) return hit;
     // The capsule may start inside the wall that it heads for; its centre does not.
@@ -156,7 +162,8 @@ Vec3 EntityController::HandlePenetration(Vec3 position) const {
     std::array<Collider*, 128> buffer;  // NOLINT(cppcoreguidelines-pro-type-member-init)
     const Quat rotation = Object().Rotation();
     const Vec3 middle = position + rotation * center;
-    for (const Collider* other : Shared<Physics>().OverlapCapsule(middle + capsuleOffset(), middle - capsuleOffset(), radius, buffer, Filter())) {
+    for (const Collider* other : Shared<Physics>().OverlapCapsule(middle + capsuleOffset(), middle - capsuleOffset(),
+                                                                  radius, buffer, Filter())) {
         if (IsIgnored(other)) continue;
         const auto push = Physics::ComputePenetration(*m_collider, Object().Position(), rotation, *other);
         if (!push) continue;

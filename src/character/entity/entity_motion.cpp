@@ -7,20 +7,28 @@ namespace {
 /// A stick turned by the camera is a rounding error short of its full length.
 constexpr float FullTilt = 0.999F;
 
-bool IsUpright(const SceneObject& object) { return object.Rotation().x == 0 && object.Rotation().z == 0; }
+bool IsUpright(const SceneObject& object) {
+    return object.Rotation().x == 0 && object.Rotation().z == 0;
+}
 
 }  // namespace
 
-Vec3 Entity::ToSelf(Vec3 world) const { return IsUpright(Object()) ? world : Inverse(FromTo(Axis::Up, Object().Up())) * world; }
+Vec3 Entity::ToSelf(Vec3 world) const {
+    return IsUpright(Object()) ? world : Inverse(FromTo(Axis::Up, Object().Up())) * world;
+}
 
-Vec3 Entity::FromSelf(Vec3 self) const { return IsUpright(Object()) ? self : FromTo(Axis::Up, Object().Up()) * self; }
+Vec3 Entity::FromSelf(Vec3 self) const {
+    return IsUpright(Object()) ? self : FromTo(Axis::Up, Object().Up()) * self;
+}
 
 Vec3 Entity::lateralVelocity() const {
     const Vec3 lateral = Horizontal(localVelocity());
     return SqrLength(lateral) < 1e-4F ? Vec3(0) : lateral;
 }
 
-void Entity::SetLateralVelocity(Vec3 value) { SetLocalVelocity({value.x, verticalSpeed(), value.z}); }
+void Entity::SetLateralVelocity(Vec3 value) {
+    SetLocalVelocity({value.x, verticalSpeed(), value.z});
+}
 
 void Entity::SetVerticalSpeed(float speed) {
     SetLocalVelocity(Horizontal(localVelocity()) + Axis::Up * speed);
@@ -43,10 +51,12 @@ void Entity::Accelerate(Vec3 direction, float turningDrag, float acceleration, f
     const float cap = multipliers.topSpeedMultiplier * topSpeed;
 
     float speed = Dot(heading, current);
-    const Vec3 sideways = MoveTowards(current - heading * speed, Vec3(0), multipliers.turningDragMultiplier * turningDrag * Time().Delta());
+    const Vec3 sideways = MoveTowards(current - heading * speed, Vec3(0),
+                                      multipliers.turningDragMultiplier * turningDrag * Time().Delta());
     if (!isFlying && tilt < FullTilt && speed > cap * tilt) {
         speed = MoveTowards(speed, cap * tilt, gain);
-    } else if (const float limit = isFlying || tilt >= FullTilt ? cap : cap * tilt; speed < 0 || Length(current) < limit) {
+    } else if (const float limit = isFlying || tilt >= FullTilt ? cap : cap * tilt;
+               speed < 0 || Length(current) < limit) {
         speed = std::clamp(speed + gain, -cap, limit);
     }
 
@@ -67,7 +77,8 @@ void Entity::Decelerate(float deceleration) {
 }
 
 void Entity::Gravity(float gravity) {
-    if (!m_isGrounded && !IsFlying()) SetVerticalSpeed(verticalSpeed() - gravity * multipliers.gravityMultiplier * Time().Delta());
+    if (!m_isGrounded && !IsFlying())
+        SetVerticalSpeed(verticalSpeed() - gravity * multipliers.gravityMultiplier * Time().Delta());
 }
 
 void Entity::SlopeFactor(float downwardForce) {
@@ -80,7 +91,8 @@ void Entity::SnapToGround(float force) {
 }
 
 void Entity::FaceDirection(Vec3 direction, Space space) {
-    if (!IsZero(direction)) Object().SetRotation(LookRotation(space == Space::Self ? FromSelf(direction) : direction, Object().Up()));
+    if (!IsZero(direction))
+        Object().SetRotation(LookRotation(space == Space::Self ? FromSelf(direction) : direction, Object().Up()));
 }
 
 void Entity::FaceDirection(Vec3 direction, float degreesPerSecond) {
@@ -89,7 +101,8 @@ void Entity::FaceDirection(Vec3 direction, float degreesPerSecond) {
         const Vec3 fromCamera = Object().Position() - SteeringCamera().Position();
         if (!IsZero(fromCamera)) m_pendingTurn = {LookRotation(fromCamera), m_pendingTurn.degrees + degrees};
     } else if (!IsZero(direction)) {
-        Object().SetRotation(RotateTowards(Object().Rotation(), LookRotation(FromSelf(direction), Object().Up()), degrees));
+        Object().SetRotation(
+            RotateTowards(Object().Rotation(), LookRotation(FromSelf(direction), Object().Up()), degrees));
     }
 }
 

@@ -27,7 +27,9 @@ public:
 
     /// True for exactly these classes, not for those derived from them.
     template <class... States>
-    bool Is() const { return ((typeid(*this) == typeid(States)) || ...); }
+    bool Is() const {
+        return ((typeid(*this) == typeid(States)) || ...);
+    }
 
 private:
     friend class EntityStateManager;
@@ -94,12 +96,18 @@ public:
     void Change(EntityStateBase* to);
     void Change(int to);
     template <class State>
-    void Change() { Change(FindState(typeid(State))); }
+    void Change() {
+        Change(FindState(typeid(State)));
+    }
 
     template <class... States>
-    bool IsCurrentOfType() const { return m_current && m_current->Is<States...>(); }
+    bool IsCurrentOfType() const {
+        return m_current && m_current->Is<States...>();
+    }
     template <class State>
-    bool ContainsStateOfType() const { return FindState(typeid(State)) != nullptr; }
+    bool ContainsStateOfType() const {
+        return FindState(typeid(State)) != nullptr;
+    }
 
     void Step();
     void OnContact(Collider& other);

@@ -3,16 +3,26 @@
 namespace MOSSGATE::StrideKit::BoundsHelper {
 namespace {
 
-float HeightAboveCenter(const Collider& collider, Vec3 point) { return Dot(point - collider.GetBounds().Center(), collider.Object().Up()); }
-float HalfHeight(const Collider& collider) { return GetLocalBounds(collider).Extents().y; }
+float HeightAboveCenter(const Collider& collider, Vec3 point) {
+    return Dot(point - collider.GetBounds().Center(), collider.Object().Up());
+}
+float HalfHeight(const Collider& collider) {
+    return GetLocalBounds(collider).Extents().y;
+}
 
 }  // namespace
 
-bool IsBelowPoint(const Collider& collider, Vec3 point) { return HeightAboveCenter(collider, point) >= HalfHeight(collider); }
+bool IsBelowPoint(const Collider& collider, Vec3 point) {
+    return HeightAboveCenter(collider, point) >= HalfHeight(collider);
+}
 
-bool IsPointBelowTop(const Collider& collider, Vec3 point) { return HeightAboveCenter(collider, point) <= HalfHeight(collider); }
+bool IsPointBelowTop(const Collider& collider, Vec3 point) {
+    return HeightAboveCenter(collider, point) <= HalfHeight(collider);
+}
 
-bool IsAbovePoint(const Collider& collider, Vec3 point) { return HeightAboveCenter(collider, point) <= -HalfHeight(collider); }
+bool IsAbovePoint(const Collider& collider, Vec3 point) {
+    return HeightAboveCenter(collider, point) <= -HalfHeight(collider);
+}
 
 bool IsPointInExtentsRadius(const Collider& collider, Vec3 point) {
     const Bounds bounds = collider.GetBounds();

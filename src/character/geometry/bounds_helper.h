@@ -7,7 +7,9 @@
 namespace MOSSGATE::StrideKit::BoundsHelper {
 
 /// The collider's bounds as they are when its object is not rotated.
-inline Bounds GetLocalBounds(const Collider& collider) { return collider.GetUnrotatedBounds(); }
+inline Bounds GetLocalBounds(const Collider& collider) {
+    return collider.GetUnrotatedBounds();
+}
 
 /// The collider lies below `point`, which is level with its top or higher.
 bool IsBelowPoint(const Collider& collider, Vec3 point);

@@ -25,8 +25,14 @@ inline constexpr std::string_view VolumeWater = "Volume/Water";
 inline constexpr std::string_view InteractiveRail = "Interactive/Rail";
 inline constexpr std::string_view GravityField = "Gravity Field";
 
-inline bool IsEntity(const Collider& collider) { return collider.Object().HasTag(Player) || collider.Object().HasTag(Enemy); }
-inline bool IsHazard(const Collider& collider) { return collider.Object().HasTag(Hazard); }
-inline bool IsPlatform(const Collider& collider) { return collider.Object().HasTag(Platform); }
+inline bool IsEntity(const Collider& collider) {
+    return collider.Object().HasTag(Player) || collider.Object().HasTag(Enemy);
+}
+inline bool IsHazard(const Collider& collider) {
+    return collider.Object().HasTag(Hazard);
+}
+inline bool IsPlatform(const Collider& collider) {
+    return collider.Object().HasTag(Platform);
+}
 
 }  // namespace MOSSGATE::StrideKit::GameTags

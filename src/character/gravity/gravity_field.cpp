@@ -20,9 +20,13 @@ void GravityField::Describe(Fields& fields) {
     fields("gravityMultiplier", gravityMultiplier);
 }
 
-void GravityField::OnCreate() { Object().SetTag(GameTags::GravityField); }
+void GravityField::OnCreate() {
+    Object().SetTag(GameTags::GravityField);
+}
 
-Vec3 GravityField::GetGravityDirectionFrom(Vec3 point) const { return inverted && shape != Shape::HalfPipe ? UpFrom(point) : -UpFrom(point); }
+Vec3 GravityField::GetGravityDirectionFrom(Vec3 point) const {
+    return inverted && shape != Shape::HalfPipe ? UpFrom(point) : -UpFrom(point);
+}
 
 Vec3 GravityField::UpFrom(Vec3 point) const {
     switch (shape) {
@@ -45,7 +49,9 @@ void GravityField::IgnoreCollider(Collider& other) {
 }
 
 Entity* GravityField::ValidEntity(Collider& other) const {
-    const auto isThis = [&](const Ignored& entry) { return entry.body == &other.Object() && Time().Now() < entry.until; };
+    const auto isThis = [&](const Ignored& entry) {
+        return entry.body == &other.Object() && Time().Now() < entry.until;
+    };
     if (!GameTags::IsEntity(other) || std::ranges::any_of(m_ignoredColliders, isThis)) return nullptr;
     Entity* entity = other.Object().Find<Entity>();
     return entity && entity->controller ? entity : nullptr;
@@ -60,7 +66,8 @@ void GravityField::HandleEntity(Entity& entity) {
     GravityField* rival = entity.gravityField.Get();
     if (rival && rival->priority > priority) return;
     if (rival && rival->priority == priority) {
-        const bool jumpsTowardsThis = !entity.isGrounded() && entity.verticalSpeed() > 0 && Dot(entity.velocity, center() - entity.position()) > 0;
+        const bool jumpsTowardsThis = !entity.isGrounded() && entity.verticalSpeed() > 0 &&
+                                      Dot(entity.velocity, center() - entity.position()) > 0;
         if (!jumpsTowardsThis) return;
         entity.SetVerticalSpeed(0);
         rival->IgnoreCollider(entity.controller->collider());

@@ -6,7 +6,9 @@
 
 namespace MOSSGATE::StrideKit {
 
-void GravityHandler::Describe(Fields& fields) { fields("mode", mode); }
+void GravityHandler::Describe(Fields& fields) {
+    fields("mode", mode);
+}
 
 void GravityHandler::OnStart() {
     if (mode != Mode::Rigidbody) return;
@@ -27,7 +29,8 @@ void GravityHandler::Update() {
 void GravityHandler::FixedUpdate() {
     if (!m_rigidbody || m_rigidbody->IsKinematic()) return;
     UpdateGravityDirection();
-    const float strength = Length(Shared<Physics>().Gravity()) * (m_gravityField ? m_gravityField->gravityMultiplier : 1);
+    const float strength =
+        Length(Shared<Physics>().Gravity()) * (m_gravityField ? m_gravityField->gravityMultiplier : 1);
     m_rigidbody->AddForce(gravityDirection * strength, ForceMode::Acceleration);
 }
 
@@ -43,7 +46,8 @@ void GravityHandler::OnTriggerStay(Collider& other) {
 }
 
 void GravityHandler::OnTriggerExit(Collider& other) {
-    if (m_gravityField && m_gravityField->detachOnExit && &m_gravityField->Object() == &other.Object()) m_gravityField = nullptr;
+    if (m_gravityField && m_gravityField->detachOnExit && &m_gravityField->Object() == &other.Object())
+        m_gravityField = nullptr;
 }
 
 }  // namespace MOSSGATE::StrideKit

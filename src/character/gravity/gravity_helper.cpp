@@ -10,7 +10,9 @@ Vec3 GetUpDirectionFromBox(const GravityField& field, Vec3 point) {
     return Normalized(point - NearestPointOnBox(field.center(), field.size(), field.Object().Rotation(), point));
 }
 
-Vec3 GetUpDirectionFromSphere(const GravityField& field, Vec3 point) { return Normalized(point - field.center()); }
+Vec3 GetUpDirectionFromSphere(const GravityField& field, Vec3 point) {
+    return Normalized(point - field.center());
+}
 
 Vec3 GetUpDirectionFromCapsule(const GravityField& field, Vec3 point) {
     const Vec3 toTop = field.Object().Up() * (field.height() / 2 - field.radius());
@@ -29,13 +31,15 @@ Vec3 GetUpDirectionFromHalfPipe(const GravityField& field, Vec3 point, bool inwa
     const SceneObject& pipe = field.Object();
     if (inwards) point -= (pipe.Forward() + pipe.Up()) * field.halfPipeRadius();
     const Vec3 toEnd = pipe.Right() * (field.halfPipeHeight() / 2);
-    const Vec3 outwards = Normalized(point - NearestPointOnFiniteLine(field.center() + toEnd, field.center() - toEnd, point));
+    const Vec3 outwards =
+        Normalized(point - NearestPointOnFiniteLine(field.center() + toEnd, field.center() - toEnd, point));
     const float angle = SignedAngle(pipe.Up(), inwards ? -outwards : outwards, pipe.Right());
     return AngleAxis(std::clamp(angle, 0.0F, 90.0F), pipe.Right()) * pipe.Up();
 }
 
 Vec3 GetUpDirectionFromDisc(const GravityField& field, Vec3 point) {
-    return Normalized(point - NearestPointOnDisc(field.center(), field.Object().Up(), field.radius() - field.height() / 2, point));
+    return Normalized(
+        point - NearestPointOnDisc(field.center(), field.Object().Up(), field.radius() - field.height() / 2, point));
 }
 
 Vec3 GetUpDirection(const Collider* collider, Vec3 point) {

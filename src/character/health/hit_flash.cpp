@@ -29,7 +29,9 @@ void HitFlash::Describe(Fields& fields) {
     fields.Operation("Flash", this, &HitFlash::Flash);
 }
 
-void HitFlash::OnStart() { Object().Get<Health>().onDamage.Subscribe(this, &HitFlash::Flash); }
+void HitFlash::OnStart() {
+    Object().Get<Health>().onDamage.Subscribe(this, &HitFlash::Flash);
+}
 
 void HitFlash::Flash() {
     m_flash.Cancel();
@@ -39,7 +41,8 @@ void HitFlash::Flash() {
 Task<> HitFlash::FlashRoutine() {
     std::vector<TintedShape> shapes;
     for (const Ref<SceneObject>& renderer : renderers) {
-        if (renderer) renderer->ForEachInChildren<Shape>([&](Shape& shape) { shapes.push_back({shape, shape.GetColor()}); });
+        if (renderer)
+            renderer->ForEachInChildren<Shape>([&](Shape& shape) { shapes.push_back({shape, shape.GetColor()}); });
     }
     const Finally restore([&] { std::ranges::for_each(shapes, &TintedShape::Restore); });
 

@@ -25,7 +25,9 @@ void FallingPlatform::OnStart() {
 }
 
 void FallingPlatform::OnEntityContact(Entity& entity) {
-    if (m_activated || !dynamic_cast<Player*>(&entity) || !BoundsHelper::IsBelowPoint(*m_collider, entity.stepPosition())) return;
+    if (m_activated || !dynamic_cast<Player*>(&entity) ||
+        !BoundsHelper::IsBelowPoint(*m_collider, entity.stepPosition()))
+        return;
     m_activated = true;
     m_timer = fallDelay;
 }
@@ -41,7 +43,9 @@ void FallingPlatform::PlatformUpdate() {
 }
 
 void FallingPlatform::HandleShaking() {
-    if (shaking()) Object().SetPosition(m_initialPosition + Object().Up() * (height * static_cast<float>(std::sin(Time().Now() * speed))));
+    if (shaking())
+        Object().SetPosition(m_initialPosition +
+                             Object().Up() * (height * static_cast<float>(std::sin(Time().Now() * speed))));
     m_timer -= Time().Delta();
     if (m_timer <= 0) Fall();
 }

@@ -5,9 +5,13 @@
 
 namespace MOSSGATE::StrideKit {
 
-void Platform::Describe(Fields& fields) { fields("NeedToChangeRotation", NeedToChangeRotation); }
+void Platform::Describe(Fields& fields) {
+    fields("NeedToChangeRotation", NeedToChangeRotation);
+}
 
-void Platform::OnCreate() { Object().SetTag(GameTags::Platform); }
+void Platform::OnCreate() {
+    Object().SetTag(GameTags::Platform);
+}
 
 void Platform::Attach(SceneObject& rider) {
     Detach(rider);

@@ -68,7 +68,7 @@ void MoveToPoint::Arrive(Vec3 to, Quat finalRot) {
 }
 
 void MoveToPoint::Play(const SoundClip& clip) const {
-    if (_needPlaySound) SoundHolder::PlayOneShot(clip);
+    if (_needPlaySound) Settings::SoundHolder::PlayOneShot(clip);
 }
 
 }  // namespace Cragspire::CharacterMovement

@@ -7,7 +7,7 @@
 namespace Engine {
 class ParticleSystem;
 class Trail;
-}
+}  // namespace Engine
 
 namespace Cragspire::CharacterMovement {
 

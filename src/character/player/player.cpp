@@ -14,7 +14,9 @@ void Player::Describe(Fields& fields) {
     fields.Operation("Die", this, &Player::Die);
 }
 
-void Player::OnCreate() { _superJumpBonus = Object().FindInChildren<ISuperJump>(Include::Inactive); }
+void Player::OnCreate() {
+    _superJumpBonus = Object().FindInChildren<ISuperJump>(Include::Inactive);
+}
 
 void Player::OnStart() {
     m_owesLocalStats = true;
@@ -57,7 +59,9 @@ void Player::Build() {
     OnTeleport.Raise(Object().Position(), Object().Rotation());
 }
 
-bool Player::canStandUp() const { return !SphereCast(Object().Up(), originalHeight() / 2 + radius() - controller->skinWidth); }
+bool Player::canStandUp() const {
+    return !SphereCast(Object().Up(), originalHeight() / 2 + radius() - controller->skinWidth);
+}
 
 void Player::Respawn(Vec3 at, Quat rotation) {
     Object().SetActive(false);
@@ -104,10 +108,13 @@ bool Player::EvaluateLanding(const RaycastHit& hit) const {
 }
 
 bool Player::IgnoreGravityFieldChanges() const {
-    return states->IsCurrentOfType<PoleClimbingPlayerState, LedgeHangingPlayerState, LedgeClimbingPlayerState, SwimPlayerState>();
+    return states->IsCurrentOfType<PoleClimbingPlayerState, LedgeHangingPlayerState, LedgeClimbingPlayerState,
+                                   SwimPlayerState>();
 }
 
-bool Player::CanChangeToGravityField(const GravityField& field) const { return Entity::CanChangeToGravityField(field) && !IgnoreGravityFieldChanges(); }
+bool Player::CanChangeToGravityField(const GravityField& field) const {
+    return Entity::CanChangeToGravityField(field) && !IgnoreGravityFieldChanges();
+}
 
 void Player::UpdateGravityField() {
     if (gravityField && !IgnoreGravityFieldChanges()) Entity::UpdateGravityField();

@@ -5,7 +5,8 @@ namespace MOSSGATE::StrideKit {
 
 void Player::Spin() {
     const PlayerStats& profile = CurrentStats();
-    const bool may = profile.canSpin && (isGrounded() || profile.canAirSpin) && m_airSpinCounter < profile.allowedAirSpins;
+    const bool may =
+        profile.canSpin && (isGrounded() || profile.canAirSpin) && m_airSpinCounter < profile.allowedAirSpins;
     if (!may || holding() || !inputs->GetSpinDown()) return;
     if (!isGrounded()) ++m_airSpinCounter;
     states->Change<SpinPlayerState>();
@@ -19,7 +20,8 @@ void Player::AirDive() {
 }
 
 void Player::StompAttack() {
-    if (!isGrounded() && !holding() && CurrentStats().canStompAttack && inputs->GetStompDown()) states->Change<StompPlayerState>();
+    if (!isGrounded() && !holding() && CurrentStats().canStompAttack && inputs->GetStompDown())
+        states->Change<StompPlayerState>();
 }
 
 void Player::Backflip(float force) {
@@ -32,8 +34,9 @@ void Player::Backflip(float force) {
 
 void Player::Dash() {
     const PlayerStats& profile = CurrentStats();
-    const bool may = isGrounded() ? profile.canGroundDash && Time().Now() - m_lastDashTime > profile.groundDashCoolDown
-                                  : profile.canAirDash && static_cast<float>(m_airDashCounter) < profile.allowedAirDashes;
+    const bool may = isGrounded()
+                         ? profile.canGroundDash && Time().Now() - m_lastDashTime > profile.groundDashCoolDown
+                         : profile.canAirDash && static_cast<float>(m_airDashCounter) < profile.allowedAirDashes;
     if (!may || !inputs->GetDashDown()) return;
     if (!isGrounded()) ++m_airDashCounter;
     m_lastDashTime = Time().Now();
@@ -41,10 +44,13 @@ void Player::Dash() {
 }
 
 void Player::Glide() {
-    if (!isGrounded() && inputs->GetGlide() && verticalSpeed() <= 0 && CurrentStats().canGlide) states->Change<GlidingPlayerState>();
+    if (!isGrounded() && inputs->GetGlide() && verticalSpeed() <= 0 && CurrentStats().canGlide)
+        states->Change<GlidingPlayerState>();
 }
 
-void Player::StartGrind() { states->Change<RailGrindPlayerState>(); }
+void Player::StartGrind() {
+    states->Change<RailGrindPlayerState>();
+}
 
 void Player::PickAndThrow() {
     if (!CurrentStats().canPickUp || !inputs->GetPickAndDropDown()) return;

@@ -47,7 +47,8 @@ void PlayerEventListener::Describe(Fields& fields) {
 void PlayerEventListener::OnStart() {
     if (!player) player = Object().FindInParents<Player>();
     for (const NamedEvent& named : AllPlayerEvents) {
-        if (named.isRelayed) (player->playerEvents.*named.event).Subscribe(this, [&own = events.*named.event] { own.Raise(); });
+        if (named.isRelayed)
+            (player->playerEvents.*named.event).Subscribe(this, [&own = events.*named.event] { own.Raise(); });
     }
 }
 
@@ -55,6 +56,8 @@ void PlayerController::Describe(Fields& fields) {
     fields.Operation("AddHealth", [](Player& player) { AddHealth(player); });
 }
 
-void PlayerController::AddHealth(Player& player, int amount) { player.health->Increase(amount); }
+void PlayerController::AddHealth(Player& player, int amount) {
+    player.health->Increase(amount);
+}
 
 }  // namespace MOSSGATE::StrideKit

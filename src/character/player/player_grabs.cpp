@@ -14,7 +14,8 @@ void Player::GrabLadder(Collider& other) {
 }
 
 void Player::GrabPole(Collider& other) {
-    if (!other.Object().HasTag(GameTags::Pole) || !CurrentStats().canPoleClimb || verticalSpeed() > 0 || holding()) return;
+    if (!other.Object().HasTag(GameTags::Pole) || !CurrentStats().canPoleClimb || verticalSpeed() > 0 || holding())
+        return;
     auto* found = other.Object().Find<Pole>();
     if (!found) return;
     m_pole = found;
@@ -31,7 +32,8 @@ std::optional<RaycastHit> Player::DetectingLedge(float forwardDistance, float do
     const Vec3 head = position() + up * rise;
 
     auto top = Raycast(head + forward * reach, -up, margin + downwardDistance, CurrentStats().ledgeHangingLayers);
-    if (top && (Raycast(head, forward, reach) || Raycast(position() + forward * (reach * 0.01F), up, rise))) return std::nullopt;
+    if (top && (Raycast(head, forward, reach) || Raycast(position() + forward * (reach * 0.01F), up, rise)))
+        return std::nullopt;
     return top;
 }
 
@@ -40,12 +42,15 @@ void Player::LedgeGrab() {
     const PlayerStats& profile = CurrentStats();
     if (!profile.canLedgeHang || verticalSpeed() >= 0 || holding() || IsNoclip) return;
     const auto top = DetectingLedge(profile.ledgeMaxForwardDistance, profile.ledgeMaxDownwardDistance);
-    if (!top || Angle(top->normal, Object().Up()) > Level || !states->ContainsStateOfType<LedgeHangingPlayerState>()) return;
-    if (const ColliderKind kind = top->collider->Kind(); kind == ColliderKind::Capsule || kind == ColliderKind::Sphere) return;
+    if (!top || Angle(top->normal, Object().Up()) > Level || !states->ContainsStateOfType<LedgeHangingPlayerState>())
+        return;
+    if (const ColliderKind kind = top->collider->Kind(); kind == ColliderKind::Capsule || kind == ColliderKind::Sphere)
+        return;
 
     m_ledge = top->collider;
     velocity = Vec3(0);
-    Object().SetPosition(top->point - Object().Forward() * (radius() + profile.ledgeMaxForwardDistance) - Object().Up() * (height() / 2) - center());
+    Object().SetPosition(top->point - Object().Forward() * (radius() + profile.ledgeMaxForwardDistance) -
+                         Object().Up() * (height() / 2) - center());
     HandlePlatform(*m_ledge);
     states->Change<LedgeHangingPlayerState>();
     playerEvents.OnLedgeGrabbed.Raise();
@@ -57,7 +62,8 @@ void Player::WallDrag() {
     const float reach = radius() + profile.ledgeMaxForwardDistance;
     const auto wall = SphereCast(Object().Forward(), reach, profile.wallDragLayers);
     if (!wall || Angle(Object().Up(), wall->normal) < profile.minWallAngleToDrag) return;
-    if (DetectingLedge(reach, height()) || SphereCast(-Object().Up(), height() / 2 + profile.minGroundDistanceToDrag)) return;
+    if (DetectingLedge(reach, height()) || SphereCast(-Object().Up(), height() / 2 + profile.minGroundDistanceToDrag))
+        return;
 
     HandlePlatform(*wall->collider);
     m_lastWallNormal = wall->normal;

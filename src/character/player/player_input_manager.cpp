@@ -6,14 +6,18 @@
 
 namespace MOSSGATE::StrideKit {
 
-void PlayerInputManager::Describe(Fields& fields) { fields.Inject(_playerInput); }
+void PlayerInputManager::Describe(Fields& fields) {
+    fields.Inject(_playerInput);
+}
 
 Cragspire::Input::PlayerInputSystem& PlayerInputManager::PlayerInput() const {
     if (!_playerInput) throw std::logic_error("PlayerInputManager was not injected");
     return *_playerInput;
 }
 
-void PlayerInputManager::SetCamera(Camera* camera) { m_camera = camera; }
+void PlayerInputManager::SetCamera(Camera* camera) {
+    m_camera = camera;
+}
 
 void PlayerInputManager::Update() {
     if (PlayerInput().Gameplay.Jump.GetButton()) BufferJump();
@@ -26,11 +30,17 @@ bool PlayerInputManager::GetJumpDown() {
     return true;
 }
 
-Vec3 PlayerInputManager::GetAxisWithCrossDeadZone(Vec2 axis) { return {std::isnan(axis.x) ? 0 : axis.x, 0, std::isnan(axis.y) ? 0 : axis.y}; }
+Vec3 PlayerInputManager::GetAxisWithCrossDeadZone(Vec2 axis) {
+    return {std::isnan(axis.x) ? 0 : axis.x, 0, std::isnan(axis.y) ? 0 : axis.y};
+}
 
-Vec3 PlayerInputManager::GetMovementDirection() { return GetAxisWithCrossDeadZone(PlayerInput().Gameplay.Movement.GetAxis()); }
+Vec3 PlayerInputManager::GetMovementDirection() {
+    return GetAxisWithCrossDeadZone(PlayerInput().Gameplay.Movement.GetAxis());
+}
 
-float PlayerInputManager::GetMovementMagnitude() { return SqrLength(GetMovementDirection()); }
+float PlayerInputManager::GetMovementMagnitude() {
+    return SqrLength(GetMovementDirection());
+}
 
 Vec3 PlayerInputManager::GetMovementCameraDirection(bool localSpace) {
     const Vec3 stick = GetMovementDirection();
@@ -47,12 +57,26 @@ Vec3 PlayerInputManager::GetLookDirection() {
     return IsLookingWithMouse() ? Vec3(look.x, 0, look.y) : GetAxisWithCrossDeadZone(look);
 }
 
-bool PlayerInputManager::GetRun() { return !_runDisabled && PlayerInput().Gameplay.Run.GetButton(); }
-bool PlayerInputManager::GetRunUp() { return _runDisabled || PlayerInput().Gameplay.Run.GetButton(); }
-bool PlayerInputManager::GetJumpUp() { return PlayerInput().Gameplay.Jump.GetButton(); }
-bool PlayerInputManager::GetSuperJump() { return PlayerInput().Gameplay.SuperJump.GetButton(); }
-bool PlayerInputManager::GetMouseClick() { return PlayerInput().Gameplay.MouseClick.GetButton(); }
-bool PlayerInputManager::GetCarpetActive() { return PlayerInput().Gameplay.CarpetActivate.GetButton(); }
-bool PlayerInputManager::GetHintAcitve() { return PlayerInput().Gameplay.Hint.GetButton(); }
+bool PlayerInputManager::GetRun() {
+    return !_runDisabled && PlayerInput().Gameplay.Run.GetButton();
+}
+bool PlayerInputManager::GetRunUp() {
+    return _runDisabled || PlayerInput().Gameplay.Run.GetButton();
+}
+bool PlayerInputManager::GetJumpUp() {
+    return PlayerInput().Gameplay.Jump.GetButton();
+}
+bool PlayerInputManager::GetSuperJump() {
+    return PlayerInput().Gameplay.SuperJump.GetButton();
+}
+bool PlayerInputManager::GetMouseClick() {
+    return PlayerInput().Gameplay.MouseClick.GetButton();
+}
+bool PlayerInputManager::GetCarpetActive() {
+    return PlayerInput().Gameplay.CarpetActivate.GetButton();
+}
+bool PlayerInputManager::GetHintAcitve() {
+    return PlayerInput().Gameplay.Hint.GetButton();
+}
 
 }  // namespace MOSSGATE::StrideKit

@@ -74,7 +74,9 @@ public:
     void SetCamera(Camera* camera);
     void SetRunState(bool isActive) { _runDisabled = !isActive; }
     bool IsRunDisabled() const { return _runDisabled; }
-    static float RemapToDeadzone(float value, float deadzone) { return Sign(value) * (std::abs(value) - deadzone) / (1 - deadzone); }
+    static float RemapToDeadzone(float value, float deadzone) {
+        return Sign(value) * (std::abs(value) - deadzone) / (1 - deadzone);
+    }
 
 protected:
     /// Throws unless the component was injected.

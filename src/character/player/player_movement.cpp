@@ -5,7 +5,9 @@
 namespace MOSSGATE::StrideKit {
 
 // A flying body turns the stick by the camera itself.
-Vec3 Player::InputDirection() const { return IsNoclip ? inputs->GetMovementDirection() : inputs->GetMovementCameraDirection(true); }
+Vec3 Player::InputDirection() const {
+    return IsNoclip ? inputs->GetMovementDirection() : inputs->GetMovementCameraDirection(true);
+}
 
 void Player::Accelerate(Vec3 direction) {
     const PlayerStats& profile = CurrentStats();
@@ -29,10 +31,13 @@ void Player::CrawlingAccelerate(Vec3 direction) {
 
 void Player::BackflipAcceleration() {
     const PlayerStats& profile = CurrentStats();
-    Accelerate(InputDirection(), profile.backflipTurningDrag, profile.backflipAirAcceleration, profile.backflipTopSpeed);
+    Accelerate(InputDirection(), profile.backflipTurningDrag, profile.backflipAirAcceleration,
+               profile.backflipTopSpeed);
 }
 
-void Player::Friction() { Decelerate(OnSlopingGround() ? CurrentStats().slopeFriction : CurrentStats().friction); }
+void Player::Friction() {
+    Decelerate(OnSlopingGround() ? CurrentStats().slopeFriction : CurrentStats().friction);
+}
 
 void Player::RegularSlopeFactor() {
     if (CurrentStats().applySlopeFactor) SlopeFactor(CurrentStats().slopeDownwardForce);
@@ -49,7 +54,8 @@ void Player::Gravity() {
 
 float Player::FallingGravity() {
     const PlayerStats& profile = CurrentStats();
-    if (!profile.UseForceGravity) return _superJumpBonus && _superJumpBonus->IsSuperJumpActive() ? FallGravity : profile.fallGravity;
+    if (!profile.UseForceGravity)
+        return _superJumpBonus && _superJumpBonus->IsSuperJumpActive() ? FallGravity : profile.fallGravity;
 
     if (!m_fallStart) m_fallStart = Time().Now();
     const auto fallTime = static_cast<float>(Time().Now() - *m_fallStart);
@@ -99,7 +105,8 @@ void Player::BotDirectionalJump(Vec3 direction, float /*height*/, float distance
 void Player::PushRigidbody(Collider& other, Vec3 motion) {
     Rigidbody* body = other.AttachedBody();
     if (!body || body->IsKinematic() || Dot(stepPosition() - other.GetBounds().Center(), Object().Up()) > 0) return;
-    body->AddForceAtPosition(Normalized(motion) * (std::max(Length(motion), 1.0F) * CurrentStats().pushForce), other.ClosestPoint(position()));
+    body->AddForceAtPosition(Normalized(motion) * (std::max(Length(motion), 1.0F) * CurrentStats().pushForce),
+                             other.ClosestPoint(position()));
 }
 
 }  // namespace MOSSGATE::StrideKit

@@ -14,9 +14,9 @@ public:
     float ClimbSpeed(float stick) const { return stick > 0 ? climbUpSpeed : (stick < 0 ? -climbDownSpeed : 0); }
 
     // General.
-    bool IsLevel12 = false;  ///< The ladder level's: wings speed up the climb, and the jump off is longer.
-    float pushForce = 4;  ///< Newtons for each metre a second.
-    float snapForce = 15;  ///< A speed; too low and the body skips down slopes.
+    bool IsLevel12 = false;     ///< The ladder level's: wings speed up the climb, and the jump off is longer.
+    float pushForce = 4;        ///< Newtons for each metre a second.
+    float snapForce = 15;       ///< A speed; too low and the body skips down slopes.
     float rotationSpeed = 970;  ///< Degrees a second.
 
     // Gravity.
@@ -51,7 +51,7 @@ public:
     float runningTurningDrag = 14;
 
     // Jumping.
-    int multiJumps = 1;  ///< 2 is a double jump.
+    int multiJumps = 1;                 ///< 2 is a double jump.
     float coyoteJumpThreshold = 0.15F;  ///< Seconds after leaving the ground in which a jump still counts.
     float maxJumpHeight = 17;
 
@@ -80,14 +80,14 @@ public:
     float climbUpSpeed = 3;
     float climbDownSpeed = 8;
     float climbRotationSpeed = 2;  ///< A speed round the pole.
-    float poleJumpDistance = 8;  ///< The speed of the jump off, which is level.
+    float poleJumpDistance = 8;    ///< The speed of the jump off, which is level.
     float poleJumpDistanceMultiplier = 10;
     float poleJumpHeight = 15;
     Curve ClimbEndCurve;  ///< How the wings slow down: 0 at the top of the ladder.
 
     // Swimming.
     float waterMaxVerticalSpeedOnEnter = 20;
-    float waterConversion = 0.35F;  ///< The share of the speed that is kept on entering.
+    float waterConversion = 0.35F;   ///< The share of the speed that is kept on entering.
     float waterRotationSpeed = 360;  ///< Degrees a second.
     float waterUpwardsForce = 8;
     float waterJumpHeight = 15;

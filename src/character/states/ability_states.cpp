@@ -35,7 +35,8 @@ void AirDivePlayerState::OnStep(Player& player) {
 void AirDivePlayerState::Slide(Player& player) {
     const PlayerStats& stats = player.CurrentStats();
     const float steering = Dot(player.InputDirection(), player.localRight());
-    player.SetLateralVelocity(AngleAxis(steering * stats.airDiveRotationSpeed * Time().Delta(), Axis::Up) * player.lateralVelocity());
+    player.SetLateralVelocity(AngleAxis(steering * stats.airDiveRotationSpeed * Time().Delta(), Axis::Up) *
+                              player.lateralVelocity());
     if (player.OnSlopingGround()) return player.Decelerate(stats.airDiveSlopeFriction);
 
     player.Decelerate(stats.airDiveFriction);
@@ -122,7 +123,8 @@ void GlidingPlayerState::OnEnter(Player& player) {
 
 void GlidingPlayerState::OnStep(Player& player) {
     const PlayerStats& stats = player.CurrentStats();
-    player.SetVerticalSpeed(std::max(player.verticalSpeed() - stats.glidingGravity * Time().Delta(), -stats.glidingMaxFallSpeed));
+    player.SetVerticalSpeed(
+        std::max(player.verticalSpeed() - stats.glidingGravity * Time().Delta(), -stats.glidingMaxFallSpeed));
     player.FaceDirection(player.lateralVelocity());
     player.Accelerate(player.InputDirection(), stats.glidingTurningDrag, stats.airAcceleration, stats.topSpeed);
     player.LedgeGrab();

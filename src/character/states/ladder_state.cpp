@@ -10,19 +10,29 @@ namespace {
 constexpr float EndPush = 1.5F;
 
 /// A point of the body, `share` of its height above its centre.
-Vec3 PointOfBody(const Player& player, float share) { return player.position() + Axis::Up * (player.height() * share); }
-Vec3 HeadPoint(const Player& player) { return PointOfBody(player, 0.5F); }
-Vec3 KneePoint(const Player& player) { return PointOfBody(player, -1 / 3.0F); }
+Vec3 PointOfBody(const Player& player, float share) {
+    return player.position() + Axis::Up * (player.height() * share);
+}
+Vec3 HeadPoint(const Player& player) {
+    return PointOfBody(player, 0.5F);
+}
+Vec3 KneePoint(const Player& player) {
+    return PointOfBody(player, -1 / 3.0F);
+}
 /// Well below the soles, so that they clear the deck when it passes the top.
-Vec3 FeetPoint(const Player& player) { return PointOfBody(player, -1); }
+Vec3 FeetPoint(const Player& player) {
+    return PointOfBody(player, -1);
+}
 
 void SnapToLadder(Player& player, const Ladder& ladder) {
     const float half = player.height() / 2;
-    player.Object().SetPosition(ladder.ClampPointToPoleHeight(player.position(), half + player.center().y, half, player.radius() + player.controller->skinWidth));
+    player.Object().SetPosition(ladder.ClampPointToPoleHeight(player.position(), half + player.center().y, half,
+                                                              player.radius() + player.controller->skinWidth));
 }
 
 void PushOffLadder(Player& player, Vec3 direction, float strength = 1) {
-    player.DirectionalJump(direction, player.CurrentStats().poleJumpHeight, player.CurrentStats().poleJumpDistance * strength);
+    player.DirectionalJump(direction, player.CurrentStats().poleJumpHeight,
+                           player.CurrentStats().poleJumpDistance * strength);
     player.states->Change<WalkPlayerState>();
     player.ResetLadder();
 }
@@ -47,7 +57,8 @@ void LadderPlayerState::OnEnter(Player& player) {
     const Ladder* ladder = player.ladder();
     if (!ladder) return;
     const bool isBehind = !ladder->IsInFront(player.position());
-    if (isBehind && ladder->IsMaxPoint(HeadPoint(player)) && Length(player.lateralVelocity()) >= VaultSpeed * player.CurrentStats().topSpeed) {
+    if (isBehind && ladder->IsMaxPoint(HeadPoint(player)) &&
+        Length(player.lateralVelocity()) >= VaultSpeed * player.CurrentStats().topSpeed) {
         return PushOffLadder(player, ladder->Object().Forward() + Axis::Up * 2.0F);
     }
 
@@ -83,7 +94,8 @@ void LadderPlayerState::OnStep(Player& player) {
 }
 
 void LadderPlayerState::LeaveAtEnds(Player& player, const Ladder& ladder) {
-    if (!_isMaxPoint && ladder.IsMaxPoint(FeetPoint(player))) PushOffLadder(player, -ladder.Object().Forward(), EndPush);
+    if (!_isMaxPoint && ladder.IsMaxPoint(FeetPoint(player)))
+        PushOffLadder(player, -ladder.Object().Forward(), EndPush);
     if (!ladder.IsMaxPoint(KneePoint(player))) _isMaxPoint = false;
     if (ladder.IsLowPoint(KneePoint(player))) PushOffLadder(player, ladder.Object().Forward());
 }

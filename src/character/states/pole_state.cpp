@@ -38,7 +38,8 @@ void PoleClimbingPlayerState::HoldOn(Player& player, const Pole& pole, Vec3 toPo
     pole.RotateToPole(player.Object());
     player.FaceDirection(toPole, Space::World);
     const Vec3 onAxis = player.Object().Position() + pole.GetOffsetToPole(player.Object());
-    player.Object().SetPosition(pole.ClampPointToPoleHeight(onAxis - toPole * (m_collisionRadius + k_poleOffset), player.height() / 2 + player.center().y));
+    player.Object().SetPosition(pole.ClampPointToPoleHeight(onAxis - toPole * (m_collisionRadius + k_poleOffset),
+                                                            player.height() / 2 + player.center().y));
 }
 
 }  // namespace MOSSGATE::StrideKit

@@ -61,13 +61,16 @@ void RailGrindPlayerState::OnStep(Player& player) {
 
 void RailGrindPlayerState::UpdateSpeed(Player& player, float slope) {
     const PlayerStats& stats = player.CurrentStats();
-    if (stats.canGrindBrake && player.inputs->GetGrindBrake()) m_speed = MoveTowards(m_speed, 0, stats.grindBrakeDeceleration * Time().Delta());
-    if (stats.canGrindDash && player.inputs->GetDashDown() && Time().Now() - m_lastDashTime >= stats.grindDashCoolDown) {
+    if (stats.canGrindBrake && player.inputs->GetGrindBrake())
+        m_speed = MoveTowards(m_speed, 0, stats.grindBrakeDeceleration * Time().Delta());
+    if (stats.canGrindDash && player.inputs->GetDashDown() &&
+        Time().Now() - m_lastDashTime >= stats.grindDashCoolDown) {
         m_lastDashTime = Time().Now();
         m_speed = stats.grindDashForce;
         player.playerEvents.OnDashStarted.Raise();
     }
-    if (stats.applyGrindingSlopeFactor) m_speed -= slope * (slope > 0 ? stats.slopeUpwardForce : stats.slopeDownwardForce) * Time().Delta();
+    if (stats.applyGrindingSlopeFactor)
+        m_speed -= slope * (slope > 0 ? stats.slopeUpwardForce : stats.slopeDownwardForce) * Time().Delta();
     m_speed = std::min(std::max(m_speed, stats.minGrindSpeed), stats.grindTopSpeed);
 }
 

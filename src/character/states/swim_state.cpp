@@ -17,8 +17,10 @@ float NextVerticalSwimSpeed(Player& player) {
     const PlayerStats& stats = player.CurrentStats();
     const float speed = player.verticalSpeed();
     const float deltaTime = Time().Delta();
-    if (player.inputs->GetDive()) return -std::min(std::abs(speed) + stats.swimDownwardsAcceleration * deltaTime, stats.swimDownwardsTopSpeed);
-    if (player.inputs->GetSwimUpward()) return std::min(std::abs(speed) + stats.swimUpwardsAcceleration * deltaTime, stats.swimUpwardsTopSpeed);
+    if (player.inputs->GetDive())
+        return -std::min(std::abs(speed) + stats.swimDownwardsAcceleration * deltaTime, stats.swimDownwardsTopSpeed);
+    if (player.inputs->GetSwimUpward())
+        return std::min(std::abs(speed) + stats.swimUpwardsAcceleration * deltaTime, stats.swimUpwardsTopSpeed);
     return MoveTowards(speed + stats.waterUpwardsForce * deltaTime, 0, stats.swimDeceleration * deltaTime);
 }
 

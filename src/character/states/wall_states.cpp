@@ -30,7 +30,9 @@ void WallDragPlayerState::OnStep(Player& player) {
     const PlayerStats& stats = player.CurrentStats();
     player.SetVerticalSpeed(player.verticalSpeed() - stats.wallDragGravity * Time().Delta());
 
-    if (player.isGrounded() || !player.SphereCast(-player.Object().Forward(), player.radius() + stats.ledgeMaxForwardDistance, stats.wallDragLayers)) {
+    if (player.isGrounded() ||
+        !player.SphereCast(-player.Object().Forward(), player.radius() + stats.ledgeMaxForwardDistance,
+                           stats.wallDragLayers)) {
         player.states->Change<IdlePlayerState>();
     } else if (player.inputs->GetJumpDown()) {
         if (stats.wallJumpLockMovement) player.inputs->LockMovementDirection(0.25F);
@@ -69,19 +71,22 @@ void LedgeHangingPlayerState::OnStep(Player& player) {
     const Vec3 forward = player.Object().Forward();
     const Vec3 head = player.position() + up * (player.height() / 2);
     const Vec3 hands = head - up * stats.ledgeSideHeightOffset;
-    const auto top = player.Raycast(head + up * stats.ledgeMaxDownwardDistance + forward * (player.radius() + stats.ledgeMaxForwardDistance),
-                                    -up, player.height(), stats.ledgeHangingLayers);
+    const auto top = player.Raycast(
+        head + up * stats.ledgeMaxDownwardDistance + forward * (player.radius() + stats.ledgeMaxForwardDistance), -up,
+        player.height(), stats.ledgeHangingLayers);
     // The probe may be wider than the body, so it starts further back: a cast misses a wall that it starts in.
     const float runUp = stats.ledgeSideCollisionRadius;
     const auto side = Shared<Physics>().SphereCast(hands - forward * runUp, stats.ledgeSideCollisionRadius, forward,
-                                                   runUp + player.radius() + stats.ledgeSideMaxDistance, {.layers = stats.ledgeHangingLayers});
+                                                   runUp + player.radius() + stats.ledgeSideMaxDistance,
+                                                   {.layers = stats.ledgeHangingLayers});
     if (!top || !side) return player.states->Change<FallPlayerState>();
 
     const Vec3 stick = player.inputs->GetMovementDirection();
     const Vec3 normal = Normalized(ProjectOnPlane(side->normal, up));
     player.FaceDirection(-normal, Space::World);
     Shimmy(player, hands, normal, stick.x);
-    player.Object().SetPosition(top->point - up * (player.height() / 2) + normal * (player.radius() + top->distance) - player.center());
+    player.Object().SetPosition(top->point - up * (player.height() / 2) + normal * (player.radius() + top->distance) -
+                                player.center());
 
     if (player.inputs->GetReleaseLedgeDown()) {
         player.FaceDirection(normal, Space::World);
@@ -98,7 +103,9 @@ void LedgeHangingPlayerState::OnStep(Player& player) {
 void LedgeHangingPlayerState::Shimmy(Player& player, Vec3 hands, Vec3 wallNormal, float stick) {
     const PlayerStats& stats = player.CurrentStats();
     const Vec3 beside = hands + player.Object().Right() * (player.radius() * Sign(stick));
-    const bool goesOn = player.Raycast(beside, -wallNormal, player.radius() + stats.ledgeSideMaxDistance, stats.ledgeHangingLayers).has_value();
+    const bool goesOn =
+        player.Raycast(beside, -wallNormal, player.radius() + stats.ledgeSideMaxDistance, stats.ledgeHangingLayers)
+            .has_value();
     player.SetLateralVelocity(goesOn ? player.localRight() * (stick * stats.ledgeMovementSpeed) : Vec3(0));
 }
 
@@ -106,7 +113,8 @@ bool LedgeHangingPlayerState::CanClimbOnto(Player& player, const RaycastHit& top
     const PlayerStats& stats = player.CurrentStats();
     const Vec3 standing = top.point + player.Object().Up() * (player.height() / 2 + Physics::ContactOffset) +
                           (oldForward - player.Object().Forward() / 2.0F) * player.radius();
-    return stats.canClimbLedges && stats.ledgeClimbingLayers.Contains(top.collider->Object().Layer()) && player.FitsIntoPosition(standing);
+    return stats.canClimbLedges && stats.ledgeClimbingLayers.Contains(top.collider->Object().Layer()) &&
+           player.FitsIntoPosition(standing);
 }
 
 void LedgeClimbingPlayerState::OnEnter(Player& player) {
@@ -128,7 +136,9 @@ void LedgeClimbingPlayerState::OnExit(Player& player) {
 
 void LedgeClimbingPlayerState::OnStep(Player& player) {
     const float half = player.CurrentStats().ledgeClimbingDuration / 2;
-    player.velocity = (timeSinceEntered() < half ? player.Object().Up() * player.height() : player.Object().Forward() * (2 * player.radius())) / half;
+    player.velocity = (timeSinceEntered() < half ? player.Object().Up() * player.height()
+                                                 : player.Object().Forward() * (2 * player.radius())) /
+                      half;
     if (timeSinceEntered() >= 2 * half) player.states->Change<IdlePlayerState>();
 }
 

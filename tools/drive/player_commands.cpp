@@ -1,0 +1,54 @@
+#include "tools/drive/player_commands.h"
+
+#include "tools/drive/commands.h"
+
+namespace Drive {
+namespace {
+
+using MOSSGATE::StrideKit::Player;
+
+/// To the millimetre.
+Engine::Json RoundedVector(Engine::Vec3 vector) {
+    const auto round = [](float value) { return Engine::Json(std::round(value * 1000.0) / 1000 + 0.0); };
+    return Engine::Json::Array{round(vector.x), round(vector.y), round(vector.z)};
+}
+
+Engine::Json DescribePlayer(const Player& player) {
+    const auto* state = player.states->current();
+    // The push that keeps a body on the ground is no movement.
+    const bool isPressedDown = player.isGrounded() && player.verticalSpeed() < 0;
+    Engine::Json json = Engine::Json::Object();
+    json.Set("position", RoundedVector(player.Object().Position()));
+    json.Set("velocity", RoundedVector(isPressedDown ? player.FromSelf(player.lateralVelocity()) : player.velocity));
+    json.Set("state", state ? state->Name() : std::string());
+    json.Set("grounded", player.isGrounded());
+    json.Set("alive", player.isAlive() && player.Object().IsActiveInHierarchy());
+    return json;
+}
+
+void TeleportPlayer(Call call) {
+    const Engine::Vec3 position = call.arguments.Position();
+    Player* player = FindPlayer(call.session);
+    if (!player) throw std::runtime_error("there is no player");
+    const float yaw = call.arguments.NumberOr(Engine::EulerAngles(player->Object().Rotation()).y);
+    player->Respawn(position, Engine::AngleAxis(yaw, Engine::Axis::Up));
+}
+
+}  // namespace
+
+Player* FindPlayer(Session& session) {
+    for (Player* player : session.GetWorld().FindAll<Player>(Engine::Include::Inactive)) {
+        if (player->states && !player->IsBot()) return player;
+    }
+    return nullptr;
+}
+
+void AddPlayerCommands(CommandTable& table) {
+    table.Add("teleport", TeleportPlayer);
+    table.AddState([](Session& session, Engine::Json& state) {
+        const Player* player = FindPlayer(session);
+        state.Set("player", player ? DescribePlayer(*player) : Engine::Json());
+    });
+}
+
+}  // namespace Drive
