@@ -126,7 +126,6 @@ TEST_F(MovementTest, SlopeGroundSlidesTheBodyDownAndRefusesJumps) {
     PlayOnFloor(R"({"position": [0, 2, 0], "layer": "Slope", "MeshCollider": {"size": [9, 4, 8]}})", {0, 3.8F, 3});
     RunUntil([&] { return player->isSlope(); });
     const int& jumps = Count(player->playerEvents.OnJump);
-    input->stick = Axis::Right * 0.1F;
     Step(2);
     input->BufferJump();
     RunUntil([&] { return !player->isSlope(); });
