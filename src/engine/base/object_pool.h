@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -39,6 +40,13 @@ public:
             _idle.emplace_back(item);
         } else if (_policy.destroy) {
             _policy.destroy(item);
+        }
+    }
+
+    /// Destroys the idle items; those that are out are not affected.
+    void Clear() {
+        for (const Ref<T>& item : std::exchange(_idle, {})) {
+            if (item && _policy.destroy) _policy.destroy(*item);
         }
     }
 
