@@ -24,7 +24,7 @@ void ShadowController::OnEnable() {
 
 void ShadowController::Fit() {
     const Vec3 origin = Object().Position() + Axis::Up * 0.5F;
-    const auto hit = Shared<Physics>().SphereCast(origin, _radius, Axis::Down, Infinity, {.layers = LayerMask{~_ignoreLayers.bits}});
+    const auto hit = Shared<Physics>().SphereCast(origin, _radius, Axis::Down, Infinity, {.layers = ~_ignoreLayers});
     if (!hit) return;
     _projector->farClip = hit->distance + 0.015F;
     _projector->size = _defaultSize * (1 - Clamp01(hit->distance / _minDistanceToShow));

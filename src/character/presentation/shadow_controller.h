@@ -20,7 +20,7 @@ private:
 
     Ref<BlobShadow> _projector;
     float _radius = 0.4F;  ///< Of the probe, in metres.
-    LayerMask _ignoreLayers{};
+    LayerMask _ignoreLayers;
     float _minDistanceToShow = 3;  ///< Metres of height at which the shadow is gone.
     float _defaultSize = 0;
 };
