@@ -23,6 +23,7 @@ void TrailSpawner::Describe(Fields& fields) {
 }
 
 void TrailSpawner::OnCreate() {
+    if (!_inputManager) _inputManager = Object().FindInParents<MOSSGATE::StrideKit::PlayerInputManager>();
     if (!Outfits()) return;
     SetItem();
     Outfits()->OnWornOutfitsChanged().Subscribe(this, &TrailSpawner::SetItem);

@@ -42,7 +42,7 @@ private:
 
     std::vector<ItemTransform> _itemTrails;
     Template _defaultItem;
-    Ref<MOSSGATE::StrideKit::PlayerInputManager> _inputManager;
+    Ref<MOSSGATE::StrideKit::PlayerInputManager> _inputManager;  ///< By default the nearest above.
     bool _isBot = false;
     Ref<IWornOutfits> _botOutfit;
     Ref<IWornOutfits> _characterOutfit;
