@@ -8,6 +8,7 @@
 #include "character/platforms/moving_platform.h"
 #include "character/platforms/rotating_platform.h"
 #include "character/player/move_to_point.h"
+#include "character/presentation/register_presentation.h"
 #include "character/states/player_states.h"
 #include "character/volumes/entity_hitbox.h"
 #include "character/volumes/entity_volume_effector.h"
@@ -26,6 +27,7 @@ void RegisterCharacter(Registry& registry) {
     registry.AddAll<MovingPlatform, WaypointManager, FallingPlatform, RotatingPlatform, EmptyPlatform>();
     registry.AddAll<Ladder, Pole, GravityField, GravityHandler, EntityHitbox, EntityVolumeEffector>();
     registry.AddAll<Camera3D>();
+    RegisterPresentation(registry);
 }
 
 }  // namespace Cragspire
