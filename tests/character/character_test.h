@@ -4,6 +4,7 @@
 
 #include "character/register_character.h"
 #include "character/states/player_states.h"
+#include "core/register_core.h"
 #include "tests/support/world_test.h"
 
 namespace Cragspire {
@@ -44,6 +45,7 @@ protected:
         R"({"name": "Floor", "position": [0, -0.5, 0], "BoxCollider": {"size": [200, 1, 200]}})";
 
     CharacterTest() {
+        RegisterCore(registry);
         RegisterCharacter(registry);
         registry.AddAll<ScriptedInput>();
     }
