@@ -44,7 +44,8 @@ void RotatingPlatform::PlatformUpdate() {
 }
 
 void RotatingPlatform::PushPlayers() {
-    const Vec3 radians = rotation * Radians(Time().Delta());
+    // A log that lies at an angle must push across itself, not across the world.
+    const Vec3 radians = (space == Space::Self ? Object().Rotation() * rotation : rotation) * Radians(Time().Delta());
     ForEachRider([&](SceneObject& rider) { rider.Translate(Cross(radians, rider.Position() - Object().Position())); });
 }
 

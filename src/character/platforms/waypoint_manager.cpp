@@ -7,9 +7,15 @@ namespace MOSSGATE::StrideKit {
 void WaypointManager::Describe(Fields& fields) {
     fields("mode", mode);
     fields("waitTime", waitTime);
-    fields.Required("waypoints", waypoints);
+    fields("route", m_route);
+    m_route ? fields("waypoints", waypoints) : fields.Required("waypoints", waypoints);
     fields("OnWaypointChanged", OnWaypointChanged);
     fields.Operation("Next", this, &WaypointManager::Next);
+}
+
+void WaypointManager::OnBuilt() {
+    if (!m_route) return;
+    for (const auto& waypoint : m_route->Children()) waypoints.emplace_back(*waypoint);
 }
 
 int WaypointManager::index() const {

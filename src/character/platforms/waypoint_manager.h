@@ -17,6 +17,7 @@ public:
     std::vector<Ref<SceneObject>> waypoints;
 
     void Describe(Fields& fields) override;
+    void OnBuilt() override;
     void Update() override;
     void OnDisable() override { m_change.reset(); }
 
@@ -41,6 +42,7 @@ private:
 
     std::optional<int> ChooseNext();
 
+    Ref<SceneObject> m_route;  ///< Its children are the waypoints, in place of a list.
     Ref<SceneObject> m_current;
     Ref<SceneObject> m_previous;
     std::optional<PendingChange> m_change;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tools/drive/autopilot/pilot.h"
+
+namespace Drive {
+
+std::unique_ptr<Pilot> MakeCoursePilot(Engine::World& world, std::optional<int> savePoint);
+
+/// The first that knows the level plays it, so the special ones come before the course's.
+inline constexpr PilotMaker PilotMakers[] = {
+    MakeCoursePilot,
+};
+
+}  // namespace Drive
