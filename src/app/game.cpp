@@ -4,6 +4,7 @@
 #include "engine/input/input_state.h"
 #include "engine/platform/application.h"
 #include "services/providers/local_providers.h"
+#include "services/store/main_thread.h"
 
 namespace Cragspire {
 
@@ -20,6 +21,7 @@ Game::Game(const Options& options, Host host) : _registry(AllTypes()) {
                                      .debug = options.debug,
                                      .urlOpener = std::move(host.openUrl)};
     _world->Shared<InputState>().SetScreen({options.width, options.height});
+    MainThread::Init(*_world);
     Services::ProvideLocalProviders(*_world);
 }
 

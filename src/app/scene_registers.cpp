@@ -2,6 +2,7 @@
 
 #include "app/scopes.h"
 #include "core/contracts/prize_view.h"
+#include "core/contracts/rate_us_request.h"
 #include "core/input/mobile_ui.h"
 #include "core/input/pc_ui.h"
 #include "core/scene_tools/player_camera_holder.h"
@@ -50,6 +51,7 @@ void RegisterComposition(Registry& registry) {
     registry.AddAll<GameScope, MenuScope, LevelScope>();
     registry.Add<InputEnabler>("InputEnabler");
     registry.Add<InstanceRegister<"_windowManager", WindowManager, IWindowRequest, IInterfaceController, Scene::ILoadCondition, IInputUiRequest, IRewardRequest>>("WindowManagerRegister");
+    registry.Add<InstanceRegister<"_rateUsHandler", Feedback::RateUs::IRateUsRequest>>("RateUsRegister");
     registry.Add<InstanceRegister<"_waiter", Waiter>>("WaiterRegister");
     registry.Add<InstanceRegister<"_effectsSource", AudioSource>>("EffectsAudioSourceRegister");
     registry.Add<InstanceRegister<"_mobileUI", Input::MobileUI>>("MobileUIRegister");

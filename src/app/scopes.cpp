@@ -10,6 +10,7 @@
 #include "engine/content/fields.h"
 #include "engine/navigation/path_finder.h"
 #include "services/ads/mock_ad.h"
+#include "services/ads/network_ads.h"
 #include "services/ads/reward_timer.h"
 #include "services/analytics/mobile_analytics.h"
 
@@ -36,7 +37,7 @@ void RegisterAnalyticsAndAds(ContainerBuilder& builder) {
         builder.Register<Ad::MockAd>().As<Ad::IAd>();
     } else {
         builder.Register<Analytics::MobileAnalytics>().As<Analytics::IAnalyticsLogger, ILoadCondition>();
-        builder.Register<Ad::MockAd>().As<Ad::IAd>();
+        builder.Register<Ad::NetworkAds>().As<Ad::IAd, ILoadCondition>();
     }
 }
 

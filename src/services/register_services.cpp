@@ -1,13 +1,33 @@
 #include "services/register_services.h"
 
 #include "engine/content/registry.h"
+#include "services/ads/ad_network_service.h"
+#include "services/analytics/purchase_senders.h"
+#include "services/analytics/window_senders.h"
+#include "services/consent/ad_consent.h"
+#include "services/consent/age_gate.h"
+#include "services/providers/choice_prompt.h"
+#include "services/providers/house_ad.h"
+#include "services/qa/qa_console_ui.h"
+#include "services/qa/qa_log.h"
+#include "services/rate_us/rate_us_handler.h"
+#include "services/rate_us/rate_us_widgets.h"
+#include "services/store/app_update_service.h"
+#include "services/store/attribution_callbacks.h"
 #include "services/ads/banner_view.h"
 #include "services/ads/reward_timer.h"
 
 namespace Cragspire {
 
 void RegisterServices(Registry& registry) {
-    registry.AddAll<Ad::BannerView, Ad::RewardEnabler>();
+    using namespace Analytics;
+    using namespace Feedback::RateUs;
+    registry.AddAll<Ad::BannerView, Ad::RewardEnabler, AdNetworkService, AdConsent, AgeGatePopup, AgeGateService>();
+    registry.AddAll<AttributionCallbacks, AppUpdateService, QAConsoleUI, QALog, DebugPanelSpawner>();
+    registry.AddAll<Services::ChoicePrompt, Services::HousePitches, Services::HousePitchView, Services::HouseAdCard>();
+    registry.AddAll<RateUsHandler, RateUsButton, RateUsEnabler, BaseRateUsMarkCaller>();
+    registry.AddAll<OnBuyAnalyticsLevelInfoSender, OnBuyAnalyticsSender, OnBuyLocalAnalyticsSender, OnBuyBonusAnalyticsSender>();
+    registry.AddAll<OnEnableAnalyticsSender, UI::SendAnalyticsButton>();
 }
 
 }  // namespace Cragspire

@@ -4,6 +4,7 @@
 #include "core/save/save_load_system.h"
 #include "core/transitions/transition_manager.h"
 #include "core/windows/window_manager.h"
+#include "engine/ui/inspection.h"
 #include "tools/drive/commands.h"
 
 namespace Drive {
@@ -19,6 +20,17 @@ std::vector<std::string> OpenWindows(Session& session) {
 bool IsMenuReady(Session& session) {
     if (session.GetWorld().SceneName() != "MainMenu" || OpenWindows(session).empty()) return false;
     return !Cragspire::SceneLoader::TransitionManager::Instance()->IsBusy();
+}
+
+/// Taps the prompt that is on top. False when there is none.
+bool AnswerPrompt(Session& session) {
+    for (const char* path : {"AgeGate/Frame/Content/Over18", "Consent/Frame/Content/Accept"}) {
+        Engine::SceneObject* button = session.GetWorld().FindObject(path);
+        if (!button) continue;
+        if (const auto point = Engine::TapPoint(*button)) session.Tap(*point);
+        return true;
+    }
+    return false;
 }
 
 void AddCoreState(Session& session, Json& state) {
@@ -42,7 +54,8 @@ void AddCoreState(Session& session, Json& state) {
 }  // namespace
 
 void Boot(Session& session) {
-    session.RunUntil([&] { return IsMenuReady(session); }, Session::UsualLimit, "main menu");
+    const auto isReady = [&] { return !AnswerPrompt(session) && IsMenuReady(session); };
+    session.RunUntil(isReady, Session::UsualLimit, "main menu");
     session.Run(0.1F);  // The loading screen goes, and the other windows load.
 }
 

@@ -7,6 +7,7 @@ namespace Drive {
 void AddFlowCommands(CommandTable& table);
 void AddLaunchCommands(CommandTable& table);
 void AddBootCommands(CommandTable& table);
+void AddAdCommands(CommandTable& table);
 void AddInputCommands(CommandTable& table);
 void AddUiCommands(CommandTable& table);
 void AddPlayerCommands(CommandTable& table);
@@ -18,6 +19,7 @@ inline void AddAllCommands(CommandTable& table) {
     AddFlowCommands(table);
     AddLaunchCommands(table);
     AddBootCommands(table);
+    AddAdCommands(table);
     AddInputCommands(table);
     AddUiCommands(table);
     AddPlayerCommands(table);

@@ -33,7 +33,7 @@ private:
 };
 
 /// Only logs.
-class MockAnalytics : public IAnalyticsLogger {
+class MockAnalytics : public IAnalyticsLogger, public Tracked {
 public:
     void Log(const std::string& message, Networks /*networks*/) override { Log::Info("Analytics send event: {}", message); }
     void Log(const std::string& name, const std::string& key, const std::string& message, Networks /*networks*/) override {

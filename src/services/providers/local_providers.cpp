@@ -1,7 +1,9 @@
 #include "services/providers/local_providers.h"
 
 #include "services/back_ends/store_back_ends.h"
+#include "services/providers/local_ads.h"
 #include "services/providers/local_analytics.h"
+#include "services/providers/local_prompts.h"
 #include "services/providers/local_back_end.h"
 
 namespace Cragspire::Services {
@@ -61,6 +63,9 @@ void ProvideLocalProviders(World& world) {
     world.Provide<IAttribution>(std::make_shared<LocalAttribution>());
     world.Provide<IInstallReferrer>(std::make_shared<LocalReferrer>());
     world.Provide<IUpdateProvider>(std::make_shared<LocalUpdates>());
+    world.Provide<IReviewProvider>(std::make_shared<LocalReview>());
+    world.Provide<IConsentProvider>(std::make_shared<LocalConsent>());
+    world.Provide<IAdProvider>(std::make_shared<LocalAds>(world));
 }
 
 }  // namespace Cragspire::Services
