@@ -10,6 +10,7 @@
 #include "core/windows/window_manager.h"
 #include "economy/items/currency_buy_items_view.h"
 #include "economy/items/shop_items_container.h"
+#include "economy/outfits/character_outfit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/content/fields.h"
 
@@ -52,6 +53,8 @@ void RegisterComposition(Registry& registry) {
     registry.Add<InputEnabler>("InputEnabler");
     registry.Add<InstanceRegister<"_windowManager", WindowManager, IWindowRequest, IInterfaceController, Scene::ILoadCondition, IInputUiRequest, IRewardRequest>>("WindowManagerRegister");
     registry.Add<InstanceRegister<"_rateUsHandler", Feedback::RateUs::IRateUsRequest>>("RateUsRegister");
+    registry.Add<InstanceRegister<"_windowManager", WindowManager, IWindowRequest, IInterfaceController,
+                                  Scene::ILoadCondition, IInputUiRequest, IRewardRequest>>("WindowManagerRegister");
     registry.Add<InstanceRegister<"_waiter", Waiter>>("WaiterRegister");
     registry.Add<InstanceRegister<"_effectsSource", AudioSource>>("EffectsAudioSourceRegister");
     registry.Add<InstanceRegister<"_mobileUI", Input::MobileUI>>("MobileUIRegister");
@@ -60,6 +63,9 @@ void RegisterComposition(Registry& registry) {
     registry.Add<InstanceRegister<"_prizeView", Levels::IPrizeView>>("PrizeViewRegister");
     registry.Add<InstanceRegister<"_itemsContainer", Items::ShopItemsContainer>>("ShopItemsRegister");
     registry.Add<InstanceRegister<"_itemsView", CurrencyBuyItemsView, Shop::IItemCurrencyInfo>>("CurrencyInfoRegister");
+    registry.Add<
+        InstanceRegister<"_characterOutfit", Character::CharacterOutfit, Character::CharacterOutfit, IWornOutfits>>(
+        "OutfitRegister");
 }
 
 }  // namespace Cragspire

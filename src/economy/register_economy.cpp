@@ -1,7 +1,17 @@
 #include "economy/register_economy.h"
 
+#include "economy/item_views/item_price_text_view.h"
+#include "economy/item_views/on_buy_reactions.h"
+#include "economy/item_views/price_views.h"
+#include "economy/item_views/reward_window.h"
+#include "economy/item_views/shop_item_enabler.h"
+#include "economy/item_views/shop_tag.h"
 #include "economy/items/currency_buy_items_view.h"
+#include "economy/items/multiply_item.h"
 #include "economy/items/shop_items_container.h"
+#include "economy/outfits/eye_animation.h"
+#include "economy/outfits/outfit_changers.h"
+#include "economy/outfits/outfit_setters.h"
 #include "economy/shop/buy_button.h"
 #include "economy/shop/buy_on_trigger_enter.h"
 #include "economy/shop/layout_update.h"
@@ -11,7 +21,15 @@
 namespace Cragspire {
 
 void RegisterEconomy(Registry& registry) {
-    registry.AddAll<Items::ShopItem, Items::ShopItemsContainer, ItemCurrency, CurrencyBuyItemsView>();
+    registry
+        .AddAll<Items::ShopItem, Items::ShopItemsContainer, Items::MultiplyItem, ItemCurrency, CurrencyBuyItemsView>();
+    registry.AddAll<Items::ShopItemEnabler, Items::MultiShopItemEnabler, TryShopItemEnabler, Shop::ItemPriceTextView,
+                    ShopTag, ShopTagHolder>();
+    registry.AddAll<UI::BuyButtonView, UI::CurrencyView, UI::RewardWindow, UI::OnBuyRewardRequest, UI::OnBuySoundPlayer,
+                    UI::OpenCloseWindowOnBuy>();
+    registry
+        .AddAll<Items::OutfitInfo, OutfitPack, Character::CharacterOutfit, OutfitOnBuySetter, ApplyOutfitPackButton>();
+    registry.AddAll<Character::Outfit, Character::SkinChanger, Character::SkinItemSpawner, Items::EyeAnimation>();
     registry.AddAll<Shop::BuyButton, BuyOnTriggerEnter, Shop::ShowOnBuy, LayoutUpdate>();
 }
 

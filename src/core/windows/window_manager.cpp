@@ -71,7 +71,8 @@ void WindowManager::CreateHud() {
     _mobileInput->SetActive(false, false);
     _mobileInput->OnPauseRequest.Subscribe(this, [this] { OnPauseRequest.Raise(); });
 
-    if (_rewardReference) _rewardWindow = _rootContainer->Instantiate(_rewardReference, {.parent = &Object(), .active = false});
+    if (_rewardReference)
+        _rewardWindow = _rootContainer->Instantiate(_rewardReference, {.parent = &Object(), .active = false});
 }
 
 Task<> WindowManager::PreloadFiles(bool beforeReady) {
@@ -164,7 +165,10 @@ Task<WindowInfo*> WindowManager::LoadWindow(std::string id) {
 }
 
 SceneObject* WindowManager::InstantiateWindow(const Window& window) {
-    const auto instantiate = [&] { return &(_sceneContainer ? _sceneContainer : _rootContainer)->Instantiate(window.Asset, {.parent = &*_canvas, .active = false}); };
+    const auto instantiate = [&] {
+        return &(_sceneContainer ? _sceneContainer : _rootContainer)
+                    ->Instantiate(window.Asset, {.parent = &*_canvas, .active = false});
+    };
     if (!_sceneContainer) UpdateResolver();
     try {
         return instantiate();
@@ -251,9 +255,8 @@ void WindowManager::BlockPause(bool state) {
 }
 
 void WindowManager::Show(const std::string& itemId) {
-    if (!_rewardWindow) return;
-    _rewardWindow->SetActive(true);
-    _rewardWindow->Get<IRewardRequest>().Show(itemId);
+    // It shows itself, if it has something to show.
+    if (_rewardWindow) _rewardWindow->Get<IRewardRequest>().Show(itemId);
 }
 
 }  // namespace Cragspire

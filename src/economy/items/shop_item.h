@@ -47,6 +47,10 @@ public:
 
     /// Grants the item, owned or not, and takes no money.
     void Buy(bool isRestore = false);
+    /// Subscribes a handler that needs no arguments to `OnBuy`.
+    void WhenBought(LifeToken owner, std::function<void()> handler) {
+        OnBuy.Subscribe(owner, [handler = std::move(handler)](ShopItem&, bool) { handler(); });
+    }
     void BuyFailed(Shop::ReasonFailed reason) const { OnBuyFailed.Raise(reason); }
     void DropItem() { _isLocalBought = false; }
 

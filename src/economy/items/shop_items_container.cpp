@@ -1,5 +1,6 @@
 #include "economy/items/shop_items_container.h"
 
+#include "economy/items/multiply_item.h"
 #include "engine/content/content.h"
 #include "engine/content/fields.h"
 
@@ -25,18 +26,25 @@ ShopItem& ShopItemsContainer::RequireShopItem(std::string_view id) {
     throw ContentError(fmt::format("there is no shop item \"{}\"", id));
 }
 
-bool ShopItemsContainer::IsInitialized() { return Shared<Catalogue>().isInitialized; }
+bool ShopItemsContainer::IsInitialized() {
+    return Shared<Catalogue>().isInitialized;
+}
 
-Event<>& ShopItemsContainer::OnInitialized() { return Shared<Catalogue>().onInitialized; }
+Event<>& ShopItemsContainer::OnInitialized() {
+    return Shared<Catalogue>().onInitialized;
+}
 
-void ShopItemsContainer::Describe(Fields& fields) { fields.Required("_folder", _folder); }
+void ShopItemsContainer::Describe(Fields& fields) {
+    fields.Required("_folder", _folder);
+}
 
 void ShopItemsContainer::OnCreate() {
     std::vector<ShopItem*> items = GetContent().LoadFolder<ShopItem>(_folder);
     decltype(Catalogue::byId) byId;
     for (ShopItem* item : items) {
         const auto [entry, isNew] = byId.emplace(item->LocalId(), item);
-        if (!isNew) throw ContentError(fmt::format("{} and {} have the same id", entry->second->AssetId(), item->AssetId()));
+        if (!isNew)
+            throw ContentError(fmt::format("{} and {} have the same id", entry->second->AssetId(), item->AssetId()));
     }
     _items = std::move(items);
     Shared<Catalogue>().byId = std::move(byId);
@@ -59,6 +67,8 @@ void ShopItemsContainer::LoadFlags() {
         const bool haveSave = _saveLoad->TryLoad(item->LocalId(), isBought);
         item->Load(haveSave, isBought);
     }
+    for (const auto& child : Object().Children())
+        child->ForEachInChildren<MultiplyItem>([](MultiplyItem& bundle) { bundle.Init(); }, Include::Inactive);
     _saveLoad->OnWantToSave.Subscribe(this, [this] { SaveFlags(); });
     Object().KeepAcrossScenes();
     Shared<Catalogue>().isInitialized = true;
