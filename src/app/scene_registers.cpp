@@ -10,6 +10,7 @@
 #include "core/windows/window_manager.h"
 #include "economy/items/currency_buy_items_view.h"
 #include "economy/items/shop_items_container.h"
+#include "economy/offers/gem_exchange.h"
 #include "economy/outfits/character_outfit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/content/fields.h"
@@ -51,7 +52,8 @@ public:
 void RegisterComposition(Registry& registry) {
     registry.AddAll<GameScope, MenuScope, LevelScope>();
     registry.Add<InputEnabler>("InputEnabler");
-    registry.Add<InstanceRegister<"_windowManager", WindowManager, IWindowRequest, IInterfaceController, Scene::ILoadCondition, IInputUiRequest, IRewardRequest>>("WindowManagerRegister");
+    registry.Add<InstanceRegister<"_windowManager", WindowManager, IWindowRequest, IInterfaceController,
+                                  Scene::ILoadCondition, IInputUiRequest, IRewardRequest>>("WindowManagerRegister");
     registry.Add<InstanceRegister<"_rateUsHandler", Feedback::RateUs::IRateUsRequest>>("RateUsRegister");
     registry.Add<InstanceRegister<"_windowManager", WindowManager, IWindowRequest, IInterfaceController,
                                   Scene::ILoadCondition, IInputUiRequest, IRewardRequest>>("WindowManagerRegister");
@@ -63,6 +65,7 @@ void RegisterComposition(Registry& registry) {
     registry.Add<InstanceRegister<"_prizeView", Levels::IPrizeView>>("PrizeViewRegister");
     registry.Add<InstanceRegister<"_itemsContainer", Items::ShopItemsContainer>>("ShopItemsRegister");
     registry.Add<InstanceRegister<"_itemsView", CurrencyBuyItemsView, Shop::IItemCurrencyInfo>>("CurrencyInfoRegister");
+    registry.Add<InstanceRegister<"_coinsOffer", Donate::GemsToCoinsOfferWindow>>("GemsToCoinsOfferRegister");
     registry.Add<
         InstanceRegister<"_characterOutfit", Character::CharacterOutfit, Character::CharacterOutfit, IWornOutfits>>(
         "OutfitRegister");

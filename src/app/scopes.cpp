@@ -6,6 +6,7 @@
 #include "core/save/save_load_system.h"
 #include "core/scene_tools/player_camera_holder.h"
 #include "economy/shop/in_game_shop.h"
+#include "economy/tickets/ticket_timer.h"
 #include "economy/wallet/player_wallet.h"
 #include "engine/content/fields.h"
 #include "engine/navigation/path_finder.h"
@@ -43,7 +44,9 @@ void RegisterAnalyticsAndAds(ContainerBuilder& builder) {
 
 }  // namespace
 
-void GameScope::EnableLog(bool enable) { Log::SetThreshold(enable ? Log::Severity::Info : Log::Severity::Error); }
+void GameScope::EnableLog(bool enable) {
+    Log::SetThreshold(enable ? Log::Severity::Info : Log::Severity::Error);
+}
 
 void GameScope::Describe(Fields& fields) {
     fields("_sceneServices", _sceneServices);
@@ -59,14 +62,19 @@ void GameScope::Configure(ContainerBuilder& builder) {
     RegisterAnalyticsAndAds(builder);
     builder.Register<PlayerWallet>().As<IWallet, ILoadCondition>();
     builder.Register<Ad::RewardTimer>().As<Ad::IRewardTimer>();
+    builder.Register<Services::TicketTimer>();
     builder.Register<Save::SaveLoadSystem>().As<Save::ISaveLoad, ILoadCondition>();
     builder.Register<Performance::AdaptivePerformance>();
     RunRegisters(_sceneServices, builder);
 }
 
-void MenuScope::Describe(Fields& fields) { fields("_sceneRegisters", _sceneRegisters); }
+void MenuScope::Describe(Fields& fields) {
+    fields("_sceneRegisters", _sceneRegisters);
+}
 
-void MenuScope::Configure(ContainerBuilder& builder) { RunRegisters(_sceneRegisters, builder); }
+void MenuScope::Configure(ContainerBuilder& builder) {
+    RunRegisters(_sceneRegisters, builder);
+}
 
 void LevelScope::Describe(Fields& fields) {
     fields("_astar", _astar);

@@ -14,7 +14,7 @@ void OnBuySoundPlayerBase::Describe(Fields& fields) {
 void OnBuySoundPlayerBase::Init() {
     _following.Reset();
     if (Items::ShopItem* item = Items::ShopItemsContainer::GetShopItem(_shopItemId))
-        item->WhenBought(_following, [this] { SoundHolder::PlayOneShot(_buyClip); });
+        item->WhenBought(_following, [this] { Settings::SoundHolder::PlayOneShot(_buyClip); });
 }
 
 void OnBuyRewardRequest::Describe(Fields& fields) {

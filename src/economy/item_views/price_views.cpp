@@ -36,7 +36,7 @@ void BuyButtonView::SetItem(std::string_view itemId) {
     switch (item->GetCurrencyType()) {
         case CurrencyType::Coins: return ShowPrice(std::to_string(item->Price()), _coinsColor, _coinsImageTransform);
         case CurrencyType::Gems: return ShowPrice(std::to_string(item->Price()), _gemsColor, _gemsImageTransform);
-        case CurrencyType::Ladder: return ShowPrice(Format(item->Price()), _ladderColor, nullptr);
+        case CurrencyType::Ladder: return ShowPrice(Tools::Format(item->Price()), _ladderColor, nullptr);
         case CurrencyType::Tickets: return;
     }
 }
@@ -65,7 +65,7 @@ void CurrencyView::Refresh() {
     switch (_currencyType) {
         case Shop::LocalCurrencyType::Coins: return _currencyText->Format("{}", balance.CoinsCurrency);
         case Shop::LocalCurrencyType::Gems: return _currencyText->Format("{}", balance.GemsCurrency);
-        case Shop::LocalCurrencyType::LadderMoney: return _currencyText->SetText(Format(balance.LadderCurrency));
+        case Shop::LocalCurrencyType::LadderMoney: return _currencyText->SetText(Tools::Format(balance.LadderCurrency));
     }
 }
 
