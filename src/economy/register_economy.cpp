@@ -21,6 +21,7 @@
 #include "economy/outfits/eye_animation.h"
 #include "economy/outfits/outfit_changers.h"
 #include "economy/outfits/outfit_setters.h"
+#include "economy/outfits/run_trail_effect.h"
 #include "economy/shop/buy_button.h"
 #include "economy/shop/buy_on_trigger_enter.h"
 #include "economy/shop/layout_update.h"
@@ -40,6 +41,7 @@ void RegisterEconomy(Registry& registry) {
     registry
         .AddAll<Items::OutfitInfo, OutfitPack, Character::CharacterOutfit, OutfitOnBuySetter, ApplyOutfitPackButton>();
     registry.AddAll<Character::Outfit, Character::SkinChanger, Character::SkinItemSpawner, Items::EyeAnimation>();
+    registry.Add<Hurdleland::Outfit::TrailEffect>("Hurdleland.TrailEffect");
     registry.AddAll<UI::OutfitShopWindow, UI::TabView, UI::OutfitPageController, UI::ItemView,
                     UI::RotateObjectOnImageMove, Shop::Shop>();
     registry.AddAll<Items::LimitedOfferEnabler, LimitedOfferObjectEnabler, UI::OfferTimeTextView, BuyButtonTimer,

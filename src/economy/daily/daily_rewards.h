@@ -16,7 +16,7 @@ struct DailyReward {
 
 /// The calendar: one prize on each date that the player comes, in a round that starts over. Missed days lose nothing.
 /// There is one, in the boot scene. Days count from 1.
-class DailyRewards final : public Singleton<DailyRewards> {
+class DailyRewards final : public Hurdleland::Tools::Singleton<DailyRewards> {
 public:
     Event<int> OnClaim;
 
