@@ -55,8 +55,6 @@ void RegisterComposition(Registry& registry) {
     registry.Add<InstanceRegister<"_windowManager", WindowManager, IWindowRequest, IInterfaceController,
                                   Scene::ILoadCondition, IInputUiRequest, IRewardRequest>>("WindowManagerRegister");
     registry.Add<InstanceRegister<"_rateUsHandler", Feedback::RateUs::IRateUsRequest>>("RateUsRegister");
-    registry.Add<InstanceRegister<"_windowManager", WindowManager, IWindowRequest, IInterfaceController,
-                                  Scene::ILoadCondition, IInputUiRequest, IRewardRequest>>("WindowManagerRegister");
     registry.Add<InstanceRegister<"_waiter", Waiter>>("WaiterRegister");
     registry.Add<InstanceRegister<"_effectsSource", AudioSource>>("EffectsAudioSourceRegister");
     registry.Add<InstanceRegister<"_mobileUI", Input::MobileUI>>("MobileUIRegister");
