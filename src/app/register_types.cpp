@@ -6,6 +6,7 @@
 #include "economy/register_economy.h"
 #include "engine/register_engine.h"
 #include "levels/course/register_course.h"
+#include "levels/register_levels.h"
 #include "services/register_services.h"
 
 namespace Cragspire {
@@ -19,6 +20,7 @@ Engine::Registry AllTypes() {
     RegisterServices(registry);
     RegisterComposition(registry);
     RegisterCourse(registry);
+    RegisterLevels(registry);
     return registry;
 }
 

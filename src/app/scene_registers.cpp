@@ -14,6 +14,7 @@
 #include "economy/outfits/character_outfit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/content/fields.h"
+#include "levels/player/player_view.h"
 
 namespace Cragspire {
 namespace {
@@ -60,6 +61,7 @@ void RegisterComposition(Registry& registry) {
     registry.Add<InstanceRegister<"_mobileUI", Input::MobileUI>>("MobileUIRegister");
     registry.Add<InstanceRegister<"_pcui", UI::PCUI>>("PCUIRegister");
     registry.Add<InstanceRegister<"_cameraHolder", PlayerCameraHolder>>("PlayerCameraRegister");
+    registry.Add<InstanceRegister<"_playerView", Levels::PlayerView>>("PlayerSceneRegister");
     registry.Add<InstanceRegister<"_prizeView", Levels::IPrizeView>>("PrizeViewRegister");
     registry.Add<InstanceRegister<"_itemsContainer", Items::ShopItemsContainer>>("ShopItemsRegister");
     registry.Add<InstanceRegister<"_itemsView", CurrencyBuyItemsView, Shop::IItemCurrencyInfo>>("CurrencyInfoRegister");

@@ -6,6 +6,10 @@
 #include "services/analytics/window_senders.h"
 #include "services/consent/ad_consent.h"
 #include "services/consent/age_gate.h"
+#include "services/interstitials/ad_hooks.h"
+#include "services/interstitials/show_ad_on_request.h"
+#include "services/rewarded/bonus_offers.h"
+#include "services/rewarded/reward_views.h"
 #include "services/providers/choice_prompt.h"
 #include "services/providers/house_ad.h"
 #include "services/qa/qa_console_ui.h"
@@ -28,6 +32,8 @@ void RegisterServices(Registry& registry) {
     registry.AddAll<RateUsHandler, RateUsButton, RateUsEnabler, BaseRateUsMarkCaller>();
     registry.AddAll<OnBuyAnalyticsLevelInfoSender, OnBuyAnalyticsSender, OnBuyLocalAnalyticsSender, OnBuyBonusAnalyticsSender>();
     registry.AddAll<OnEnableAnalyticsSender, UI::SendAnalyticsButton>();
+    registry.AddAll<UI::AdRewardButton, UI::RewardButtonView, UI::RewardTimeView, UI::AdLoadingView, UI::AdCompletePlaySound, RopeBonusWindow, AdBonusDisablerZone>();
+    registry.AddAll<Services::ShowAdOnRequest, Services::ShowAdOnClick, Levels::OnAdCameraDisable>();
 }
 
 }  // namespace Cragspire

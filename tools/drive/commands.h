@@ -13,6 +13,7 @@ void AddUiCommands(CommandTable& table);
 void AddPlayerCommands(CommandTable& table);
 void AddStateCommands(CommandTable& table);
 void AddPictureCommands(CommandTable& table);
+void AddLevelCommands(CommandTable& table);
 void AddCourseCommands(CommandTable& table);
 
 inline void AddAllCommands(CommandTable& table) {
@@ -25,6 +26,7 @@ inline void AddAllCommands(CommandTable& table) {
     AddPlayerCommands(table);
     AddStateCommands(table);
     AddPictureCommands(table);
+    AddLevelCommands(table);
     AddCourseCommands(table);
 }
 
