@@ -1,6 +1,7 @@
 #include "character/register_character.h"
 
-#include "character/cameras/camera_3d.h"
+#include "character/cameras/camera_speed_by_platform.h"
+#include "character/cameras/player_camera.h"
 #include "character/climbing/ladder.h"
 #include "character/gravity/gravity_handler.h"
 #include "character/health/hit_flash.h"
@@ -10,6 +11,8 @@
 #include "character/player/move_to_point.h"
 #include "character/presentation/register_presentation.h"
 #include "character/states/player_states.h"
+#include "character/touch/camera_joystick.h"
+#include "character/touch/input_axes_outer.h"
 #include "character/volumes/entity_hitbox.h"
 #include "character/volumes/entity_volume_effector.h"
 
@@ -26,7 +29,8 @@ void RegisterCharacter(Registry& registry) {
                     RailGrindPlayerState, LadderPlayerState>();
     registry.AddAll<MovingPlatform, WaypointManager, FallingPlatform, RotatingPlatform, EmptyPlatform>();
     registry.AddAll<Ladder, Pole, GravityField, GravityHandler, EntityHitbox, EntityVolumeEffector>();
-    registry.AddAll<Camera3D>();
+    registry.AddAll<Camera3D, CameraSpeedByPlatform, PlayerCamera>();
+    registry.AddAll<Hurdleland::Tools::CameraJoystick, InputAxesOuter, UI::Input::AvailableScreenStickZone>();
     RegisterPresentation(registry);
 }
 

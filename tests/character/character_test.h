@@ -13,6 +13,7 @@ namespace Cragspire {
 class ScriptedInput : public PlayerInputManager {
 public:
     Vec3 stick{0};
+    Vec3 look{0};
     bool run = false, crouch = false, glide = false, dive = false, swimUp = false, brake = false;
     bool spin = false, pick = false, airDive = false, stomp = false, dash = false, letGo = false;
 
@@ -21,7 +22,7 @@ public:
     void Update() override {}
 
     Vec3 GetMovementDirection() override { return stick; }
-    Vec3 GetLookDirection() override { return Vec3(0); }
+    Vec3 GetLookDirection() override { return look; }
     bool GetRun() override { return run; }
     bool GetRunUp() override { return run; }
     bool GetCrouchAndCrawl() override { return crouch; }

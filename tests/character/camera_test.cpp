@@ -1,0 +1,128 @@
+#include "character/cameras/camera_3d.h"
+#include "character/cameras/player_camera.h"
+#include "tests/character/character_test.h"
+
+namespace Cragspire {
+namespace {
+
+class CameraTest : public CharacterTest {
+protected:
+    void PlayWithCamera(const std::string& objects) {
+        Play(objects + R"(, {"template": "characters/player_camera"}, {"name": "Eye", "Camera": {}})");
+        Camera3D::SetCameraEnabled(true);
+        Camera3D::SetCameraSpeed(0.65F);
+        Run(1);
+    }
+    Camera3D& Orbit() { return Named("CameraPC").Get<Camera3D>(); }
+    Vec3 Eye() { return Named("Eye").Position(); }
+    float Yaw() { return DeltaAngle(0, EulerAngles(Named("Eye").Rotation()).y); }
+};
+
+TEST_F(CameraTest, TurnsAsFarAtAnyFrameRateUnlessItIsHeld) {
+    PlayWithCamera(Floor);
+    const auto sweep = [&](int frames) {
+        const float before = Yaw();
+        input->look = Axis::Right * (20.0F / static_cast<float>(frames));
+        for (int frame = 0; frame < frames; ++frame) world.Step(0.5F / static_cast<float>(frames));
+        return DeltaAngle(before, Yaw());
+    };
+    EXPECT_NEAR(sweep(15), 30.3, 0.1);
+    EXPECT_NEAR(sweep(72), 30.3, 0.1);
+    Orbit().DisableInput = true;
+    EXPECT_NEAR(sweep(30), 0, 1e-3);
+    Orbit().DisableInput = false;
+    Camera3D::SetCameraEnabled(false);
+    EXPECT_NEAR(sweep(30), 0, 1e-3);
+}
+
+TEST_F(CameraTest, SnapsBehindATeleportEvenOneThatItMissed) {
+    PlayWithCamera(Floor);
+    const Vec3 offset = Eye() - Soles();
+    player->Respawn({30, 1.005F, 0}, Euler(0, 90, 0));
+    Step();
+    EXPECT_THAT(Eye() - Soles(), IsNear(Euler(0, 90, 0) * offset, 0.01F));
+
+    Named("CameraPC").SetActive(false);
+    player->Respawn({0, 1.005F, 0}, {});
+    Named("CameraPC").SetActive(true);
+    EXPECT_THAT(Named("CameraPC").Position() - Soles(), IsNear(offset, 0.01F));
+
+    Orbit().cameraMode = Camera3D::CameraMode::FirstPerson;
+    Run(1);
+    EXPECT_THAT(Eye() - Soles(), IsNear(Vec3(0, 1.7F, 0), 0.01F));
+}
+
+TEST_F(CameraTest, GlidesWithAMovingPlatform) {
+    PlayWithCamera(
+        R"({"position": [0, -0.5, 0], "BoxCollider": {"size": [4, 1, 4]}, "MovingPlatform": {"speed": 6}, "WaypointManager": {"waypoints": ["../Far"]}},
+                      {"name": "Far", "position": [80, 60, 0]})");
+    for (int frame = 0; frame < 60; ++frame) {
+        const Vec3 before = Eye();
+        Step();
+        ASSERT_THAT(Eye() - before, IsNear(Vec3(0.08F, 0.06F, 0), 1e-3F));
+    }
+}
+
+TEST_F(CameraTest, TheFollowerCameraStaysBehindThePlayerAndResets) {
+    PlayScene(std::string("[") + Floor + R"(, {"name": "Eye", "Camera": {}}])");
+    player = &Spawn(Vec3(0));
+    auto& follower = Make(R"({"VirtualCamera": {}, "PlayerCamera": {"m_virtualCamera": "."}})").Get<PlayerCamera>();
+    Step(2);
+    const Vec3 offset = Eye() - Soles();
+    EXPECT_NEAR(offset.z, -15 * std::cos(Radians(20)), 0.3);
+    player->Respawn({9, 1.005F, 0}, Euler(0, 90, 0));
+    Step();
+    EXPECT_THAT(Eye() - Soles(), IsNear(offset, 0.01F));
+    follower.Reset();
+    Step();
+    EXPECT_THAT(Eye() - Soles(), IsNear(Euler(0, 90, 0) * offset, 0.01F));
+}
+
+/// Random controls and frame times all over the practice yard.
+class RandomRunTest : public CameraTest, public testing::WithParamInterface<int> {
+protected:
+    bool IsInsideScenery(Vec3 point, float radius) {
+        std::array<Collider*, 1> buffer{};
+        return !Shared<Physics>().OverlapSphere(point, radius, buffer, {.ignored = &player->Object()}).empty();
+    }
+
+    void ChangeControls(Random& random) {
+        input->stick =
+            Euler(0, random.Range(0.0F, 360.0F), 0) * Axis::Forward * std::min(random.Range(0.0F, 3.0F), 1.0F);
+        input->look = {random.Range(-2.0F, 2.0F), 0, random.Range(-1.0F, 1.0F)};
+        input->run = random.Range(0, 2) == 0;
+        input->crouch = random.Range(0, 30) == 0;
+        for (bool* button : {&input->spin, &input->dash, &input->stomp, &input->airDive, &input->glide, &input->letGo})
+            *button = random.Range(0, 30) == 0;
+        if (random.Range(0, 2) == 0) input->BufferJump();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Slow, RandomRunTest, testing::Range(0, 10));
+
+TEST_P(RandomRunTest, NeitherBodyNorCameraGetsIntoASolidOrSticks) {
+    PlayWithCamera(R"({"template": "practice/yard"})");
+    Random random(GetParam());
+    const float lane = static_cast<float>(GetParam()) * 9.5F - 42;
+    for (int round = 0; round < 40; ++round) {
+        player->Respawn({lane + random.Range(-3.0F, 3.0F), 18, random.Range(2.0F, 24.0F)}, {});
+        Bounds roamed = Bounds::Around(Soles(), Vec3(0));
+        int framesInside = 0;
+        for (int frame = 0; frame < 900; ++frame) {
+            if (frame % 20 == 0) ChangeControls(random);
+            world.Step(frame % 97 == 0 ? 0.1F : random.Range(0.005F, 0.035F));
+            const std::string where = fmt::format("round {}, frame {}, {} at {}, {}, {}", round, frame, State(),
+                                                  Soles().x, Soles().y, Soles().z);
+            ASSERT_TRUE(Bounds({-55, -0.3F, -20}, {55, 60, 40}).Contains(player->position())) << where;
+            framesInside = IsInsideScenery(player->position(), 0.05F) ? framesInside + 1 : 0;
+            ASSERT_LT(framesInside, 3) << where;
+            if (framesInside == 0) ASSERT_FALSE(IsInsideScenery(Eye(), 0.05F)) << where;
+            if (frame < 300) roamed = Bounds::Around(Soles(), Vec3(0));
+            roamed = roamed.Merged(Bounds::Around(Soles(), Vec3(0)));
+        }
+        EXPECT_GT(Length(roamed.Size()), 2) << "stuck in round " << round << " in " << State();
+    }
+}
+
+}  // namespace
+}  // namespace Cragspire
