@@ -34,7 +34,7 @@ protected:
 
     void Touch(const std::string& control, PointerEvent::Phase phase, int frames = 1) {
         const Vec2 point = TapPoint(*GetWorld().FindObject("TouchControls/" + control)).value();
-        Shared<InputState>().Push(PointerEvent{.id = 1, .phase = phase, .position = point});
+        Shared<InputState>().Push(PointerEvent{.phase = phase, .id = 1, .position = point});
         Step(frames);
     }
 
