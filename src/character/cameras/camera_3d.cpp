@@ -17,8 +17,8 @@ constexpr float FirstPersonPitch = 80;  // Degrees either way.
 /// Look input is already this frame's movement, so scaling it by the real frame time would make the mouse slower
 /// the faster the machine is.
 constexpr float LookStep = 1 / 60.0F;
-constexpr float ZoomPerNotch = 0.12F;   // Share of the distance.
-constexpr float MaxVerticalLag = 2.5F;  // Metres; keeps a fast fall in the picture.
+constexpr float ZoomPerNotch = 0.12F;  // Share of the distance.
+constexpr float MaxVerticalLag = 3;    // Metres; keeps a fast fall in the picture.
 constexpr float MaxLevelLag = 1.5F;
 constexpr float ReturnTime = 0.25F;  // Seconds in which it backs out again once a wall is gone.
 constexpr float UpFollowRate = 6;    // Per second.
@@ -59,6 +59,7 @@ void Camera3D::Describe(Fields& fields) {
     fields.Check("_pitchLimits", _pitchLimits.x <= _pitchLimits.y, "must be the least, then the most");
     fields("_followTime", _followTime);
     fields("_verticalFollowTime", _verticalFollowTime);
+    fields("_jumpLag", _jumpLag);
     fields("_radius", _radius);
     fields("_walls", _walls);
     fields.Operation("SetCameraEnabled", [](bool isEnabled) { SetCameraEnabled(isEnabled); });
@@ -89,6 +90,7 @@ void Camera3D::SnapBehind(Quat rotation) {
     _heading = FromTo(Axis::Up, IgnoreRotation ? Axis::Up : target->Object().Up()) * AngleAxis(angles.y, Axis::Up);
     _pitch = TeleportPitch;
     _pivot = WantedPivot();
+    _takeOff = target->position();
     _levelVelocity = Vec3(0);
     _verticalVelocity = _distanceVelocity = 0;
     _shownDistance = _distance;
@@ -145,13 +147,22 @@ Vec3 Camera3D::WantedPivot() const {
     return center + _heading * Axis::Up * (IsFirstPerson() ? _eyeHeight : _height);
 }
 
+// Following only part of a jump keeps the place of landing in the picture.
+float Camera3D::JumpLag(Vec3 up) const {
+    constexpr float TypicalJump = 3;  // Metres.
+    return _jumpLag * (1 - std::exp(-std::max(Dot(target->position() - _takeOff, up), 0.0F) / TypicalJump));
+}
+
 void Camera3D::FollowTarget(float deltaTime) {
+    if (target->isGrounded() || target->IsClimbing() || target->onWater() || target->IsNoclip)
+        _takeOff = target->position();
     const Vec3 wanted = WantedPivot();
     if (IsFirstPerson()) _pivot = wanted;
     if (IsFirstPerson() || deltaTime <= 0) return;
 
     const Vec3 up = _heading * Axis::Up;
-    const float below = SmoothDamp(Dot(_pivot - wanted, up), 0, _verticalVelocity, _verticalFollowTime, deltaTime);
+    const float below =
+        SmoothDamp(Dot(_pivot - wanted, up), -JumpLag(up), _verticalVelocity, _verticalFollowTime, deltaTime);
     const Vec3 behind =
         SmoothDamp(ProjectOnPlane(_pivot - wanted, up), Vec3(0), _levelVelocity, _followTime, deltaTime);
     _pivot = wanted + up * std::clamp(below, -MaxVerticalLag, MaxVerticalLag) + ClampLength(behind, MaxLevelLag);

@@ -51,10 +51,11 @@ private:
     void FollowTarget(float deltaTime);
     void Place(float deltaTime);
     Vec3 WantedPivot() const;
+    float JumpLag(Vec3 up) const;
     Vec3 PivotClearOfWalls() const;
     float FreeDistance(Vec3 from, Vec3 direction, float distance, float radius) const;
 
-    float _distance = 7;      ///< Metres behind the pivot.
+    float _distance = 7.5F;   ///< Metres behind the pivot.
     Vec2 _zoomLimits{3, 12};  ///< Metres.
     float _height =
         1.15F;  ///< Metres from the body's centre to the pivot; above the head, or a wall pushes the camera into it.
@@ -62,6 +63,7 @@ private:
     Vec2 _pitchLimits{-35, 80};         ///< Degrees; positive looks down.
     float _followTime = 0.04F;          ///< Seconds by which the pivot trails the body sideways.
     float _verticalFollowTime = 0.13F;  ///< The same for jumps and steps; much longer and the landing is out of sight.
+    float _jumpLag = 1.8F;              ///< Metres by which the pivot stays below a high jump.
     float _radius = 0.35F;              ///< Metres kept from walls; it must cover the near plane's corners.
     LayerMask _walls = LayerMask::DefaultQueries();
 
@@ -71,6 +73,7 @@ private:
     float _pitch = 0;
     Quat _placedRotation;
     Vec3 _pivot{0};
+    Vec3 _takeOff{0};
     Vec3 _levelVelocity{0};
     float _verticalVelocity = 0;
     float _shownDistance = 0;
