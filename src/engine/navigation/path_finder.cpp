@@ -107,8 +107,8 @@ void PathFinder::ApplyLinks() {
         NavLink& link = *_links[i];
         if (!connected[i] && link.status != LinkStatus::FailedToConnect) {
             Log::Warning(
-                "The link from ({:.1f}, {:.1f}, {:.1f}) to ({:.1f}, {:.1f}, {:.1f}) misses the walkable surface",
-                link.start.x, link.start.y, link.start.z, link.end.x, link.end.y, link.end.z);
+                "The link {} from ({:.1f}, {:.1f}, {:.1f}) to ({:.1f}, {:.1f}, {:.1f}) misses the walkable surface",
+                link.name, link.start.x, link.start.y, link.start.z, link.end.x, link.end.y, link.end.z);
         }
         link.status = connected[i] ? LinkStatus::Active : LinkStatus::FailedToConnect;
     }

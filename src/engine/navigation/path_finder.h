@@ -17,6 +17,7 @@ enum class LinkStatus { Inactive, Pending, Active, FailedToConnect, PendingRemov
 
 /// A short cut in a path finder's registry. It only puts its two ends into paths: crossing it is the walker's affair.
 struct NavLink : NavShortcut {
+    std::string name;                          ///< For the warning when it does not connect.
     int tag = 0;                               ///< For the game's own use.
     int graphMask = -1;                        ///< For the game's own use.
     LinkStatus status = LinkStatus::Inactive;  ///< Written by the path finder.

@@ -1,0 +1,61 @@
+#include "bots/routes/destination_holders.h"
+
+#include "bots/core/bot.h"
+#include "bots/core/core_add_ons.h"
+#include "core/contracts/save_load.h"
+#include "engine/content/fields.h"
+
+namespace Cragspire::BotSystem {
+
+int PlayerProgress(const Save::ISaveLoad& saveLoad) { return saveLoad.Load<int>(World::Current().SceneName() + "Progress"); }
+
+void DestinationPointHolderCourse::Describe(Fields& fields) {
+    fields("_resetProgressOnDead", _resetProgressOnDead);
+    fields("_maxDeadCount", _maxDeadCount);
+    fields("_playerPointOffsetRange", _playerPointOffsetRange);
+    fields("_endPoints", _endPoints);
+    fields.Inject(_saveLoad);
+}
+
+TargetPointData DestinationPointHolderCourse::GetSpawnPoint(Bot& bot) {
+    if (auto* deaths = bot.Properties().Find<DeadCountProperty>(); deaths && deaths->Count > _maxDeadCount) {
+        bot.ControlFlags.IsLeaved = true;
+        deaths->Reset();
+    }
+    auto& route = bot.Get<IDestinationPoint>();
+    if (_resetProgressOnDead) {
+        route.ResetPoint();
+    } else if (bot.ControlFlags.IsLeaved || bot.ControlFlags.IsCreated) {
+        const int progress = PlayerProgress(*_saveLoad);
+        const glm::ivec2 offsets(_playerPointOffsetRange);
+        route.SetPoint(Rng().Range(progress - offsets.x, progress + offsets.y));
+    }
+    return route.GetPreviousTargetData();
+}
+
+std::shared_ptr<IDestinationPoint> DestinationPointHolderCourse::Get(Bot& /*bot*/) {
+    return std::make_shared<DestinationPoint>(SelectTargetMode::Order, _endPoints);
+}
+
+void DestinationPointHolderZudida::Describe(Fields& fields) {
+    fields.Required("_spawnPoint", _spawnPoint);
+    fields.Required("_endPoints", _endPoints);
+}
+
+std::shared_ptr<IDestinationPoint> DestinationPointHolderZudida::Get(Bot& /*bot*/) {
+    return std::make_shared<DestinationPoint>(SelectTargetMode::Random, _endPoints);
+}
+
+void DestinationPointHolderManiac::Describe(Fields& fields) {
+    fields.Required("_spawnPoints", _spawnPoints);
+    fields.Check("_spawnPoints", !_spawnPoints.empty(), "must not be empty");
+    fields.Required("_targetPoint", _targetPoint);
+}
+
+TargetPointData DestinationPointHolderManiac::GetSpawnPoint(Bot& /*bot*/) { return _spawnPoints[Rng().Index(_spawnPoints.size())]->GetData(); }
+
+std::shared_ptr<IDestinationPoint> DestinationPointHolderManiac::Get(Bot& /*bot*/) {
+    return std::make_shared<DestinationPoint>(SelectTargetMode::Order, std::vector{_targetPoint});
+}
+
+}  // namespace Cragspire::BotSystem
