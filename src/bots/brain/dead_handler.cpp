@@ -1,7 +1,7 @@
 #include "bots/brain/dead_handler.h"
 
 #include "bots/brain/bot_states.h"
-#include "DEADZONE_H"
+#include "levels/player/dead_zone.h"
 
 namespace Cragspire::BotSystem {
 

@@ -5,7 +5,7 @@
 #include "bots/jumps/jump_handler.h"
 #include "engine/content/fields.h"
 #include "engine/navigation/path_requester.h"
-#include "DEADZONE_H"
+#include "levels/player/dead_zone.h"
 
 namespace Cragspire::BotSystem {
 
