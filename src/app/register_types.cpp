@@ -1,6 +1,7 @@
 #include "app/register_types.h"
 
 #include "app/scene_registers.h"
+#include "bots/register_bots.h"
 #include "character/register_character.h"
 #include "core/register_core.h"
 #include "economy/register_economy.h"
@@ -16,6 +17,7 @@ Engine::Registry AllTypes() {
     Engine::RegisterEngine(registry);
     RegisterCore(registry);
     RegisterCharacter(registry);
+    RegisterBots(registry);
     RegisterEconomy(registry);
     RegisterServices(registry);
     RegisterComposition(registry);

@@ -1,5 +1,6 @@
 #include "app/scopes.h"
 
+#include "bots/looks/nick_name_manager.h"
 #include "core/boot/adaptive_performance.h"
 #include "core/boot/full_load.h"
 #include "core/contracts/game_state.h"
@@ -85,6 +86,7 @@ void LevelScope::Describe(Fields& fields) {
 
 void LevelScope::Configure(ContainerBuilder& builder) {
     builder.RegisterInstance(_gameStateObject->Get<Levels::IGameState>());
+    builder.Register<BotSystem::NickNameManager>();
     if (_astar) builder.RegisterInstance(*_astar);
     if (_playerCameraHolder) builder.RegisterInstance(*_playerCameraHolder);
     RunRegisters(_sceneRegister, builder);

@@ -2,6 +2,7 @@
 
 #include "bots/brain/dead_handler.h"
 #include "bots/core/bot_single_updater.h"
+#include "bots/course/course_guide.h"
 #include "bots/jumps/jump_handler.h"
 #include "bots/jumps/zone_link.h"
 #include "bots/looks/bot_view.h"
@@ -31,6 +32,7 @@ void RegisterBots(Registry& registry) {
     registry.AddAll<SetAstarPathUpdaterSpawnerOption, SetWaypointPathUpdaterSpawnerOption>();
     registry.AddAll<FrameratePossibleSpawnChecker, LavaPossibleSpawnChecker, LavaPossibleRespawnChecker>();
     registry.AddAll<SpawnerManiacCreatedOption, ManiacTrigger, ManiacAudioTrigger>();
+    registry.AddAll<CourseRoute, CourseGuideSpawnerOption>();
     registry.AddAll<BotNicknameView, AnimationDisabler>();
 }
 

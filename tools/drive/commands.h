@@ -15,6 +15,7 @@ void AddStateCommands(CommandTable& table);
 void AddPictureCommands(CommandTable& table);
 void AddLevelCommands(CommandTable& table);
 void AddCourseCommands(CommandTable& table);
+void AddBotCommands(CommandTable& table);
 
 inline void AddAllCommands(CommandTable& table) {
     AddFlowCommands(table);
@@ -24,6 +25,7 @@ inline void AddAllCommands(CommandTable& table) {
     AddInputCommands(table);
     AddUiCommands(table);
     AddPlayerCommands(table);
+    AddBotCommands(table);
     AddStateCommands(table);
     AddPictureCommands(table);
     AddLevelCommands(table);

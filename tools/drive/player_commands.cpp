@@ -7,12 +7,6 @@ namespace {
 
 using MOSSGATE::StrideKit::Player;
 
-/// To the millimetre.
-Engine::Json RoundedVector(Engine::Vec3 vector) {
-    const auto round = [](float value) { return Engine::Json(std::round(value * 1000.0) / 1000 + 0.0); };
-    return Engine::Json::Array{round(vector.x), round(vector.y), round(vector.z)};
-}
-
 Engine::Json DescribePlayer(const Player& player) {
     const auto* state = player.states->current();
     // The push that keeps a body on the ground is no movement.
@@ -35,6 +29,11 @@ void TeleportPlayer(Call call) {
 }
 
 }  // namespace
+
+Engine::Json RoundedVector(Engine::Vec3 vector) {
+    const auto round = [](float value) { return Engine::Json(std::round(value * 1000.0) / 1000 + 0.0); };
+    return Engine::Json::Array{round(vector.x), round(vector.y), round(vector.z)};
+}
 
 Player* FindPlayer(Session& session) {
     for (Player* player : session.GetWorld().FindAll<Player>(Engine::Include::Inactive)) {

@@ -5,6 +5,9 @@
 
 namespace Drive {
 
+/// To the millimetre.
+Engine::Json RoundedVector(Engine::Vec3 vector);
+
 /// The human's character, active or not; null outside a level.
 MOSSGATE::StrideKit::Player* FindPlayer(Session& session);
 

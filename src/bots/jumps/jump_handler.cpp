@@ -50,6 +50,7 @@ Task<> JumpHandler::JumpSequence(JumpData data, bool canDoubleJump) {
 
 /// Holds the button for the updates of one frame.
 Task<> JumpHandler::Press(Vec2 delayRange) {
+    _isPressDue = true;
     co_await WaitUntil([this] { return _bot->Get<Player>().jumpCounter() < 2; });
     co_await Delay(Rng().Range(delayRange));
     const Ref<BotInput> input = _bot->Get<BotInput>();
@@ -58,6 +59,7 @@ Task<> JumpHandler::Press(Vec2 delayRange) {
         if (input) input->IsJumping = false;
     });
     co_await EndOfUpdate();
+    _isPressDue = false;
 }
 
 void BotDeadZone::Describe(Fields& fields) { fields.Required("_jumpHandler", _jumpHandler); }

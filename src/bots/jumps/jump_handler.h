@@ -16,6 +16,8 @@ public:
     void Jump(const JumpData& jumpData, bool canDoubleJump);
     /// From the call to the end of the cooldown.
     bool IsJumping() const { return _jumping.IsRunning(); }
+    /// A press is due within its delay.
+    bool IsAboutToJump() const { return IsJumping() && _isPressDue; }
     /// Those of the jump point entered last, if it has its own, or else the bot's.
     const JumpData& Data() const;
 
@@ -28,6 +30,7 @@ private:
     Ref<JumpPoint> _startJumpPoint;    ///< Where it last jumped.
     Ref<JumpPoint> _currentJumpPoint;  ///< The one it last entered.
     TaskHandle _jumping;
+    bool _isPressDue = false;
 };
 
 /// A sensor on a bot, which makes it jump for as long as it touches a dead zone.

@@ -2,6 +2,7 @@
 
 #include "bots/core/bot.h"
 #include "bots/core/core_add_ons.h"
+#include "bots/course/course_route.h"
 #include "core/contracts/save_load.h"
 #include "engine/content/fields.h"
 
@@ -14,6 +15,7 @@ void DestinationPointHolderCourse::Describe(Fields& fields) {
     fields("_maxDeadCount", _maxDeadCount);
     fields("_playerPointOffsetRange", _playerPointOffsetRange);
     fields("_endPoints", _endPoints);
+    fields("_courseRoute", _courseRoute);
     fields.Inject(_saveLoad);
 }
 
@@ -34,7 +36,7 @@ TargetPointData DestinationPointHolderCourse::GetSpawnPoint(Bot& bot) {
 }
 
 std::shared_ptr<IDestinationPoint> DestinationPointHolderCourse::Get(Bot& /*bot*/) {
-    return std::make_shared<DestinationPoint>(SelectTargetMode::Order, _endPoints);
+    return std::make_shared<DestinationPoint>(SelectTargetMode::Order, _courseRoute ? _courseRoute->Entries() : _endPoints);
 }
 
 void DestinationPointHolderZudida::Describe(Fields& fields) {

@@ -8,6 +8,8 @@ class ISaveLoad;
 
 namespace Cragspire::BotSystem {
 
+class CourseRoute;
+
 /// The number of the player's save point on this level.
 int PlayerProgress(const Save::ISaveLoad& saveLoad);
 
@@ -16,7 +18,6 @@ int PlayerProgress(const Save::ISaveLoad& saveLoad);
 class DestinationPointHolderCourse final : public Component, public IDestinationPointHolder {
 public:
     void Describe(Fields& fields) override;
-    void SetEndPoints(std::vector<Ref<TargetPoint>> endPoints) { _endPoints = std::move(endPoints); }
 
     TargetPointData GetSpawnPoint(Bot& bot) override;
     std::shared_ptr<IDestinationPoint> Get(Bot& bot) override;
@@ -26,6 +27,7 @@ private:
     int _maxDeadCount = 3;
     Vec2 _playerPointOffsetRange{0};  ///< Entries behind and ahead of the player's.
     std::vector<Ref<TargetPoint>> _endPoints;
+    Ref<CourseRoute> _courseRoute;  ///< Supplies the entries instead.
     Save::ISaveLoad* _saveLoad = nullptr;
 };
 

@@ -209,7 +209,25 @@ std::vector<bool> NavMesh::SetShortcuts(std::span<const NavShortcut> shortcuts) 
         _search->Build(*_polygons, ShortcutTable(shortcuts));
         _search->MarkConnected(connected);
     }
+    _oneWayShortcuts.clear();
+    for (size_t i = 0; i < shortcuts.size(); ++i) {
+        if (connected[i] && shortcuts[i].oneWay) _oneWayShortcuts.push_back(shortcuts[i]);
+    }
     return connected;
+}
+
+const NavShortcut* NavMesh::FindShortcutUnder(Vec3 point) const {
+    constexpr float HalfWidth = 1.5F;  // Metres.
+    constexpr float Headroom = 8;      // Metres above the higher end.
+    for (const NavShortcut& shortcut : _oneWayShortcuts) {
+        const auto [low, high] = std::minmax(shortcut.start.y, shortcut.end.y);
+        if (point.y < low - VerticalSnap || point.y > high + Headroom) continue;
+        const Vec3 way = Horizontal(shortcut.end - shortcut.start);
+        const Vec3 offset = Horizontal(point - shortcut.start);
+        const float along = Dot(offset, way);
+        if (along > 0 && along < SqrLength(way) && Length(offset - Project(offset, way)) < HalfWidth) return &shortcut;
+    }
+    return nullptr;
 }
 
 std::optional<Vec3> NavMesh::NearestPoint(Vec3 point) const {
@@ -220,7 +238,9 @@ std::optional<Vec3> NavMesh::NearestPoint(Vec3 point) const {
 bool NavMesh::FindPath(Vec3 start, Vec3 end, std::vector<Vec3>& points) const {
     points.clear();
     if (!_search) return false;
-    const auto from = _search->Snap(start);
+    auto from = _search->Snap(start);
+    const bool isInTheAir = from && Distance(from->point, start) > VerticalSnap;
+    if (const NavShortcut* crossing = isInTheAir ? FindShortcutUnder(start) : nullptr) from = _search->Snap(crossing->end);
     const auto to = _search->Snap(end);
     if (!from || !to) return false;
     _search->FindPath(*from, *to, end, points);

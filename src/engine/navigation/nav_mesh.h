@@ -44,11 +44,15 @@ public:
     /// Nothing when no part of the mesh is near.
     std::optional<Vec3> NearestPoint(Vec3 point) const;
     /// Fills `points` with the way to the reachable point nearest to `end`. False when an end is far from any mesh.
+    /// A walker that is in the air over a one-way short cut goes on to its end.
     bool FindPath(Vec3 start, Vec3 end, std::vector<Vec3>& points) const;
 
 private:
     class Search;
 
+    const NavShortcut* FindShortcutUnder(Vec3 point) const;
+
+    std::vector<NavShortcut> _oneWayShortcuts;
     std::unique_ptr<BakedPolygons> _polygons;
     std::unique_ptr<Search> _search;  ///< Null when nothing is walkable.
 };

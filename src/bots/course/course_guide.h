@@ -1,0 +1,40 @@
+#pragma once
+
+#include "bots/core/bot_single_updater.h"
+#include "bots/course/course_route.h"
+#include "bots/course/step_path_updater.h"
+#include "bots/spawning/spawner_plug_ins.h"
+
+namespace Cragspire::BotSystem {
+
+/// A bot's common sense on a `CourseRoute`. It picks the way of steering that suits each step, adds the second jump when
+/// the first falls short, hops when it runs against something, and gives up when it gets nowhere.
+class CourseGuide final : public IBotOption, public ITickable {
+public:
+    void Construct(Bot& bot) override;
+
+    bool CanTick() const override { return !_bot->IsDead(); }
+    void Tick() override;
+
+    /// The step that the bot is on, or died on; null before its first.
+    const CourseStep* CurrentStep() const { return _step.Get(); }
+
+private:
+    void BeginStep(TargetPoint& marker);
+    bool NeedsJump(const Player& player);
+    bool IsFallingShort(const Player& player) const;
+
+    Bot* _bot = nullptr;
+    std::shared_ptr<StepPathUpdater> _stepUpdater;
+    Ref<TargetPoint> _marker;
+    Ref<CourseStep> _step;
+    double _giveUpTime = 0;
+    float _secondsBlocked = 0;
+};
+
+class CourseGuideSpawnerOption final : public ISpawnerOption {
+public:
+    void Execute(Bot& bot) override { bot.AddOption<CourseGuide>(); }
+};
+
+}  // namespace Cragspire::BotSystem

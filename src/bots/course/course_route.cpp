@@ -1,0 +1,117 @@
+#include "bots/course/course_route.h"
+
+#include "bots/jumps/jump_point.h"
+#include "bots/jumps/zone_link.h"
+#include "engine/content/fields.h"
+#include "engine/physics/physics.h"
+
+namespace Cragspire::BotSystem {
+namespace {
+
+using Levels::RouteAction;
+using Levels::RouteStep;
+
+SceneObject& CreateAt(std::string name, SceneObject& parent, Vec3 position) {
+    SceneObject& object = World::Current().CreateObject(std::move(name), &parent);
+    object.SetPosition(position);
+    return object;
+}
+
+/// Whether there is a floor at `point` that never moves.
+bool IsFirm(Vec3 point) {
+    const std::optional<RaycastHit> floor = Shared<Physics>().Raycast(point + Axis::Up * 0.5F, Axis::Down, 1);
+    return floor && !floor->collider->IsMover();
+}
+
+}  // namespace
+
+void CourseRoute::Describe(Fields& fields) {
+    fields("_course", _course);
+    fields.Required("_pathFinder", _pathFinder);
+    fields.Required("_jumpPoint", _jumpPoint);
+    fields.Required("_leaveZone", _leaveZone);
+    fields.Required("_stepPathData", _stepPathData);
+    fields("_landingSpread", _landingSpread);
+}
+
+const std::vector<Ref<TargetPoint>>& CourseRoute::Entries() {
+    if (_entries.empty()) Build();
+    return _entries;
+}
+
+void CourseRoute::Build() {
+    if (!_course) _course = World::Current().Find<Levels::Course>();
+    const std::vector<Ref<SceneObject>> landings = _course->Landings();
+    _pathFinder->Scan();
+
+    _entries.emplace_back(AddEntry(*landings.at(0), {}, Vec3(0)));
+    for (size_t from = 0; from < landings.size(); ++from) {
+        const std::vector<RouteStep> steps = _course->RouteFrom(static_cast<int>(from));
+        const bool isLast = from + 1 == landings.size();
+        // Nobody is ever placed at the last entry, so its own place does not matter.
+        TargetPoint& entry = AddEntry(*landings[isLast ? from : from + 1], steps, landings[from]->Position());
+        _entries.emplace_back(entry);
+        if (isLast) {
+            Instantiate(_leaveZone, {.parent = &Object(), .position = steps.empty() ? landings[from]->Position() : steps.back().End()});
+        } else if (!steps.empty() && entry.points.back()->Object().Get<CourseStep>().isPlain) {
+            TargetPoint& landing = *entry.points.back();
+            landing.targetPointMode = std::make_shared<RangeTargetMode>();
+            landing.size = {_landingSpread, 0, _landingSpread};
+        }
+    }
+}
+
+/// A sequence at `place`, whose children lead there.
+TargetPoint& CourseRoute::AddEntry(const SceneObject& place, const std::vector<RouteStep>& steps, Vec3 from) {
+    SceneObject& object = CreateAt(fmt::format("Entry{}", _entries.size()), Object(), place.Position());
+    object.SetRotation(place.Rotation());
+    auto& entry = object.Add<TargetPoint>();
+    if (!steps.empty()) entry.targetPointMode = std::make_shared<SequenceTargetMode>();
+    bool isOnFirmFloor = true;
+    for (const RouteStep& step : steps) {
+        TargetPoint& marker = *entry.points.emplace_back(AddMarker(step));
+        const bool isSimple = !step.isTimed && (step.action == RouteAction::Walk || step.action == RouteAction::Jump || step.action == RouteAction::Double);
+        const bool endsOnFirmFloor = IsFirm(step.End());
+        marker.Object().Get<CourseStep>().isPlain = isSimple && isOnFirmFloor && endsOnFirmFloor && TryLayPlainWay(step, from);
+        from = step.End();
+        isOnFirmFloor = endsOnFirmFloor && step.action != RouteAction::Bounce && step.action != RouteAction::Enter && step.action != RouteAction::Rise && step.action != RouteAction::Wait;
+    }
+    return entry;
+}
+
+TargetPoint& CourseRoute::AddMarker(const RouteStep& step) {
+    SceneObject& object = CreateAt(step.text, Object(), step.End());
+    object.Add<CourseStep>().step = step;
+    auto& marker = object.Add<TargetPoint>();
+    marker.overridePathData = _stepPathData;
+    return marker;
+}
+
+bool CourseRoute::TryLayPlainWay(const RouteStep& step, Vec3 from) {
+    if (!IsWalkable(from) || !IsWalkable(step.End())) return false;
+    const std::optional<Levels::Crossing> crossing = step.action == RouteAction::Walk ? std::nullopt : Levels::FindCrossing(from, step.End());
+    if (!crossing) return true;
+    if (!IsWalkable(crossing->takeOff) || !IsWalkable(crossing->landing)) return false;
+    AddJump(step, *crossing);
+    return true;
+}
+
+void CourseRoute::AddJump(const RouteStep& step, const Levels::Crossing& crossing) {
+    const Vec3 way = crossing.landing - crossing.takeOff;
+    SceneObject& object = Instantiate(_jumpPoint, {.parent = &Object(), .position = crossing.takeOff, .rotation = LookRotation(Horizontal(way))});
+    object.SetName(fmt::format("{} to save point {}", step.text, _entries.size()));
+    // A bot judges for itself when a long jump needs its second half; an early one would fall short.
+    object.Get<JumpPoint>().CanDoubleJump = step.action != RouteAction::Double;
+
+    auto& link = object.Get<ZoneLink>();
+    link.end = CreateAt("Landing", object, crossing.landing);
+    link.Apply();
+}
+
+bool CourseRoute::IsWalkable(Vec3 point) const {
+    constexpr float Tolerance = 0.85F;  // Metres; a link reaches 1.
+    const std::optional<Vec3> nearest = _pathFinder->NearestPoint(point);
+    return nearest && Distance(*nearest, point) < Tolerance;
+}
+
+}  // namespace Cragspire::BotSystem

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "bots/routes/target_point.h"
+#include "levels/course/course.h"
+#include "levels/course/crossing.h"
+
+namespace Engine {
+class PathFinder;
+}
+
+namespace Cragspire::BotSystem {
+
+/// On a marker: the step of a stage's route that leads to it.
+class CourseStep final : public Component {
+public:
+    Levels::RouteStep step;
+    /// Nothing on the way moves, and the path finder knows the floor: links and jump points do the job.
+    bool isPlain = false;
+};
+
+/// Lays out all that bots need to climb a course, from the routes of its stages: a marker for each step, a link and a
+/// jump point at each gap, and a zone at the top in which they leave.
+class CourseRoute final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// One for the start, one for each save point and one for the prize. The first call lays everything out.
+    const std::vector<Ref<TargetPoint>>& Entries();
+
+private:
+    void Build();
+    TargetPoint& AddEntry(const SceneObject& place, const std::vector<Levels::RouteStep>& steps, Vec3 from);
+    TargetPoint& AddMarker(const Levels::RouteStep& step);
+    bool TryLayPlainWay(const Levels::RouteStep& step, Vec3 from);
+    void AddJump(const Levels::RouteStep& step, const Levels::Crossing& crossing);
+    bool IsWalkable(Vec3 point) const;
+
+    Ref<Levels::Course> _course;  ///< By default the scene's.
+    Ref<PathFinder> _pathFinder;
+    Template _jumpPoint;
+    Template _leaveZone;
+    std::shared_ptr<IOverridePathData> _stepPathData;
+    float _landingSpread = 0;  ///< Metres; each bot picks its own spot in a square this wide.
+
+    std::vector<Ref<TargetPoint>> _entries;
+};
+
+}  // namespace Cragspire::BotSystem

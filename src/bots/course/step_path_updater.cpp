@@ -1,0 +1,60 @@
+#include "bots/course/step_path_updater.h"
+
+#include "bots/jumps/jump_handler.h"
+#include "engine/content/content.h"
+
+namespace Cragspire::BotSystem {
+namespace {
+
+constexpr Vec2 PatienceRange{3, 6};  ///< Seconds.
+
+QueryFilter Hazards() { return {.layers = LayerMask{1U << *GetContent().FindLayer("DeadZone")}, .hitTriggers = true}; }
+
+}  // namespace
+
+void StepPathUpdater::Init(const Levels::RouteStep& step) {
+    _step = step;
+    _runner.reset();
+    _isWaitingForGap = step.isTimed;
+    _wasBlocked = false;
+    _patienceEnd = Time().Now() + Rng().Range(PatienceRange);
+}
+
+bool StepPathUpdater::CanMove() {
+    _isWaitingForGap = _isWaitingForGap && !SeesGap();
+    if (_isWaitingForGap) return false;
+
+    auto& player = _bot.Get<Player>();
+    // The runner compares each frame with the one before, so it starts afresh after the bot has idled.
+    if (std::exchange(_lastFrame, Time().Frame()) != Time().Frame() - 1 || !_runner) _runner.emplace(_step, player);
+    const std::optional<Levels::StepInput> input = _runner->Tick();
+    if (!input) {
+        _bot.Get<IDestinationPoint>().NextData();
+        return false;
+    }
+    auto& jumper = _bot.Get<JumpHandler>();
+    if (!jumper.IsAboutToJump() && (input->jump || (_step.isTimed && player.isGrounded() && IsHazardAtFeet()))) jumper.Jump(_bot.Settings().jump, false);
+    _direction = input->move;
+    if (input->climbUp) return true;
+    // A bot's stick is all or nothing, so it walks slowly by letting go.
+    const float pace = Length(input->move);
+    return pace > 0 && (!player.isGrounded() || pace > 0.9F || Length(player.lateralVelocity()) < pace * player.CurrentStats().topSpeed);
+}
+
+/// Like a hasty player, it sets off as soon as a hazard has left its way, and in the end whatever is there.
+bool StepPathUpdater::SeesGap() {
+    constexpr float Radius = 0.7F;
+    const Vec3 lift = Axis::Up * (Radius + 0.1F);
+    Collider* found[1];
+    const bool isBlocked = !Shared<Physics>().OverlapCapsule(BotPosition() + lift, _step.Target() + lift, Radius, found, Hazards()).empty();
+    return (std::exchange(_wasBlocked, isBlocked) && !isBlocked) || Time().Now() >= _patienceEnd;
+}
+
+bool StepPathUpdater::IsHazardAtFeet() const {
+    constexpr float Reach = 1.7F;  // Metres.
+    Collider* found[1];
+    const auto near = Shared<Physics>().OverlapSphere(BotPosition(), Reach, found, Hazards());
+    return !near.empty() && near[0]->GetBounds().max.y < BotPosition().y + 2;
+}
+
+}  // namespace Cragspire::BotSystem
