@@ -1,6 +1,7 @@
 #include "app/scene_registers.h"
 
 #include "app/scopes.h"
+#include "bots/looks/outfit_preset_holder.h"
 #include "core/contracts/prize_view.h"
 #include "core/contracts/rate_us_request.h"
 #include "core/input/mobile_ui.h"
@@ -62,6 +63,7 @@ void RegisterComposition(Registry& registry) {
     registry.Add<InstanceRegister<"_pcui", UI::PCUI>>("PCUIRegister");
     registry.Add<InstanceRegister<"_cameraHolder", PlayerCameraHolder>>("PlayerCameraRegister");
     registry.Add<InstanceRegister<"_playerView", Levels::PlayerView>>("PlayerSceneRegister");
+    registry.Add<InstanceRegister<"_presetHolder", BotSystem::OutfitPresetHolder>>("OutfitPresetHolderRegister");
     registry.Add<InstanceRegister<"_prizeView", Levels::IPrizeView>>("PrizeViewRegister");
     registry.Add<InstanceRegister<"_itemsContainer", Items::ShopItemsContainer>>("ShopItemsRegister");
     registry.Add<InstanceRegister<"_itemsView", CurrencyBuyItemsView, Shop::IItemCurrencyInfo>>("CurrencyInfoRegister");

@@ -5,6 +5,7 @@
 #include "bots/course/course_guide.h"
 #include "bots/jumps/jump_handler.h"
 #include "bots/jumps/zone_link.h"
+#include "bots/looks/bot_outfit.h"
 #include "bots/looks/bot_view.h"
 #include "bots/maniac/maniac.h"
 #include "bots/routes/destination_holders.h"
@@ -33,7 +34,8 @@ void RegisterBots(Registry& registry) {
     registry.AddAll<FrameratePossibleSpawnChecker, LavaPossibleSpawnChecker, LavaPossibleRespawnChecker>();
     registry.AddAll<SpawnerManiacCreatedOption, ManiacTrigger, ManiacAudioTrigger>();
     registry.AddAll<CourseRoute, CourseGuideSpawnerOption>();
-    registry.AddAll<BotNicknameView, AnimationDisabler>();
+    registry.AddAll<BotNicknameView, AnimationDisabler, BotOutfit, OutfitPresetHolder, Character::SoloDress>();
+    registry.AddAll<BotSkinChanger, BotSkinItemSpawner, BotItemWithEventSpawner, SpawnedItemSkinChanger>();
 }
 
 }  // namespace Cragspire

@@ -74,7 +74,7 @@ private:
 /// bots watch SECONDS [BOTS ENTRIES]
 void WatchBots(Call call) {
     constexpr float StuckTime = 30;  // Seconds.
-    const float seconds = call.arguments.Number();
+    const float seconds = call.arguments.Seconds();
     const auto wantedBots = static_cast<int>(call.arguments.NumberOr(0));
     const auto wantedEntries = static_cast<int>(call.arguments.NumberOr(0));
     const Engine::Ref<Bots::BotSpawner> spawner = call.session.GetWorld().Find<Bots::BotSpawner>();
@@ -82,7 +82,7 @@ void WatchBots(Call call) {
     std::vector<BotRecord> records;
     std::map<std::string, int> deaths;
     for (int frames = static_cast<int>(seconds / call.session.FrameTime()); frames > 0; --frames) {
-        call.session.Step();
+        call.session.Frame();
         const Bots::BotSpawner::BotList& bots = spawner->SpawnedBots().Value();
         records.resize(bots.size());
         for (size_t i = 0; i < bots.size(); ++i) records[i].Watch(*bots[i], call.session.FrameTime(), deaths);

@@ -1,5 +1,6 @@
 #include "bots/spawning/spawner_options.h"
 
+#include "bots/looks/bot_outfit.h"
 #include "bots/looks/bot_view.h"
 #include "core/extensions/pool_extensions.h"
 #include "engine/content/fields.h"
@@ -41,6 +42,7 @@ private:
 
 void BotViewOption::Execute(Bot& bot) {
     bot.Object().Get<BotNicknameView>().ChangeNick();
+    bot.Object().GetInChildren<BotOutfit>(Include::Inactive).Dress();
 }
 
 void PlayParticleSpawnerOption::Describe(Fields& fields) {
