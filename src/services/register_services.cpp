@@ -31,7 +31,7 @@ void RegisterServices(Registry& registry) {
     registry.AddAll<Services::ChoicePrompt, Services::HousePitches, Services::HousePitchView, Services::HouseAdCard>();
     registry.AddAll<RateUsHandler, RateUsButton, RateUsEnabler, BaseRateUsMarkCaller>();
     registry.AddAll<OnBuyAnalyticsLevelInfoSender, OnBuyAnalyticsSender, OnBuyLocalAnalyticsSender, OnBuyBonusAnalyticsSender>();
-    registry.AddAll<OnEnableAnalyticsSender, UI::SendAnalyticsButton>();
+    registry.AddAll<OnEnableAnalyticsSender, UI::SendAnalyticsButton, SpeedrunAnalyticsSender, UI::OutfitBoughtLog>();
     registry.AddAll<UI::AdRewardButton, UI::RewardButtonView, UI::RewardTimeView, UI::AdLoadingView, UI::AdCompletePlaySound, RopeBonusWindow, AdBonusDisablerZone>();
     registry.AddAll<Services::ShowAdOnRequest, Services::ShowAdOnClick, Levels::OnAdCameraDisable>();
 }

@@ -1,6 +1,7 @@
 #include "services/analytics/purchase_senders.h"
 
 #include "economy/items/shop_items_container.h"
+#include "economy/outfit_shop/outfit_page_controller.h"
 #include "engine/content/fields.h"
 
 namespace Cragspire::Analytics {
@@ -98,3 +99,18 @@ void OnBuyBonusAnalyticsSender::Send(const std::string& pattern, const std::stri
 }
 
 }  // namespace Cragspire
+
+namespace Cragspire::UI {
+
+void OutfitBoughtLog::Describe(Fields& fields) {
+    PurchaseSender::Describe(fields);
+    fields.Required("_pageController", _pageController);
+}
+
+void OutfitBoughtLog::OnEnable() {
+    for (const Items::OutfitInfo* outfit : _pageController->Outfits()) {
+        if (Items::ShopItem* item = Items::ShopItemsContainer::GetShopItem(outfit->AssociatedItemId())) Watch(*item, WhileEnabled());
+    }
+}
+
+}  // namespace Cragspire::UI

@@ -99,3 +99,21 @@ private:
 };
 
 }  // namespace Cragspire
+
+namespace Cragspire::UI {
+
+class OutfitPageController;
+
+/// Reports the outfits that are bought while their page of the shop is open.
+class OutfitBoughtLog : public Analytics::PurchaseSender {
+public:
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+
+private:
+    void OnBought(const Items::ShopItem& item) override { _analyticsLogger->Log("buy", "item", item.LocalId(), Analytics::Networks::AppStats); }
+
+    Ref<OutfitPageController> _pageController;
+};
+
+}  // namespace Cragspire::UI

@@ -1,6 +1,7 @@
 #include "services/analytics/window_senders.h"
 
 #include "engine/content/fields.h"
+#include "services/rewarded/ad_reward_button.h"
 
 namespace Cragspire::Analytics {
 
@@ -11,6 +12,23 @@ void OnEnableAnalyticsSender::Describe(Fields& fields) {
 }
 
 }  // namespace Cragspire::Analytics
+
+namespace Cragspire {
+
+void SpeedrunAnalyticsSender::Describe(Fields& fields) {
+    fields.Required("_rewardKey", _rewardKey);
+    fields.Required("_normalKey", _normalKey);
+    fields.Required("_adReward", _adReward);
+    fields("_networks", _networks);
+    fields.Inject(_analyticsLogger);
+}
+
+void SpeedrunAnalyticsSender::OnEnable() {
+    _wasRewarded = false;
+    _adReward->OnAdComplete.Subscribe(WhileEnabled(), [this] { _wasRewarded = true; });
+}
+
+}  // namespace Cragspire
 
 namespace Cragspire::UI {
 

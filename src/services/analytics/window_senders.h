@@ -20,6 +20,30 @@ private:
 
 }  // namespace Cragspire::Analytics
 
+namespace Cragspire {
+
+namespace UI {
+class AdRewardButton;
+}
+
+/// Reports, as a speed-run's result closes, whether its rewarded ad was watched.
+class SpeedrunAnalyticsSender : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override { _analyticsLogger->Log(_wasRewarded ? _rewardKey : _normalKey, _networks); }
+
+private:
+    std::string _rewardKey;
+    std::string _normalKey;
+    Ref<UI::AdRewardButton> _adReward;
+    Analytics::Networks _networks = Analytics::Networks::None;
+    Ref<Analytics::IAnalyticsLogger> _analyticsLogger;
+    bool _wasRewarded = false;
+};
+
+}  // namespace Cragspire
+
 namespace Cragspire::UI {
 
 class SendAnalyticsButton : public Component {
