@@ -1,5 +1,6 @@
 #include "tools/drive/player_commands.h"
 
+#include "engine/physics/collider.h"
 #include "tools/drive/commands.h"
 
 namespace Drive {
@@ -28,6 +29,15 @@ void TeleportPlayer(Call call) {
     player->Respawn(position, Engine::AngleAxis(yaw, Engine::Axis::Up));
 }
 
+void KillPlayer(Call call) {
+    const Engine::Ref<Player> player = FindPlayer(call.session);
+    const std::vector<Engine::Collider*> colliders = call.session.GetWorld().FindAll<Engine::Collider>();
+    const auto zone = std::ranges::find_if(colliders, [](const Engine::Collider* collider) { return collider->Object().HasTag("DeadZone"); });
+    if (!player || zone == colliders.end()) throw std::runtime_error("there is no player, or no dead zone");
+    player->Respawn((*zone)->GetBounds().Center(), player->Object().Rotation());
+    call.session.RunUntil([&] { return !player || !player->Object().IsActiveSelf(); }, 1, "death");
+}
+
 }  // namespace
 
 Engine::Json RoundedVector(Engine::Vec3 vector) {
@@ -44,6 +54,7 @@ Player* FindPlayer(Session& session) {
 
 void AddPlayerCommands(CommandTable& table) {
     table.Add("teleport", TeleportPlayer);
+    table.Add("die", KillPlayer);
     table.AddState([](Session& session, Engine::Json& state) {
         const Player* player = FindPlayer(session);
         state.Set("player", player ? DescribePlayer(*player) : Engine::Json());
