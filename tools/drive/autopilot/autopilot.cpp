@@ -1,5 +1,6 @@
 #include "tools/drive/autopilot/autopilot.h"
 
+#include "levels/player/player_view.h"
 #include "tools/drive/autopilot/pilots.h"
 #include "tools/drive/player_commands.h"
 
@@ -24,15 +25,17 @@ Player& HumanPlayer(Session& session) {
     return *player;
 }
 
-bool Autopilot::KnowsLevel(Engine::World& world) { return MakePilot(world, std::nullopt) != nullptr; }
+bool Autopilot::KnowsLevel(Engine::World& world) {
+    return MakePilot(world, std::nullopt) != nullptr;
+}
 
 Autopilot::Autopilot(Session& session, std::optional<int> savePoint)
     : _session(session), _savePoint(savePoint), _controls(session), _player(HumanPlayer(session)) {}
 
 bool Autopilot::Tick() {
     if (!_player) throw std::runtime_error("the level has ended, at " + _where);
-    // A dead player is hidden.
-    const bool isAlive = _player->Object().IsActiveInHierarchy();
+    const auto* view = _player->Object().Find<Cragspire::Levels::PlayerView>();
+    const bool isAlive = !view || !view->IsDead();
     const bool isDone = isAlive && Play(*_player);
     if (!isAlive) Restart();
     _controls.Send();
@@ -50,10 +53,12 @@ bool Autopilot::Play(Player& player) {
 void Autopilot::Restart() {
     if (std::exchange(_pilot, nullptr)) {
         _deaths.push_back(_where);
-        if (std::ranges::count(_deaths, _where) > DeathsAllowedInOnePlace) throw std::runtime_error("it keeps dying at " + _where);
+        if (std::ranges::count(_deaths, _where) > DeathsAllowedInOnePlace)
+            throw std::runtime_error("it keeps dying at " + _where);
     }
     if (!_controls.Tap("/Restart")) _controls.Tap("/Close");
-    WatchProgress("the game-over window after " + (_deaths.empty() ? "an earlier death" : _deaths.back()), RestartPatience);
+    WatchProgress("the game-over window after " + (_deaths.empty() ? "an earlier death" : _deaths.back()),
+                  RestartPatience);
 }
 
 void Autopilot::WatchProgress(std::string where, float patience) {
@@ -61,7 +66,8 @@ void Autopilot::WatchProgress(std::string where, float patience) {
     _where = std::move(where);
     if (_secondsThere < patience) return;
     const Engine::Vec3 at = _player->Object().Position();
-    throw std::runtime_error(fmt::format("stuck at {}; the player is at {:.1f} {:.1f} {:.1f}", _where, at.x, at.y, at.z));
+    throw std::runtime_error(
+        fmt::format("stuck at {}; the player is at {:.1f} {:.1f} {:.1f}", _where, at.x, at.y, at.z));
 }
 
 }  // namespace Drive

@@ -10,12 +10,29 @@ using namespace Engine;
 
 constexpr float StickDeadZone = 0.15F;  ///< As in content/input.json.
 
+struct TouchButton {
+    std::string_view key;
+    std::string_view path;
+    int finger;
+};
+constexpr TouchButton TouchButtons[] = {{"Space", "Controls/Jump", 7}, {"Left Shift", "Controls/Run", 8}};
+
+std::optional<Vec2> ButtonPoint(std::string_view pathEnd) {
+    for (const UiItem& item : InspectUi()) {
+        if (!item.isInteractable || !item.path.ends_with(pathEnd)) continue;
+        if (const std::optional<Vec2> point = TapPoint(*item.object)) return point;
+    }
+    return std::nullopt;
+}
+
 Vec3 CameraAhead() {
     const Camera* camera = Camera::Main();
     return camera ? Normalized(Horizontal(camera->Object().Forward())) : Axis::Forward;
 }
 
-bool Lists(const std::vector<std::string>& keys, const std::string& key) { return std::ranges::find(keys, key) != keys.end(); }
+bool Lists(const std::vector<std::string>& keys, const std::string& key) {
+    return std::ranges::find(keys, key) != keys.end();
+}
 
 }  // namespace
 
@@ -51,25 +68,33 @@ void Controls::LookAlong(Vec3 direction) {
 
 bool Controls::Tap(std::string_view name) {
     if (_release) return true;
-    for (const UiItem& item : InspectUi()) {
-        const std::optional<Vec2> point = item.isInteractable && item.path.ends_with(name) ? TapPoint(*item.object) : std::nullopt;
-        if (!point) continue;
-        _session.Input().Push(PointerEvent{PointerEvent::Phase::Down, _session.PointerId(), *point});
-        _release = PointerEvent{PointerEvent::Phase::Up, _session.PointerId(), *point};
-        _hasJustTapped = true;
-        return true;
-    }
-    return false;
+    const std::optional<Vec2> point = ButtonPoint(name);
+    if (!point) return false;
+    _session.Input().Push(PointerEvent{PointerEvent::Phase::Down, _session.PointerId(), *point});
+    _release = PointerEvent{PointerEvent::Phase::Up, _session.PointerId(), *point};
+    _hasJustTapped = true;
+    return true;
+}
+
+/// The touch layout listens only to its own buttons for what they do.
+void Controls::SendKey(const std::string& key, bool isDown) {
+    const auto* button = std::ranges::find(TouchButtons, key, &TouchButton::key);
+    if (!_session.GetOptions().touch || button == std::end(TouchButtons))
+        return _session.Input().Push(KeyEvent{key, isDown});
+    const std::optional<Vec2> point = ButtonPoint(button->path);
+    if (point || !isDown)
+        _session.Input().Push(PointerEvent{isDown ? PointerEvent::Phase::Down : PointerEvent::Phase::Up, button->finger,
+                                           point.value_or(Vec2(0))});
 }
 
 void Controls::Send() {
     InputState& input = _session.Input();
     input.Push(StickEvent{Engine::Stick::Left, std::exchange(_stick, Vec2(0))});
     for (const std::string& key : _heldKeys) {
-        if (!Lists(_wantedKeys, key)) input.Push(KeyEvent{key, false});
+        if (!Lists(_wantedKeys, key)) SendKey(key, false);
     }
     for (const std::string& key : _wantedKeys) {
-        if (!Lists(_heldKeys, key)) input.Push(KeyEvent{key, true});
+        if (!Lists(_heldKeys, key)) SendKey(key, true);
     }
     _heldKeys = std::exchange(_wantedKeys, {});
     if (!std::exchange(_hasJustTapped, false) && _release) input.Push(*std::exchange(_release, std::nullopt));

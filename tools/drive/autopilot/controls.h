@@ -34,6 +34,8 @@ public:
     void Send();
 
 private:
+    void SendKey(const std::string& key, bool isDown);
+
     Session& _session;
     Engine::Vec2 _stick{0};
     std::vector<std::string> _wantedKeys;

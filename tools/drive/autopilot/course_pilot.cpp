@@ -1,7 +1,7 @@
 #include "core/contracts/game_state.h"
 #include "levels/course/course.h"
-#include "tools/drive/autopilot/pilots.h"
 #include "levels/course/step_runner.h"
+#include "tools/drive/autopilot/pilots.h"
 
 namespace Drive {
 namespace {
@@ -18,6 +18,8 @@ public:
 
     bool Fly(Player& player, Controls& controls) override {
         if (!_savePoint && _level && _level->IsGameEnd()) return true;
+        // The finish of a speed-run takes the player away, and ends no game.
+        if (!player.Object().IsActiveInHierarchy()) return _leg + 1 >= _legs.size();
         if (!std::exchange(_hasBegun, true)) BeginNear(player.position() - Engine::Axis::Up);
         if (_hazards) _hazards->Watch();
         if (_nextHazards) _nextHazards->Watch();
@@ -34,7 +36,8 @@ public:
 
     std::string Where() const override {
         if (_leg >= _legs.size()) return "the end of the course, with no win";
-        return fmt::format("stage {} ({}), step \"{}\"", _leg + 1, _legs[_leg].stage->Object().Name(), Route()[_step].text);
+        return fmt::format("stage {} ({}), step \"{}\"", _leg + 1, _legs[_leg].stage->Object().Name(),
+                           Route()[_step].text);
     }
 
 private:
@@ -47,7 +50,8 @@ private:
         for (size_t leg = 0; leg < _legs.size(); ++leg) {
             const auto& route = _legs[leg].stage->Route();
             for (size_t step = 0; step < route.size(); ++step) {
-                const float distance = Engine::Distance(feet, step == 0 ? _legs[leg].stage->Entry() : route[step - 1].End());
+                const float distance =
+                    Engine::Distance(feet, step == 0 ? _legs[leg].stage->Entry() : route[step - 1].End());
                 if (distance >= least) continue;
                 least = distance;
                 _leg = leg;
