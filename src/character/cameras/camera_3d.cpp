@@ -12,7 +12,7 @@ struct GameplayCameraSwitches {
     float speed = 0;
 };
 
-constexpr float TeleportPitch = 20;     // Degrees.
+constexpr float TeleportPitch = 15;     // Degrees.
 constexpr float FirstPersonPitch = 80;  // Degrees either way.
 /// Look input is already this frame's movement, so scaling it by the real frame time would make the mouse slower
 /// the faster the machine is.
