@@ -13,10 +13,12 @@ namespace {
 
 enum TextureUnit { PictureUnit, ShadowUnit, PatternUnit };
 
-constexpr float SmallestShape = 2;    ///< Pixels of radius; smaller shapes are left out.
-constexpr float SmallestPattern = 14;     ///< Pixels a repeat; finer patterns are drawn as their average colour.
-constexpr float SmallestHalo = 6;        ///< Pixels of radius.
+constexpr float SmallestShape = 2;      ///< Pixels of radius; smaller shapes are left out.
+constexpr float SmallestPattern = 14;   ///< Pixels a repeat; finer patterns are drawn as their average colour.
+constexpr float SmallestHalo = 6;       ///< Pixels of radius.
 constexpr float SmallestCaster = 0.1F;  ///< Metres of radius.
+constexpr float BackdropSize =
+    400;  ///< Metres of radius; a sea or a plain that wide lies behind all else, and is drawn last.
 
 /// The coarsest level of detail at which a shape still looks round.
 int DetailOf(const ShapeRecord& record, float pixelsPerMetre) {
@@ -27,6 +29,12 @@ int DetailOf(const ShapeRecord& record, float pixelsPerMetre) {
     }
     const float radius = std::max(shape.halfSize.x, shape.halfSize.z) * pixelsPerMetre;
     return radius > 55 ? 0 : radius > 17 ? 1 : radius > 6 ? 2 : 3;
+}
+
+/// Exact for an upright shape, so that a wide floor far below pays for no shadows.
+float TopOf(const ShapeInstance& shape) {
+    const bool isUpright = std::abs(shape.rotation.x) + std::abs(shape.rotation.z) < 1e-4F;
+    return shape.position.y + (isUpright ? shape.halfSize.y : Length(shape.halfSize));
 }
 
 bool HasPattern(const ShapeInstance& shape) {
@@ -42,7 +50,8 @@ ShapePass::ShapePass(TextureCache& textures, RenderStats& stats)
       _halo({FrameShader, ShapeShaders::Inputs, ShapeShaders::HaloVertex}, {FrameShader, ShapeShaders::HaloFragment}) {
     for (int features = 0; features < (Textured | Patterned); ++features) {
         const std::string switches = fmt::format(
-            "#define SHADOW_MAP_SIDE {}.0\n{}{}{}{}", ShadowMap::Side(), Gl::IsSoftwareDriver() ? "" : "#define SOFT_SHADOWS\n", features & Shadowed ? "#define SHADOWED\n" : "",
+            "#define SHADOW_MAP_SIDE {}.0\n{}{}{}{}", ShadowMap::Side(),
+            Gl::IsSoftwareDriver() ? "" : "#define SOFT_SHADOWS\n", features & Shadowed ? "#define SHADOWED\n" : "",
             features & Patterned ? "#define PATTERNED\n" : "", features & Textured ? "#define TEXTURED\n" : "");
         using namespace ShapeShaders;
         const Gl::Program& program = _surfaces[features].emplace(
@@ -85,10 +94,9 @@ void ShapePass::Gather(std::span<const Vec4> bounds, std::span<const ShapeRecord
         if (!inView || sphere.w * view.focalLength < SmallestShape * distance) continue;
 
         const float pixelsPerMetre = view.focalLength / std::max(distance - sphere.w * 0.7F, 1.0F);
-        Enqueue(
-            i, distance, pixelsPerMetre,
-            Distance(Vec3(sphere), shadows.center) < ShadowArea::Radius + sphere.w &&
-                record.instance.position.y + Length(record.instance.halfSize) > shadows.center.y - ShadowArea::Radius);
+        Enqueue(i, distance, pixelsPerMetre,
+                Distance(Vec3(sphere), shadows.center) < ShadowArea::Radius + sphere.w &&
+                    TopOf(record.instance) > shadows.center.y - ShadowArea::Radius);
     }
 }
 
@@ -112,6 +120,7 @@ void ShapePass::Enqueue(uint32_t index, float distance, float pixelsPerMetre, bo
     } else {
         // Shadowed shapes are the near ones: drawn first, they spare the pixels behind them.
         entry.order = uint64_t{shadowed ? 0U : 1U} << 63 | uint64_t{entry.Batch()} << 32 | nearFirst;
+        if (record.instance.halfSize.x > BackdropSize) entry.order = UINT64_MAX;
         _opaque.push_back(entry);
     }
 
