@@ -14,6 +14,7 @@ void AddPlayerCommands(CommandTable& table);
 void AddStateCommands(CommandTable& table);
 void AddPictureCommands(CommandTable& table);
 void AddLevelCommands(CommandTable& table);
+void AddOutfitIconCommands(CommandTable& table);
 void AddCourseCommands(CommandTable& table);
 void AddBotCommands(CommandTable& table);
 
@@ -29,6 +30,7 @@ inline void AddAllCommands(CommandTable& table) {
     AddStateCommands(table);
     AddPictureCommands(table);
     AddLevelCommands(table);
+    AddOutfitIconCommands(table);
     AddCourseCommands(table);
 }
 

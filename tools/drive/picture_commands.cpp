@@ -1,3 +1,5 @@
+#include "tools/drive/picture_commands.h"
+
 #include <unistd.h>
 
 #include <chrono>
@@ -8,7 +10,6 @@
 #include "engine/base/finally.h"
 #include "engine/platform/app_window.h"
 #include "engine/render/cameras/camera.h"
-#include "engine/render/renderer.h"
 #include "tools/drive/allocation_counter.h"
 #include "tools/drive/commands.h"
 
@@ -34,14 +35,6 @@ private:
     Engine::AppWindow _window;
     Engine::Renderer _renderer;
 };
-
-/// Sets the graphics up at the first call of a launch, so that scripts that draw nothing need none.
-Engine::Renderer& DrawFrame(Session& session) {
-    Engine::World& world = session.GetWorld();
-    auto* picture = world.FindShared<OffscreenPicture>();
-    if (!picture) picture = &world.Provide(std::make_shared<OffscreenPicture>(session.GetOptions()));
-    return picture->Draw(world);
-}
 
 /// The camera that `view` places. It is active only while a shot is drawn, so the game never sees it.
 struct ShotCamera {
@@ -72,7 +65,9 @@ void TakeShot(Call call) {
     std::filesystem::create_directories(file.parent_path());
     Engine::SceneObject* camera = call.session.GetWorld().Shared<ShotCamera>().object.Get();
     if (camera) camera->SetActive(true);
-    const Engine::Finally hideCamera([camera] { if (camera) camera->SetActive(false); });
+    const Engine::Finally hideCamera([camera] {
+        if (camera) camera->SetActive(false);
+    });
     DrawFrame(call.session).SavePng(file);
 }
 
@@ -131,6 +126,13 @@ void Measure(const CommandTable& table, Call call) {
 }
 
 }  // namespace
+
+Engine::Renderer& DrawFrame(Session& session) {
+    Engine::World& world = session.GetWorld();
+    auto* picture = world.FindShared<OffscreenPicture>();
+    if (!picture) picture = &world.Provide(std::make_shared<OffscreenPicture>(session.GetOptions()));
+    return picture->Draw(world);
+}
 
 void AddPictureCommands(CommandTable& table) {
     table.Add("view", SetView);

@@ -22,8 +22,7 @@ constexpr double ShaderTimePeriod = 7200;
 }  // namespace
 
 struct Renderer::Passes {
-    explicit Passes(Output output)
-        : output(output) {}
+    explicit Passes(Output output) : output(output) {}
 
     GLuint Screen() const { return output == Output::Window ? 0 : offscreen.Id(); }
     void Resize(glm::ivec2 newSize);
@@ -116,6 +115,15 @@ Bitmap Renderer::ReadFrame() {
         glReadPixels(0, size.y - 1 - y, size.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, &frame.At(0, y));
     for (Rgba8& pixel : frame.pixels) pixel.a = 255;
     return frame;
+}
+
+Bitmap Renderer::ReadPicture(const std::string& id) {
+    const Gl::Texture* texture = _passes->textures.FindTarget(id);
+    if (!texture) throw std::runtime_error("no camera has drawn into " + id);
+    Bitmap picture(texture->Size());
+    Gl::DrawInto(_passes->cameraFramebuffer, *texture);
+    glReadPixels(0, 0, picture.size.x, picture.size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    return picture;
 }
 
 void Renderer::SavePng(const std::string& path) {

@@ -32,7 +32,9 @@ public:
     void Finish();
     /// The frame last drawn, which must not have been swapped yet.
     Bitmap ReadFrame();
-    /// Writes that frame. Throws `std::runtime_error` on failure.
+    /// What a camera last drew into the picture `id`, its colours multiplied by alpha. Throws when none has.
+    Bitmap ReadPicture(const std::string& id);
+    /// Writes the frame last drawn. Throws `std::runtime_error` on failure.
     void SavePng(const std::string& path);
     /// Of the frame last drawn.
     RenderStats Stats() const;
