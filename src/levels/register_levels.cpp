@@ -1,6 +1,7 @@
 #include "levels/register_levels.h"
 
 #include "engine/content/registry.h"
+#include "levels/checkpoint/in_game_shop_caller.h"
 #include "levels/checkpoint/level_init.h"
 #include "levels/checkpoint/prize_chest.h"
 #include "levels/checkpoint/raising_lava.h"
@@ -34,16 +35,20 @@ void RegisterPlay(Registry& registry) {
     using namespace Levels;
     registry.AddAll<StartManager, SceneResourceLoader, LightmapRestorer>();
     registry.AddAll<CameraAnimation::CameraAnimator, LevelPresent, UI::Levels::LinesAnimation>();
-    registry.AddAll<PlayerView, DeadZoneTriggerHandler, DestroyOnDeadZone, DeadZoneToLayer, CameraSpeedSetter, LegacyCameraInput>();
-    registry.AddAll<GameInitiations::Level::LevelInit, Prize_Chest, RaisingLava>();
-    registry.AddAll<Coin, SoloCoin, CoinParticleDetector, Hurdleland::SavePoint, SavePos, SavePointsHolder, SpawnPointHolder>();
+    registry.AddAll<PlayerView, DeadZoneTriggerHandler, DestroyOnDeadZone, DeadZoneToLayer, CameraSpeedSetter,
+                    LegacyCameraInput>();
+    registry.AddAll<GameInitiations::Level::LevelInit, InGameShopCaller, Prize_Chest, RaisingLava>();
+    registry.AddAll<Coin, SoloCoin, CoinParticleDetector, Hurdleland::SavePoint, SavePos, SavePointsHolder,
+                    SpawnPointHolder>();
     registry.AddAll<SpeedrunStart, SpeedrunTimer, DisableOnSpeedrun, EnableOnSpeedrun, EndSpeedrunMode, ChooseLevel>();
-    registry.AddAll<FrameSetting, EnablerEditor, CoinAnimator, AnimationTag, LevelCallSetter, CleanupClimbup, BallReset>();
+    registry
+        .AddAll<FrameSetting, EnablerEditor, CoinAnimator, AnimationTag, LevelCallSetter, CleanupClimbup, BallReset>();
 }
 
 void RegisterLevelInterface(Registry& registry) {
     using namespace UI::Levels;
-    registry.AddAll<Levels::PauseController, Levels::PauseWindow, GameOverWindow, ManiacGameOverWindow, WinWindow, EndWindow>();
+    registry.AddAll<Levels::PauseController, Levels::PauseWindow, GameOverWindow, ManiacGameOverWindow, WinWindow,
+                    EndWindow>();
     registry.AddAll<UI::HideInterface, DisableUIOnEnable, MOSSGATE::StrideKit::Fader, MOSSGATE::StrideKit::Flash>();
 }
 
@@ -51,9 +56,14 @@ void RegisterLevelChoice(Registry& registry) {
     using namespace Tools;
     using namespace UI::Levels;
     registry.AddAll<ChooseLevelWindowBuilder, LevelInfoView, SelectedLevelView>();
-    registry.AddAll<ButtonLevelProgressEnabler, ButtonLevelProgressEnablerLevelInfoInit, LevelProgressTextView, LevelProgressTextViewLevelInfoInit, ButtonResetLevelProgress, ButtonResetLevelProgressLevelInfoInit>();
-    registry.AddAll<AccessEnabler, CanContinueChecker, EnableIfAlwaysAvailable, ProgressZoneOption, SpriteOption, UI::LocalizeRichTextLevelInfoInit, UI::SendAnalyticsButtonLevelInfoInit, SceneLoader::ButtonSceneLoaderLevelInfoInit, Services::AbTestLevelInfo>();
-    registry.AddAll<UI::OnBuySoundPlayerLevelInfoInit, Services::BuyButtonLevelInfoInit, Services::ItemPriceTextViewLevelInfoInit, Services::ShopItemEnablerLevelInfoInit>();
+    registry
+        .AddAll<ButtonLevelProgressEnabler, ButtonLevelProgressEnablerLevelInfoInit, LevelProgressTextView,
+                LevelProgressTextViewLevelInfoInit, ButtonResetLevelProgress, ButtonResetLevelProgressLevelInfoInit>();
+    registry.AddAll<AccessEnabler, CanContinueChecker, EnableIfAlwaysAvailable, ProgressZoneOption, SpriteOption,
+                    UI::LocalizeRichTextLevelInfoInit, UI::SendAnalyticsButtonLevelInfoInit,
+                    SceneLoader::ButtonSceneLoaderLevelInfoInit, Services::AbTestLevelInfo>();
+    registry.AddAll<UI::OnBuySoundPlayerLevelInfoInit, Services::BuyButtonLevelInfoInit,
+                    Services::ItemPriceTextViewLevelInfoInit, Services::ShopItemEnablerLevelInfoInit>();
 }
 
 }  // namespace

@@ -37,10 +37,12 @@ void PlatformEnabler::OnCreate() {
 
 void MobileEnabler::Describe(Fields& fields) {
     fields("_mobileTransforms", _mobileTransforms);
+    fields("_desktopTransforms", _desktopTransforms);
 }
 
 void MobileEnabler::OnCreate() {
     SetAllActive(_mobileTransforms, !Hurdleland::Platform::PlatformInfo::IsPC());
+    SetAllActive(_desktopTransforms, Hurdleland::Platform::PlatformInfo::IsPC());
 }
 
 }  // namespace Cragspire::Platform

@@ -61,6 +61,7 @@ public:
 
 private:
     std::vector<Ref<SceneObject>> _mobileTransforms;
+    std::vector<Ref<SceneObject>> _desktopTransforms;  ///< The other way round.
 };
 
 /// Marks a banner that a web build would drop; no other build has anything to do.
