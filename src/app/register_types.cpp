@@ -9,6 +9,7 @@
 #include "levels/course/register_course.h"
 #include "levels/register_levels.h"
 #include "services/register_services.h"
+#include "special_levels/register_special_levels.h"
 
 namespace Cragspire {
 
@@ -18,6 +19,7 @@ Engine::Registry AllTypes() {
     RegisterCore(registry);
     RegisterCharacter(registry);
     RegisterBots(registry);
+    RegisterSpecialLevels(registry);
     RegisterEconomy(registry);
     RegisterServices(registry);
     RegisterComposition(registry);

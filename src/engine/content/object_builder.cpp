@@ -10,11 +10,14 @@ namespace {
 
 constexpr int MaxTemplateDepth = 32;
 
-std::string DefaultObjectName(std::string_view templateId) { return std::string(templateId.substr(templateId.rfind('/') + 1)); }
+std::string DefaultObjectName(std::string_view templateId) {
+    return std::string(templateId.substr(templateId.rfind('/') + 1));
+}
 
 /// Keys that steer the building and say nothing of the object itself.
 bool IsBuildKey(std::string_view key) {
-    static constexpr std::string_view Keys[] = {"template", "with", "params", "palette", "children", "set", "repeat", "as", "if"};
+    static constexpr std::string_view Keys[] = {"template", "with",   "params", "palette", "children",
+                                                "set",      "repeat", "as",     "if"};
     return std::ranges::find(Keys, key) != std::end(Keys);
 }
 
@@ -52,7 +55,8 @@ std::unique_ptr<SceneObject> ObjectBuilder::Build(const std::string& file, std::
     return root;
 }
 
-void ObjectBuilder::ApplyFile(SceneObject& object, const std::string& file, const Scope& outer, const std::optional<Node>& arguments) {
+void ObjectBuilder::ApplyFile(SceneObject& object, const std::string& file, const Scope& outer,
+                              const std::optional<Node>& arguments) {
     const Node source = _content.Open(file);
     Scope& scope = _scopes.emplace_back(Scope{source.GetScope().document, &outer, &object});
     const Node root(source.Raw(), scope);
@@ -64,7 +68,8 @@ void ObjectBuilder::ApplyFile(SceneObject& object, const std::string& file, cons
     if (const std::optional<Node> defaults = root.Find("params")) scope.Declare(defaults->Raw(), scope);
     if (arguments) {
         for (size_t i = 0; i < arguments->Size(); ++i) {
-            if (!scope.FindParameter(arguments->KeyAt(i))) arguments->Fail(fmt::format("{} has no parameter \"{}\"", file, arguments->KeyAt(i)));
+            if (!scope.FindParameter(arguments->KeyAt(i)))
+                arguments->Fail(fmt::format("{} has no parameter \"{}\"", file, arguments->KeyAt(i)));
         }
         scope.Declare(arguments->Raw(), arguments->GetScope());
     }
@@ -84,7 +89,9 @@ void ObjectBuilder::Apply(SceneObject& object, const Node& node) {
     for (size_t i = 0; i < node.Size(); ++i) {
         const std::string_view key = node.KeyAt(i);
         if (IsBuildKey(key)) continue;
-        if (_content.Types().Find(key.substr(0, key.find('#')))) {
+        if (key.starts_with('$')) {
+            PlanComponent(object, TypeFromParameter(key.substr(1), node[i]), node[i]);
+        } else if (_content.Types().Find(key.substr(0, key.find('#')))) {
             PlanComponent(object, key, node[i]);
         } else {
             ApplyProperty(object, key, node[i]);
@@ -92,6 +99,15 @@ void ObjectBuilder::Apply(SceneObject& object, const Node& node) {
     }
     if (const std::optional<Node> children = node.Find("children")) AddChildren(object, *children);
     if (const std::optional<Node> overrides = node.Find("set")) ApplyOverrides(object, *overrides);
+}
+
+std::string ObjectBuilder::TypeFromParameter(std::string_view name, const Node& fields) const {
+    const Scope::Parameter* parameter = fields.GetScope().FindParameter(name);
+    if (!parameter || !parameter->value) fields.Fail(fmt::format("there is no parameter \"{}\"", name));
+    const Node type(*parameter->value, *parameter->writer);
+    if (!_content.Types().Find(type.AsString()))
+        type.Fail(fmt::format("unknown component type \"{}\"", type.AsString()));
+    return type.AsString();
 }
 
 void ObjectBuilder::ApplyTemplate(SceneObject& object, const Node& node, const Node& id) {
@@ -118,7 +134,8 @@ void ObjectBuilder::ApplyProperty(SceneObject& object, std::string_view key, con
         object.SetStatic(value.AsBool());
     } else if (key == "tag") {
         object.SetTag(value.AsString());
-        if (!_content.IsTag(object.Tag())) value.Fail(fmt::format("there is no tag \"{}\" in project.json", object.Tag()));
+        if (!_content.IsTag(object.Tag()))
+            value.Fail(fmt::format("there is no tag \"{}\" in project.json", object.Tag()));
     } else if (key == "layer") {
         const std::optional<int> layer = _content.FindLayer(value.AsString());
         if (!layer) value.Fail(fmt::format("there is no layer \"{}\" in project.json", value.AsString()));
@@ -131,7 +148,8 @@ void ObjectBuilder::ApplyProperty(SceneObject& object, std::string_view key, con
 void ObjectBuilder::ApplyOverrides(SceneObject& object, const Node& overrides) {
     for (size_t i = 0; i < overrides.Size(); ++i) {
         SceneObject* target = object.FindChild(overrides.KeyAt(i));
-        if (!target || target == &object || !target->IsBelow(object)) overrides[i].Fail(fmt::format("there is no child \"{}\"", overrides.KeyAt(i)));
+        if (!target || target == &object || !target->IsBelow(object))
+            overrides[i].Fail(fmt::format("there is no child \"{}\"", overrides.KeyAt(i)));
         if (overrides[i].IsNull()) {
             target->Detach();
         } else {
@@ -148,7 +166,8 @@ void ObjectBuilder::PlanComponent(SceneObject& object, std::string_view key, con
     }
     if (!values.IsObject()) values.Fail("expected the component's fields in an object");
     const auto planned = std::ranges::find(plan, key, &PlannedComponent::key);
-    (planned != plan.end() ? *planned : plan.emplace_back(PlannedComponent{key})).layers.push_back(values.WithOwner(&object));
+    (planned != plan.end() ? *planned : plan.emplace_back(PlannedComponent{std::string(key)}))
+        .layers.push_back(values.WithOwner(&object));
 }
 
 /// A list may hold lists and nulls, so that a parameter can stand for any number of children.
@@ -165,14 +184,16 @@ void ObjectBuilder::AddChildren(SceneObject& parent, const Node& node) {
     if (counterName && !counterName->IsString()) node.Fail("\"as\" names the counter");
     const Scope& outer = node.GetScope();
     for (int i = 0, count = repeat->AsInt(); i < count; ++i) {
-        const Scope::Parameter counter{counterName ? std::string_view(counterName->AsString()) : "i", nullptr, nullptr, static_cast<double>(i)};
+        const Scope::Parameter counter{counterName ? std::string_view(counterName->AsString()) : "i", nullptr, nullptr,
+                                       static_cast<double>(i)};
         AddChild(parent, Node(node.Raw(), _scopes.emplace_back(Scope{outer.document, &outer, outer.root, {counter}})));
     }
 }
 
 void ObjectBuilder::AddChild(SceneObject& parent, const Node& node) {
     const std::optional<Node> condition = node.Find("if");
-    if (condition && (condition->IsNull() || ((condition->IsBool() || condition->IsNumber()) && !condition->AsBool()))) return;
+    if (condition && (condition->IsNull() || ((condition->IsBool() || condition->IsNumber()) && !condition->AsBool())))
+        return;
 
     SceneObject& child = parent.Adopt(std::make_unique<SceneObject>(""));
     _plans.erase(&child);  // A removed object may have had this address.
@@ -184,7 +205,8 @@ void ObjectBuilder::CreateComponents(SceneObject& object) {
     for (const PlannedComponent& planned : _plans[&object]) {
         const Registry::Entry& type = *_content.Types().Find(planned.key.substr(0, planned.key.find('#')));
         if (!type.component) planned.layers.back().Fail(fmt::format("{} is no component", planned.key));
-        object.Attach(std::unique_ptr<Component>(static_cast<Component*>(type.create().release())), *type.component, std::string(planned.key));
+        object.Attach(std::unique_ptr<Component>(static_cast<Component*>(type.create().release())), *type.component,
+                      planned.key);
     }
     for (const auto& child : object.Children()) CreateComponents(*child);
 }

@@ -18,15 +18,17 @@ public:
 
 private:
     struct PlannedComponent {
-        std::string_view key;
+        std::string key;
         std::vector<Node> layers;  ///< The innermost template's values first.
     };
 
     explicit ObjectBuilder(Content& content) : _content(content) {}
 
     std::unique_ptr<SceneObject> Build(const std::string& file, std::string_view id);
-    void ApplyFile(SceneObject& object, const std::string& file, const Scope& outer, const std::optional<Node>& arguments);
+    void ApplyFile(SceneObject& object, const std::string& file, const Scope& outer,
+                   const std::optional<Node>& arguments);
     void Apply(SceneObject& object, const Node& node);
+    std::string TypeFromParameter(std::string_view name, const Node& fields) const;
     void ApplyTemplate(SceneObject& object, const Node& node, const Node& id);
     void ApplyProperty(SceneObject& object, std::string_view key, const Node& value);
     void ApplyOverrides(SceneObject& object, const Node& overrides);

@@ -4,28 +4,19 @@
 
 #include "character/cameras/camera_3d.h"
 #include "core/settings/sound_holder.h"
-#include "core/transitions/transition_manager.h"
-#include "economy/items/shop_items_container.h"
 #include "engine/content/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "levels/hud/progress_text_view.h"
 #include "levels/intro/lines_animation.h"
 #include "levels/player/controls.h"
 #include "levels/player/player_view.h"
 #include "levels/save_points/coin.h"
+#include "levels/start/manager_steps.h"
 #include "services/ads/banner_view.h"
 #include "services/interstitials/show_ad_on_request.h"
 
 namespace GameInitiations::Level {
-namespace {
-
-Items::ShopItem* FindWinItem(const std::string& id) {
-    Items::ShopItem* item = Items::ShopItemsContainer::GetShopItem(id);
-    if (!item && !id.empty()) Log::Error("The win item \"{}\" is not in the catalogue", id);
-    return item;
-}
-
-}  // namespace
 
 void LevelInit::Describe(Fields& fields) {
     fields("_standardWinItemId", _standardWinItemId);
@@ -82,8 +73,8 @@ void LevelInit::Construct(Save::ISaveLoad& saveLoad) {
     if (PointsOnLvl <= 0) PointsOnLvl = std::max(static_cast<int>(oPoints.size()) - 1, 1);
 
     _windowRequest->Init();
-    _standardWinItem = FindWinItem(_standardWinItemId);
-    _rewardWinItem = FindWinItem(_rewardWinItemId);
+    _standardWinItem = Levels::FindWinItem(_standardWinItemId);
+    _rewardWinItem = Levels::FindWinItem(_rewardWinItemId);
     EnableInterface(false);
     _playerInput->Gameplay.Disable();
     Camera3D::SetCameraEnabled(false);
@@ -97,7 +88,8 @@ void LevelInit::CollectSavePoints() {
     oPoints = {startPoint};
     for (const Coin* coin : coins) {
         if (std::cmp_not_equal(coin->Index(), oPoints.size())) {
-            return Log::Error("{} is save point {}, where {} should come next", coin->Object().Path(), coin->Index(), oPoints.size());
+            return Log::Error("{} is save point {}, where {} should come next", coin->Object().Path(), coin->Index(),
+                              oPoints.size());
         }
         oPoints.emplace_back(coin->Object());
     }
@@ -116,24 +108,21 @@ void LevelInit::MoveToLevelPoint(bool firstStart) {
 Task<> LevelInit::Init() {
     if (!_playerPC) co_return;
     co_await NextFrame();
-    const auto preload = [this](const std::string& id) { return _windowRequest->Preload(this, {id}); };
-    co_await WhenAll(preload(_pauseWindow), preload(_gameOverWindow), preload(_winWindow), preload(_endWindow));
+    co_await Levels::PreloadTogether(*_windowRequest, this, {_pauseWindow, _gameOverWindow, _winWindow, _endWindow});
 
     Levels::FollowCameraSpeedSetting(this, *_saveLoad);
     ShowProgress();
     if (StandartObjects) StandartObjects->SetActive(true);
     LogStart();
     BeginPlay();
-
-    co_await Delay(0.5F);
-    const auto transitions = SceneLoader::TransitionManager::Instance();
-    if (transitions && transitions->IsActive()) transitions->Finish();
+    co_await Levels::LiftTransition();
 }
 
 void LevelInit::LogStart() const {
     using enum Analytics::Networks;
     for (int number = 1; number <= 4; ++number) {
-        if (World::Current().SceneName() == fmt::format("lvl{}", number)) _logger->Log(fmt::format("level{}_start", number), AppStats | CloudAnalytics);
+        if (World::Current().SceneName() == fmt::format("lvl{}", number))
+            _logger->Log(fmt::format("level{}_start", number), AppStats | CloudAnalytics);
     }
     _logger->Log("level_start", CloudAnalytics);
 }
@@ -164,8 +153,7 @@ void LevelInit::ShowProgress() {
     const int reached = _progress.Reached();
     if (std::exchange(_shownPoint, reached) == reached) return;
     if (reached == PointsOnLvl) _isBonusDisabled = true;
-    if (pointsCount) pointsCount->Format("{}/{} ({}%)", reached, PointsOnLvl, Levels::PercentOf(reached, PointsOnLvl));
-    if (imgFillCounter) imgFillCounter->SetFill(static_cast<float>(reached) / static_cast<float>(PointsOnLvl));
+    Levels::ShowProgress(pointsCount.Get(), imgFillCounter.Get(), reached, PointsOnLvl);
 }
 
 void LevelInit::EnableInterface(bool isActive) {
@@ -190,6 +178,8 @@ void LevelInit::OnDestroy() {
     EnableInterface(false);
 }
 
-SceneObject& LevelInit::PlayerObject() const { return _playerPC->Object(); }
+SceneObject& LevelInit::PlayerObject() const {
+    return _playerPC->Object();
+}
 
 }  // namespace GameInitiations::Level

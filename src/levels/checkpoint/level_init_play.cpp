@@ -9,12 +9,15 @@
 #include "levels/main_menu.h"
 #include "levels/player/controls.h"
 #include "levels/player/player_view.h"
+#include "levels/start/manager_steps.h"
 #include "services/ads/banner_view.h"
 
 namespace GameInitiations::Level {
 namespace {
 
-bool AlwaysLeavesWithAd() { return World::Current().SceneName() == "lvl3"; }
+bool AlwaysLeavesWithAd() {
+    return World::Current().SceneName() == "lvl3";
+}
 
 }  // namespace
 
@@ -28,7 +31,9 @@ void LevelInit::SetScreenFree(bool isFree) {
     EnableInterface(isFree);
 }
 
-void LevelInit::ScreenOnPause() { SetScreenFree(false); }
+void LevelInit::ScreenOnPause() {
+    SetScreenFree(false);
+}
 
 void LevelInit::ScreenOutPause() {
     Guarded([this] { SetScreenFree(true); });
@@ -38,7 +43,9 @@ void LevelInit::SetBanner(bool isShown) const {
     if (BannerView) BannerView->Enable(isShown);
 }
 
-void LevelInit::CaptureInput(bool isCaptured) { isCaptured ? ScreenOnPause() : ScreenOutPause(); }
+void LevelInit::CaptureInput(bool isCaptured) {
+    isCaptured ? ScreenOnPause() : ScreenOutPause();
+}
 
 void LevelInit::DisablePlayerInput() {
     IsReadyToPause = false;
@@ -113,7 +120,9 @@ void LevelInit::Restart() {
     OnRestarted.Raise();
 }
 
-void LevelInit::SpawnOnLastPoint() { _playerPC->Respawn(oPoints.back()->Position(), oPoints.back()->Rotation()); }
+void LevelInit::SpawnOnLastPoint() {
+    _playerPC->Respawn(oPoints.back()->Position(), oPoints.back()->Rotation());
+}
 
 void LevelInit::Teleport(int pos) {
     if (pos < 1 || std::cmp_greater(pos, oPoints.size())) return;
@@ -143,11 +152,7 @@ void LevelInit::GetPrize() {
 
 void LevelInit::Win(bool isReward) {
     if (std::exchange(_isPrizeClaimed, true)) return;
-    if (Items::ShopItem* item = isReward ? _rewardWinItem : _standardWinItem) {
-        item->Buy(false);
-    } else {
-        Log::Error("The level {} has no win item to grant", World::Current().SceneName());
-    }
+    Levels::GrantWinItem(isReward ? _rewardWinItem : _standardWinItem);
     _windowRequest->OpenWindow(_endWindow, WindowType::Single);
 }
 
@@ -161,7 +166,9 @@ void LevelInit::StayOnLevel() {
     Camera3D::SetCameraEnabled(true);
 }
 
-bool LevelInit::NeedToShowAd() const { return _adOnRequest || _needToShowAd || AlwaysLeavesWithAd(); }
+bool LevelInit::NeedToShowAd() const {
+    return _adOnRequest || _needToShowAd || AlwaysLeavesWithAd();
+}
 
 void LevelInit::_btnToMenu() {
     Log::Info("ToMenu");
@@ -195,7 +202,9 @@ Task<> LevelInit::SkipMove(int point) {
 
     PlayerObject().SetActive(false);  // A living body would fall, and could die on the way.
     const Pose end = PoseOf(point).WorldPose();
-    co_await PlayerObject().GetInChildren<CharacterMovement::MoveToPoint>(Include::Inactive).DoMove(PlayerObject().Position(), end.position, end.rotation, {CameraPC->Object()});
+    co_await PlayerObject()
+        .GetInChildren<CharacterMovement::MoveToPoint>(Include::Inactive)
+        .DoMove(PlayerObject().Position(), end.position, end.rotation, {CameraPC->Object()});
     ResumePlay();
     _playerPC->Respawn(end.position, end.rotation);
 }

@@ -1,0 +1,13 @@
+#include "special_levels/register_special_levels.h"
+
+#include "engine/content/registry.h"
+#include "levels/hud/progress_text_view.h"
+#include "special_levels/common/timer.h"
+
+namespace Cragspire {
+
+void RegisterSpecialLevels(Registry& registry) {
+    registry.AddAll<Levels::DontMove::Timer, Levels::ProgressTextView>();
+}
+
+}  // namespace Cragspire
