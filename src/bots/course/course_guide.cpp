@@ -31,12 +31,15 @@ void CourseGuide::Tick() {
 
 void CourseGuide::BeginStep(TargetPoint& marker) {
     _marker = marker;
+    _hasLanded = false;
+    const bool wasPlain = _step && _step->isPlain;
     _step = marker.Object().Find<CourseStep>();
     _giveUpTime = Time().Now() + StepPatience;
     BotPathUpdaterStateMachine& pathStates = _bot->PathStates();
     if (_step && !_step->isPlain) {
         pathStates.EnterIn<CustomPathState>();
         _stepUpdater->Init(_step->step);
+        if (wasPlain) _stepUpdater->LandFirst();
         _bot->InitPathUpdater(_stepUpdater);
     } else if (!pathStates.IsIn<AstarState>()) {
         pathStates.EnterIn<AstarState>();
@@ -48,7 +51,8 @@ bool CourseGuide::NeedsJump(const Player& player) {
     constexpr float CrawlingSpeed = 0.7F;    // Metres a second.
     const bool isBlocked = player.isGrounded() && player.positionDelta() < CrawlingSpeed * Time().Delta();
     _secondsBlocked = isBlocked ? _secondsBlocked + Time().Delta() : 0;
-    return player.isGrounded() ? _secondsBlocked > BlockedPatience : IsFallingShort(player);
+    _hasLanded |= player.isGrounded();
+    return player.isGrounded() ? _secondsBlocked > BlockedPatience : _hasLanded && IsFallingShort(player);
 }
 
 /// It is about to sink below the floor that it aims for, and that is not under it.

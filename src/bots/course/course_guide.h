@@ -30,6 +30,7 @@ private:
     Ref<CourseStep> _step;
     double _giveUpTime = 0;
     float _secondsBlocked = 0;
+    bool _hasLanded = false;  ///< Since the step began, which may be while the jump before it is still ending.
 };
 
 class CourseGuideSpawnerOption final : public ISpawnerOption {

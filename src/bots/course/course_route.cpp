@@ -91,6 +91,9 @@ bool CourseRoute::TryLayPlainWay(const RouteStep& step, Vec3 from) {
     if (!IsWalkable(from) || !IsWalkable(step.End())) return false;
     const std::optional<Levels::Crossing> crossing = step.action == RouteAction::Walk ? std::nullopt : Levels::FindCrossing(from, step.End());
     if (!crossing) return true;
+    // A longer one is several obstacles with floor between them, from where a search would lead back to the first.
+    const float longestJump = step.action == RouteAction::Double ? 9 : 5.5F;  // Metres.
+    if (Length(Horizontal(crossing->landing - crossing->takeOff)) > longestJump) return false;
     if (!IsWalkable(crossing->takeOff) || !IsWalkable(crossing->landing)) return false;
     AddJump(step, *crossing);
     return true;

@@ -16,15 +16,16 @@ void StepPathUpdater::Init(const Levels::RouteStep& step) {
     _step = step;
     _runner.reset();
     _isWaitingForGap = step.isTimed;
-    _wasBlocked = false;
+    _wasBlocked = _isLanding = false;
     _patienceEnd = Time().Now() + Rng().Range(PatienceRange);
 }
 
 bool StepPathUpdater::CanMove() {
-    _isWaitingForGap = _isWaitingForGap && !SeesGap();
-    if (_isWaitingForGap) return false;
-
     auto& player = _bot.Get<Player>();
+    _isLanding = _isLanding && !player.isGrounded();
+    _isWaitingForGap = _isWaitingForGap && !SeesGap();
+    if (_isLanding || _isWaitingForGap) return false;
+
     // The runner compares each frame with the one before, so it starts afresh after the bot has idled.
     if (std::exchange(_lastFrame, Time().Frame()) != Time().Frame() - 1 || !_runner) _runner.emplace(_step, player);
     const std::optional<Levels::StepInput> input = _runner->Tick();
@@ -33,7 +34,7 @@ bool StepPathUpdater::CanMove() {
         return false;
     }
     auto& jumper = _bot.Get<JumpHandler>();
-    if (!jumper.IsAboutToJump() && (input->jump || (_step.isTimed && player.isGrounded() && IsHazardAtFeet()))) jumper.Jump(_bot.Settings().jump, false);
+    if (!jumper.IsAboutToJump() && WantsJump(player, *input)) jumper.Jump(_bot.Settings().jump, false);
     _direction = input->move;
     if (input->climbUp) return true;
     // A bot's stick is all or nothing, so it walks slowly by letting go.
@@ -48,6 +49,14 @@ bool StepPathUpdater::SeesGap() {
     Collider* found[1];
     const bool isBlocked = !Shared<Physics>().OverlapCapsule(BotPosition() + lift, _step.Target() + lift, Radius, found, Hazards()).empty();
     return (std::exchange(_wasBlocked, isBlocked) && !isBlocked) || Time().Now() >= _patienceEnd;
+}
+
+bool StepPathUpdater::WantsJump(const Player& player, const Levels::StepInput& input) const {
+    constexpr float SecondJumpReach = 5.5F;  // Metres; a bot does not sprint.
+    if (player.isGrounded()) return input.jump || (_step.isTimed && IsHazardAtFeet());
+    if (!input.jump) return false;
+    // Far from the target it rather comes down on the floor below, and takes a new run-up.
+    return Length(Horizontal(_step.Target() - player.position())) < SecondJumpReach || !player.Raycast(player.position(), Axis::Down, SecondJumpReach);
 }
 
 bool StepPathUpdater::IsHazardAtFeet() const {

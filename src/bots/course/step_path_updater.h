@@ -11,16 +11,20 @@ public:
     using CustomPathUpdater::CustomPathUpdater;
 
     void Init(const Levels::RouteStep& step) override;
+    /// The step before may have counted as done just above its floor.
+    void LandFirst() { _isLanding = true; }
     Vec3 CurrentWaypoint() const override { return _bot.Object().Position() + _direction; }
     bool CanMove() override;
 
 private:
     bool SeesGap();
+    bool WantsJump(const Player& player, const Levels::StepInput& input) const;
     bool IsHazardAtFeet() const;
 
     Levels::RouteStep _step;
     std::optional<Levels::StepRunner> _runner;
     Vec3 _direction{0};
+    bool _isLanding = false;
     bool _isWaitingForGap = false;
     bool _wasBlocked = false;
     double _patienceEnd = 0;  ///< Game time at which it goes, gap or none.
