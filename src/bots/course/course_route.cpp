@@ -1,5 +1,6 @@
 #include "bots/course/course_route.h"
 
+#include "bots/course/course_zones.h"
 #include "bots/jumps/jump_point.h"
 #include "bots/jumps/zone_link.h"
 #include "engine/content/fields.h"
@@ -15,6 +16,15 @@ SceneObject& CreateAt(std::string name, SceneObject& parent, Vec3 position) {
     SceneObject& object = World::Current().CreateObject(std::move(name), &parent);
     object.SetPosition(position);
     return object;
+}
+
+bool IsSimple(const RouteStep& step) {
+    return !step.isTimed && (step.action == RouteAction::Walk || step.action == RouteAction::Jump || step.action == RouteAction::Double);
+}
+
+/// Whether the climber then stands at the step's end.
+bool EndsStanding(RouteAction action) {
+    return action != RouteAction::Bounce && action != RouteAction::Enter && action != RouteAction::Rise && action != RouteAction::Wait;
 }
 
 /// Whether there is a floor at `point` that never moves.
@@ -57,6 +67,7 @@ void CourseRoute::Build() {
             TargetPoint& landing = *entry.points.back();
             landing.targetPointMode = std::make_shared<RangeTargetMode>();
             landing.size = {_landingSpread, 0, _landingSpread};
+            AddArrivalZones(landing, _landingSpread);
         }
     }
 }
@@ -70,11 +81,13 @@ TargetPoint& CourseRoute::AddEntry(const SceneObject& place, const std::vector<R
     bool isOnFirmFloor = true;
     for (const RouteStep& step : steps) {
         TargetPoint& marker = *entry.points.emplace_back(AddMarker(step));
-        const bool isSimple = !step.isTimed && (step.action == RouteAction::Walk || step.action == RouteAction::Jump || step.action == RouteAction::Double);
-        const bool endsOnFirmFloor = IsFirm(step.End());
-        marker.Object().Get<CourseStep>().isPlain = isSimple && isOnFirmFloor && endsOnFirmFloor && TryLayPlainWay(step, from);
+        auto& way = marker.Object().Get<CourseStep>();
+        const bool endsOnFirmFloor = EndsStanding(step.action) && IsFirm(step.End());
+        way.isPlain = IsSimple(step) && isOnFirmFloor && endsOnFirmFloor && TryLayPlainWay(step, from);
+        if (isOnFirmFloor && step.action == RouteAction::Board) TryAddFerryStops(step, from, Object());
+        if (isOnFirmFloor && step.isTimed && TryAddBallZone(step, from, Object())) way.step.isTimed = false;
         from = step.End();
-        isOnFirmFloor = endsOnFirmFloor && step.action != RouteAction::Bounce && step.action != RouteAction::Enter && step.action != RouteAction::Rise && step.action != RouteAction::Wait;
+        isOnFirmFloor = endsOnFirmFloor;
     }
     return entry;
 }

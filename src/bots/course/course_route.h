@@ -19,7 +19,7 @@ public:
 };
 
 /// Lays out all that bots need to climb a course, from the routes of its stages: a marker for each step, a link and a
-/// jump point at each gap, and a zone at the top in which they leave.
+/// jump point at each gap, zones at ferries and rolling balls, and one at the top in which they leave.
 class CourseRoute final : public Component {
 public:
     void Describe(Fields& fields) override;
