@@ -4,6 +4,7 @@
 #include "bots/jumps/zone_link.h"
 #include "bots/looks/bot_view.h"
 #include "bots/spawning/bot_spawner.h"
+#include "bots/utils/debug_log.h"
 #include "tools/drive/commands.h"
 #include "tools/drive/player_commands.h"
 
@@ -42,7 +43,8 @@ public:
 
     /// Call it after each frame. It counts a death in `deaths`, under the place where it happened.
     void Watch(const Bots::Bot& bot, float frameTime, std::map<std::string, int>& deaths) {
-        const auto* route = dynamic_cast<Bots::DestinationPoint*>(bot.ComponentsContainer().TryResolve<Bots::IDestinationPoint>());
+        const auto* route =
+            dynamic_cast<Bots::DestinationPoint*>(bot.ComponentsContainer().TryResolve<Bots::IDestinationPoint>());
         const int entry = route ? route->CurrentIndex() : 0;
         const bool wasAlive = std::exchange(_isAlive, !bot.IsDead());
         if (wasAlive && _isAlive && entry != _entry) ++entriesPassed;
@@ -101,18 +103,21 @@ void WatchBots(Call call) {
     call.answer.Set("deaths", std::move(places));
 
     if (longestStand >= StuckTime) throw std::runtime_error("a bot was stuck");
-    const auto able = std::ranges::count_if(records, [&](const BotRecord& record) { return record.entriesPassed >= wantedEntries; });
-    if (able < wantedBots) throw std::runtime_error(fmt::format("only {} bots passed {} entries of their route", able, wantedEntries));
+    const auto able =
+        std::ranges::count_if(records, [&](const BotRecord& record) { return record.entriesPassed >= wantedEntries; });
+    if (able < wantedBots)
+        throw std::runtime_error(fmt::format("only {} bots passed {} entries of their route", able, wantedEntries));
 }
 
 void CheckLinks(Call call) {
-    const std::vector<Bots::ZoneLink*> links = call.session.GetWorld().FindAll<Bots::ZoneLink>();
+    std::vector<Bots::ZoneLink*> links = call.session.GetWorld().FindAll<Bots::ZoneLink>();
     call.answer.Set("links", static_cast<int>(links.size()));
-    std::string failed;
-    for (const Bots::ZoneLink* link : links) {
-        if (!link->IsActive()) failed += fmt::format(" \"{}\"", link->Object().Path());
-    }
-    if (!failed.empty()) throw std::runtime_error("not connected:" + failed);
+    std::erase_if(links, [](const Bots::ZoneLink* link) { return link->IsActive(); });
+    if (links.empty()) return;
+    Bots::LogEach(
+        links, [](const Bots::ZoneLink* link) { return link->Object().Path(); }, "These links do not connect:");
+    throw std::runtime_error(
+        fmt::format("{} links do not connect, the first being {}", links.size(), links[0]->Object().Path()));
 }
 
 }  // namespace

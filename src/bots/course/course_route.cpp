@@ -19,12 +19,14 @@ SceneObject& CreateAt(std::string name, SceneObject& parent, Vec3 position) {
 }
 
 bool IsSimple(const RouteStep& step) {
-    return !step.isTimed && (step.action == RouteAction::Walk || step.action == RouteAction::Jump || step.action == RouteAction::Double);
+    return !step.isTimed &&
+           (step.action == RouteAction::Walk || step.action == RouteAction::Jump || step.action == RouteAction::Double);
 }
 
 /// Whether the climber then stands at the step's end.
 bool EndsStanding(RouteAction action) {
-    return action != RouteAction::Bounce && action != RouteAction::Enter && action != RouteAction::Rise && action != RouteAction::Wait;
+    return action != RouteAction::Bounce && action != RouteAction::Enter && action != RouteAction::Rise &&
+           action != RouteAction::Wait;
 }
 
 /// Whether there is a floor at `point` that never moves.
@@ -38,10 +40,11 @@ bool IsFirm(Vec3 point) {
 void CourseRoute::Describe(Fields& fields) {
     fields("_course", _course);
     fields.Required("_pathFinder", _pathFinder);
-    fields.Required("_jumpPoint", _jumpPoint);
+    fields.Required("_jumpPointSetter", _jumpPointSetter);
     fields.Required("_leaveZone", _leaveZone);
     fields.Required("_stepPathData", _stepPathData);
     fields("_landingSpread", _landingSpread);
+    fields("_spawnAside", _spawnAside);
 }
 
 const std::vector<Ref<TargetPoint>>& CourseRoute::Entries() {
@@ -62,7 +65,8 @@ void CourseRoute::Build() {
         TargetPoint& entry = AddEntry(*landings[isLast ? from : from + 1], steps, landings[from]->Position());
         _entries.emplace_back(entry);
         if (isLast) {
-            Instantiate(_leaveZone, {.parent = &Object(), .position = steps.empty() ? landings[from]->Position() : steps.back().End()});
+            Instantiate(_leaveZone, {.parent = &Object(),
+                                     .position = steps.empty() ? landings[from]->Position() : steps.back().End()});
         } else if (!steps.empty() && entry.points.back()->Object().Get<CourseStep>().isPlain) {
             TargetPoint& landing = *entry.points.back();
             landing.targetPointMode = std::make_shared<RangeTargetMode>();
@@ -72,9 +76,11 @@ void CourseRoute::Build() {
     }
 }
 
-/// A sequence at `place`, whose children lead there.
+/// A sequence beside `place`, whose children lead there.
 TargetPoint& CourseRoute::AddEntry(const SceneObject& place, const std::vector<RouteStep>& steps, Vec3 from) {
-    SceneObject& object = CreateAt(fmt::format("Entry{}", _entries.size()), Object(), place.Position());
+    // Bots are placed here, and the player in the middle.
+    const Vec3 aside = place.Right() * (_entries.size() % 2 == 0 ? _spawnAside : -_spawnAside);
+    SceneObject& object = CreateAt(fmt::format("Entry{}", _entries.size()), Object(), place.Position() + aside);
     object.SetRotation(place.Rotation());
     auto& entry = object.Add<TargetPoint>();
     if (!steps.empty()) entry.targetPointMode = std::make_shared<SequenceTargetMode>();
@@ -102,7 +108,8 @@ TargetPoint& CourseRoute::AddMarker(const RouteStep& step) {
 
 bool CourseRoute::TryLayPlainWay(const RouteStep& step, Vec3 from) {
     if (!IsWalkable(from) || !IsWalkable(step.End())) return false;
-    const std::optional<Levels::Crossing> crossing = step.action == RouteAction::Walk ? std::nullopt : Levels::FindCrossing(from, step.End());
+    const std::optional<Levels::Crossing> crossing =
+        step.action == RouteAction::Walk ? std::nullopt : Levels::FindCrossing(from, step.End());
     if (!crossing) return true;
     // A longer one is several obstacles with floor between them, from where a search would lead back to the first.
     const float longestJump = step.action == RouteAction::Double ? 9 : 5.5F;  // Metres.
@@ -114,10 +121,12 @@ bool CourseRoute::TryLayPlainWay(const RouteStep& step, Vec3 from) {
 
 void CourseRoute::AddJump(const RouteStep& step, const Levels::Crossing& crossing) {
     const Vec3 way = crossing.landing - crossing.takeOff;
-    SceneObject& object = Instantiate(_jumpPoint, {.parent = &Object(), .position = crossing.takeOff, .rotation = LookRotation(Horizontal(way))});
+    JumpPoint& point = _jumpPointSetter->Place(
+        {.parent = &Object(), .position = crossing.takeOff, .rotation = LookRotation(Horizontal(way))});
+    SceneObject& object = point.Object();
     object.SetName(fmt::format("{} to save point {}", step.text, _entries.size()));
     // A bot judges for itself when a long jump needs its second half; an early one would fall short.
-    object.Get<JumpPoint>().CanDoubleJump = step.action != RouteAction::Double;
+    point.CanDoubleJump = step.action != RouteAction::Double;
 
     auto& link = object.Get<ZoneLink>();
     link.end = CreateAt("Landing", object, crossing.landing);

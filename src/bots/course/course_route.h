@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bots/jumps/jump_point.h"
 #include "bots/routes/target_point.h"
 #include "levels/course/course.h"
 #include "levels/course/crossing.h"
@@ -37,10 +38,11 @@ private:
 
     Ref<Levels::Course> _course;  ///< By default the scene's.
     Ref<PathFinder> _pathFinder;
-    Template _jumpPoint;
+    Ref<JumpPointSetter> _jumpPointSetter;  ///< Its template also has a `ZoneLink`.
     Template _leaveZone;
     std::shared_ptr<IOverridePathData> _stepPathData;
     float _landingSpread = 0;  ///< Metres; each bot picks its own spot in a square this wide.
+    float _spawnAside = 0;     ///< Metres from the middle of a landing at which bots appear.
 
     std::vector<Ref<TargetPoint>> _entries;
 };
