@@ -34,7 +34,7 @@ struct Renderer::Passes {
     glm::ivec2 size{0};
     RenderStats stats;
     Gl::SceneTarget screenTarget{Gl::IsSoftwareDriver() ? Smoothing::Filter : Smoothing::Multisample};
-    Gl::SceneTarget textureTarget{Smoothing::Multisample};
+    Gl::SceneTarget textureTarget{Gl::IsSoftwareDriver() ? Smoothing::Filter : Smoothing::Multisample};
     Gl::Framebuffer offscreen;
     Gl::Texture offscreenPicture;
     Gl::Framebuffer cameraFramebuffer;
