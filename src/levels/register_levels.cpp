@@ -27,6 +27,7 @@
 #include "levels/tools/level_tools.h"
 #include "levels/windows/pause.h"
 #include "levels/windows/result_windows.h"
+#include "levels/world_objects/register_world_objects.h"
 
 namespace Cragspire {
 namespace {
@@ -72,6 +73,7 @@ void RegisterLevels(Registry& registry) {
     RegisterPlay(registry);
     RegisterLevelInterface(registry);
     RegisterLevelChoice(registry);
+    RegisterWorldObjects(registry);
 }
 
 }  // namespace Cragspire

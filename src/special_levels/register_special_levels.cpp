@@ -3,11 +3,13 @@
 #include "engine/content/registry.h"
 #include "levels/hud/progress_text_view.h"
 #include "special_levels/common/timer.h"
+#include "special_levels/swing/swing_platform.h"
 
 namespace Cragspire {
 
 void RegisterSpecialLevels(Registry& registry) {
     registry.AddAll<Levels::DontMove::Timer, Levels::ProgressTextView>();
+    registry.AddAll<Levels::SwingSystem::SwingPlatform, Levels::SwingSystem::SwingTrigger>();
 }
 
 }  // namespace Cragspire

@@ -27,7 +27,7 @@ void Trampoline::OnTriggerEnter(Collider& other) {
         _jumpParticle->Object().SetActive(true);
         _jumpParticle->Play();
     }
-    if (IsPlayer(other)) SoundHolder::PlayOneShot(_jumpClip);
+    if (IsPlayer(other)) Settings::SoundHolder::PlayOneShot(_jumpClip);
 }
 
 void Portal::Describe(Fields& fields) {

@@ -35,6 +35,12 @@ void Shape::SetSize(Vec3 size) {
     MarkChanged();
 }
 
+void Shape::SetMesh(Primitive mesh, const Pose& place) {
+    _mesh = mesh;
+    _local = place;
+    MarkChanged();
+}
+
 Bounds Shape::WorldBounds() const {
     const Pose pose = Object().WorldPose() * _local;
     const auto span = [&](Vec3 axis) { return glm::abs(pose.rotation * (axis * pose.scale)); };

@@ -26,6 +26,9 @@ public:
     Primitive GetMesh() const { return _mesh; }
     Vec3 Size() const { return _local.scale; }
     void SetSize(Vec3 size);
+    Vec3 Offset() const { return _local.position; }
+    /// `place` is its offset, rotation and size within the object.
+    void SetMesh(Primitive mesh, const Pose& place);
     Bounds WorldBounds() const;
 
     /// Null while the shape has its own look.
