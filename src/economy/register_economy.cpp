@@ -22,6 +22,7 @@
 #include "economy/outfits/outfit_changers.h"
 #include "economy/outfits/outfit_setters.h"
 #include "economy/outfits/run_trail_effect.h"
+#include "economy/power_ups/register_power_ups.h"
 #include "economy/shop/buy_button.h"
 #include "economy/shop/buy_on_trigger_enter.h"
 #include "economy/shop/layout_update.h"
@@ -32,6 +33,7 @@
 namespace Cragspire {
 
 void RegisterEconomy(Registry& registry) {
+    RegisterPowerUps(registry);
     registry
         .AddAll<Items::ShopItem, Items::ShopItemsContainer, Items::MultiplyItem, ItemCurrency, CurrencyBuyItemsView>();
     registry.AddAll<Items::ShopItemEnabler, Items::MultiShopItemEnabler, TryShopItemEnabler, Shop::ItemPriceTextView,

@@ -17,6 +17,7 @@
 #include "levels/player/controls.h"
 #include "levels/player/legacy_camera_input.h"
 #include "levels/player/player_view.h"
+#include "levels/power_ups/bonus_window.h"
 #include "levels/save_points/coin.h"
 #include "levels/save_points/markers.h"
 #include "levels/save_points/solo_coin.h"
@@ -73,6 +74,7 @@ void RegisterLevels(Registry& registry) {
     RegisterPlay(registry);
     RegisterLevelInterface(registry);
     RegisterLevelChoice(registry);
+    registry.AddAll<Bonus::BonusWindow, Bonus::BonusTrialShopView, Bonus::BonusShopView, Bonus::BonusRewardView>();
     RegisterWorldObjects(registry);
 }
 

@@ -49,8 +49,9 @@ public:
     }
 
     /// Calls a member function of `owner` until it dies.
-    template <class Owner, class Class, class Result, class... Parameters>
-    void Subscribe(Owner* owner, Result (Class::*method)(Parameters...)) {
+    template <class Owner, class Method>
+        requires std::is_member_function_pointer_v<Method>
+    void Subscribe(Owner* owner, Method method) {
         Subscribe(owner, [owner, method](Args... args) { (owner->*method)(args...); });
     }
 
@@ -61,7 +62,9 @@ public:
 
     void Raise(Args... args) const {
         auto invoke = [&](Entry& entry) { entry.call(args...); };
-        _handlers.Raise([](Detail::HandlerList::Handler& entry, void* call) { (*static_cast<decltype(invoke)*>(call))(static_cast<Entry&>(entry)); }, &invoke);
+        _handlers.Raise([](Detail::HandlerList::Handler& entry,
+                           void* call) { (*static_cast<decltype(invoke)*>(call))(static_cast<Entry&>(entry)); },
+                        &invoke);
     }
 
 private:

@@ -36,7 +36,8 @@ void ReadField(const Node& node, Color& value);
 void ReadField(const Node& node, Curve& value);
 void ReadField(const Node& node, LayerMask& value);
 /// A scoped enumeration, by the name of its value.
-template <class Enum> requires std::is_enum_v<Enum>
+template <class Enum>
+    requires std::is_enum_v<Enum>
 void ReadField(const Node& node, Enum& value);
 template <const AssetKind& Kind>
 void ReadField(const Node& node, AssetId<Kind>& value);
@@ -58,7 +59,8 @@ void ReadField(const Node& node, std::map<std::string, T, Less>& value);
 template <class... Args>
 void ReadField(const Node& node, Event<Args...>& value);
 /// A record: any class with a `Describe`.
-template <class T> requires requires(T& record, Fields& fields) { record.Describe(fields); }
+template <class T>
+    requires requires(T& record, Fields& fields) { record.Describe(fields); }
 void ReadField(const Node& node, T& value);
 
 /// Something that a scene event can call, with no argument or one.
@@ -74,10 +76,14 @@ class Fields {
 public:
     /// A field that keeps its default when content leaves it out or gives null.
     template <class T>
-    void operator()(std::string_view name, T& value) { Visit(name, &value, &ReadErased<T>, TypeOf<T>(), false); }
+    void operator()(std::string_view name, T& value) {
+        Visit(name, &value, &ReadErased<T>, TypeOf<T>(), false);
+    }
 
     template <class T>
-    void Required(std::string_view name, T& value) { Visit(name, &value, &ReadErased<T>, TypeOf<T>(), true); }
+    void Required(std::string_view name, T& value) {
+        Visit(name, &value, &ReadErased<T>, TypeOf<T>(), true);
+    }
 
     /// Reports the field `name`, which was listed before, unless its value `isValid`.
     void Check(std::string_view name, bool isValid, std::string_view message) const;
@@ -99,6 +105,10 @@ public:
     }
     template <class Self, class Class, class Result, class... Parameters>
     void Operation(std::string_view name, Self* self, Result (Class::*method)(Parameters...)) {
+        Operation(name, [self, method](Parameters... arguments) { (self->*method)(arguments...); });
+    }
+    template <class Self, class Class, class Result, class... Parameters>
+    void Operation(std::string_view name, Self* self, Result (Class::*method)(Parameters...) const) {
         Operation(name, [self, method](Parameters... arguments) { (self->*method)(arguments...); });
     }
 
@@ -124,15 +134,21 @@ private:
     Fields() = default;
 
     template <class T>
-    static void ReadErased(const Node& node, void* value) { ReadField(node, *static_cast<T*>(value)); }
+    static void ReadErased(const Node& node, void* value) {
+        ReadField(node, *static_cast<T*>(value));
+    }
 
     template <class Result>
-    static Engine::Operation Erase(std::function<Result()> action) { return {.call = [action](const void*) { action(); }}; }
+    static Engine::Operation Erase(std::function<Result()> action) {
+        return {.call = [action](const void*) { action(); }};
+    }
 
     template <class Result, class Parameter>
     static Engine::Operation Erase(std::function<Result(Parameter)> action) {
         using Value = std::remove_cvref_t<Parameter>;
-        Engine::Operation operation{&TypeOf<Value>(), [action](const void* argument) { action(*static_cast<Value*>(const_cast<void*>(argument))); }};
+        Engine::Operation operation{&TypeOf<Value>(), [action](const void* argument) {
+                                        action(*static_cast<Value*>(const_cast<void*>(argument)));
+                                    }};
         if constexpr (!std::is_same_v<Parameter, Value&> && !std::is_pointer_v<Value>) {
             operation.readConstant = [](const Node& node) -> std::shared_ptr<const void> {
                 auto constant = std::make_shared<Value>();

@@ -9,7 +9,10 @@ class Player;
 
 namespace Cragspire {
 class PlayerStablePosition;
+namespace Bonus {
+class BonusHolder;
 }
+}  // namespace Cragspire
 
 namespace Cragspire::Levels {
 
@@ -21,6 +24,7 @@ public:
     void Describe(Fields& fields) override;
 
     MOSSGATE::StrideKit::Player& GetPlayer() const { return *_player; }
+    Bonus::BonusHolder& Bonuses() const { return *_bonusHolder; }
     Vec3 PlayerStartPos() const { return Object().Position() - SpawnOffset; }
     /// From a death to the next respawn.
     bool IsDead() const { return _isDead; }
@@ -33,6 +37,8 @@ public:
     void ForceStableRespawn();
     /// Hides the player.
     void Reset();
+    void DeactivateBonuses() const;
+    void ActivateBonuses() const;
     void PlayParticles();
 
 private:
@@ -43,6 +49,7 @@ private:
 
     Ref<MOSSGATE::StrideKit::Player> _player;
     Ref<DeadZoneTriggerHandler> _playerDeadZone;
+    Ref<Bonus::BonusHolder> _bonusHolder;
     Ref<PlayerStablePosition> _stablePosition;
     SpawnedEffect _respawnParticles;
     SoundClip _spawnClip;

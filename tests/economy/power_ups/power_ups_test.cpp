@@ -1,0 +1,85 @@
+#include "character/cameras/camera_3d.h"
+#include "economy/items/shop_items_container.h"
+#include "economy/power_ups/bonus_holder.h"
+#include "economy/power_ups/movement_bonuses.h"
+#include "economy/power_ups/rocket_launcher_bonus.h"
+#include "engine/physics/rigidbody.h"
+#include "levels/player/player_view.h"
+#include "tests/support/boot_test.h"
+
+namespace Cragspire::Bonus {
+namespace {
+
+/// The player on a bare floor, owning every power-up.
+class PowerUps : public BootTest {
+protected:
+    PowerUps() {
+        BootBare();
+        GetContent().AddFile("missile.json",
+                             R"({"SphereCollider": {"isTrigger": true}, "Rigidbody": {"useGravity": false}})");
+        GetContent().AddFile("scenes/Range.json", R"({
+            "template": "levels/common/checkpoint_level", "with": {"level": "lvl1", "start": "/Floor"},
+            "set": {"Player/PowerUps": {"children": [
+                {"template": "power_ups/speed"},
+                {"template": "power_ups/rocket_launcher", "with": {"camera": "/CameraPC", "missile": "missile"}}]}},
+            "children": [{"name": "Floor", "BoxCollider": {"size": [99, 1, 99], "center": [0, -0.5, 0]}},
+                         {"template": "levels/common/save_point", "position": [40, 0, 40]}]})");
+        for (const char* id : {"super_jump", "carpet_for_good"}) Items::ShopItemsContainer::RequireShopItem(id).Buy();
+        game->LoadScene("Range");
+        Run(2);
+    }
+
+    Levels::PlayerView& View() { return Resolve<Levels::PlayerView>(); }
+    BonusHolder& Holder() { return View().Bonuses(); }
+    Player& Climber() { return View().GetPlayer(); }
+};
+
+TEST_F(PowerUps, NoOrderOfSwitchingLeavesABoostBehind) {
+    const auto traits = [&] {
+        return std::tuple(Climber().JumpHeight, Climber().UpGravity, Climber().stats->CurrentIndex(),
+                          Climber().IsNoclip, Climber().controller->radius);
+    };
+    const auto plain = traits();
+    const std::vector<Bonus*> kinds{Holder().Find<SuperJumpBonus>(), Holder().Find<SpeedBonus>(),
+                                    Holder().Find<CarpetBonus>()};
+    for (Bonus* first : kinds) {
+        for (Bonus* second : kinds) {
+            first->Activate();
+            EXPECT_NE(traits(), plain);
+            second->Activate();
+            if (first != second) EXPECT_TRUE(second->IsActive() && !first->IsActive());
+            Holder().DeactivateCurrentBonus();
+            EXPECT_EQ(traits(), plain) << first->Key() << " then " << second->Key();
+        }
+    }
+}
+
+TEST_F(PowerUps, ThePickupGivesSpeedUntilADeathAndTakesTheSuperJump) {
+    const Ref<SceneObject> pickup = Instantiate(Template("power_ups/speed_pickup"));
+    Run(0.1F);
+    Press("1");
+    EXPECT_FALSE(pickup);
+    EXPECT_TRUE(Holder().IsCurrent<SpeedBonus>());
+    Climber().Die();
+    EXPECT_TRUE(Holder().CanActivate());
+}
+
+TEST_F(PowerUps, TheLauncherFiresWhereTheCameraLooksOnceForEachReload) {
+    const auto& camera = *GetWorld().Find<Camera3D>();
+    Holder().ActivateBonus<RocketLauncherBonus>();
+    EXPECT_EQ(camera.cameraMode, Camera3D::CameraMode::FirstPerson);
+    const size_t bodies = GetWorld().FindAll<Rigidbody>().size();
+    for (const float pause : {0.5F, 1.0F, 0.1F}) {
+        Press("Pad Right Trigger");
+        Run(pause);
+    }
+    EXPECT_EQ(GetWorld().FindAll<Rigidbody>().size(), bodies + 2);
+    const Vec3 velocity = GetWorld().FindObject("missile")->Get<Rigidbody>().Velocity();
+    EXPECT_LT(Distance(velocity, camera.Object().Forward() * 5.0F), 0.01F);
+
+    Climber().Die();
+    EXPECT_EQ(camera.cameraMode, Camera3D::CameraMode::ThirdPerson);
+}
+
+}  // namespace
+}  // namespace Cragspire::Bonus
