@@ -46,6 +46,7 @@ void Camera3D::SetCameraSpeed(float speed) {
 
 void Camera3D::Describe(Fields& fields) {
     fields("target", target);
+    fields("_followed", _followed);
     fields("cameraMode", cameraMode);
     fields("IgnoreRotation", IgnoreRotation);
     fields("yawSpeed", yawSpeed);
@@ -142,8 +143,10 @@ void Camera3D::FollowUp(float deltaTime) {
     _heading = glm::normalize(Slerp(Quat(), tilt, 1 - std::exp(-UpFollowRate * deltaTime)) * _heading);
 }
 
+Vec3 Camera3D::BodyShift() const { return _followed ? _followed->Position() - target->Object().Position() : Vec3(0); }
+
 Vec3 Camera3D::WantedPivot() const {
-    const Vec3 center = target->controller ? target->unsizedPosition() : target->Object().Position();
+    const Vec3 center = (target->controller ? target->unsizedPosition() : target->Object().Position()) + BodyShift();
     return center + _heading * Axis::Up * (IsFirstPerson() ? _eyeHeight : _height);
 }
 
@@ -178,7 +181,7 @@ float Camera3D::FreeDistance(Vec3 from, Vec3 direction, float distance, float ra
 // The pivot trails the body and lies above it, so it can be beyond a ceiling or a floor. And the body is thinner than
 // the camera, whose cast would miss a wall that the body leans on.
 Vec3 Camera3D::PivotClearOfWalls() const {
-    const Vec3 center = target->position();
+    const Vec3 center = target->position() + BodyShift();
     const Vec3 direction = Normalized(_pivot - center);
     Vec3 pivot = IsZero(direction)
                      ? center

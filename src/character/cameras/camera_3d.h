@@ -50,6 +50,7 @@ private:
     void FollowUp(float deltaTime);
     void FollowTarget(float deltaTime);
     void Place(float deltaTime);
+    Vec3 BodyShift() const;
     Vec3 WantedPivot() const;
     float JumpLag(Vec3 up) const;
     Vec3 PivotClearOfWalls() const;
@@ -66,6 +67,8 @@ private:
     float _jumpLag = 1.8F;              ///< Metres by which the pivot stays below a high jump.
     float _radius = 0.35F;              ///< Metres kept from walls; it must cover the near plane's corners.
     LayerMask _walls = LayerMask::DefaultQueries();
+
+    Ref<SceneObject> _followed;  ///< Stands in for the middle of a body that can leave its root, such as a ragdoll.
 
     Ref<CameraInputHandler> _inputHandler;
     bool _isFollowing = false;

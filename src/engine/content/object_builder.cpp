@@ -148,7 +148,7 @@ void ObjectBuilder::ApplyProperty(SceneObject& object, std::string_view key, con
 void ObjectBuilder::ApplyOverrides(SceneObject& object, const Node& overrides) {
     for (size_t i = 0; i < overrides.Size(); ++i) {
         SceneObject* target = object.FindChild(overrides.KeyAt(i));
-        if (!target || target == &object || !target->IsBelow(object))
+        if (!target || (target == &object ? overrides[i].IsNull() : !target->IsBelow(object)))
             overrides[i].Fail(fmt::format("there is no child \"{}\"", overrides.KeyAt(i)));
         if (overrides[i].IsNull()) {
             target->Detach();

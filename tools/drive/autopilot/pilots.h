@@ -4,10 +4,15 @@
 
 namespace Drive {
 
+std::unique_ptr<Pilot> MakeRopePilot(Engine::World& world, std::optional<int> savePoint);
+/// Its "save points" are the pairs of panes.
+std::unique_ptr<Pilot> MakeGlassPilot(Engine::World& world, std::optional<int> savePoint);
 std::unique_ptr<Pilot> MakeCoursePilot(Engine::World& world, std::optional<int> savePoint);
 
 /// The first that knows the level plays it, so the special ones come before the course's.
 inline constexpr PilotMaker PilotMakers[] = {
+    MakeRopePilot,
+    MakeGlassPilot,
     MakeCoursePilot,
 };
 
