@@ -14,6 +14,7 @@ void Canvas::Describe(Fields& fields) {
     fields("billboard", _billboard);
     fields("unitsPerMetre", _unitsPerMetre);
     fields.Check("unitsPerMetre", _unitsPerMetre > 0, "must be positive");
+    fields("minDistance", _minDistance);
     fields("maxDistance", _maxDistance);
 }
 

@@ -27,6 +27,7 @@ public:
 
     /// From a world canvas's units to the world, for a viewer turned that way.
     Pose WorldPose(Quat viewRotation) const;
+    float MinDistance() const { return _minDistance; }
     float MaxDistance() const { return _maxDistance; }
 
 private:
@@ -35,6 +36,7 @@ private:
     Vec2 _referenceSize = DefaultReferenceSize;
     bool _billboard = false;
     float _unitsPerMetre = 100;
+    float _minDistance = 0;   ///< Metres; a world canvas that is nearer would fill the view, and is left out.
     float _maxDistance = 80;  ///< Metres; a world canvas has faded out by then.
 };
 

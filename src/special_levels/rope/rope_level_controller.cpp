@@ -18,7 +18,9 @@ void RopeLevelController::Describe(Fields& fields) {
     fields.Operation("Stop", this, &RopeLevelController::Stop);
 }
 
-void RopeLevelController::Update() { _objectToRotate->RotateLocal(AngleAxis(Speed() * Time().Delta(), Axis::Forward)); }
+void RopeLevelController::Update() {
+    _objectToRotate->RotateLocal(AngleAxis(Speed() * Time().Delta(), Axis::Forward));
+}
 
 void RopeLevelController::Stop() {
     _bonus.Cancel();
@@ -47,12 +49,20 @@ void RopeBonusTimeView::Describe(Fields& fields) {
     fields.Required("_levelController", _levelController);
 }
 
-void RopeBonusTimeView::Update() { _text->Format("{}", static_cast<int>(_levelController->Timer())); }
+void RopeBonusTimeView::Update() {
+    _text->Format("{}", static_cast<int>(_levelController->Timer()));
+}
 
-void OnRopeEnterSoundPlayer::Describe(Fields& fields) { fields("_soundToPlay", _soundToPlay); }
+void OnRopeEnterSoundPlayer::Describe(Fields& fields) {
+    fields("_soundToPlay", _soundToPlay);
+}
 
 void OnRopeEnterSoundPlayer::OnTriggerEnter(Collider& other) {
-    if (other.Object().Find<RagdollTrigger>()) Settings::SoundHolder::PlayOneShot(_soundToPlay);
+    if (other.Object().Find<RagdollTrigger>() && ++_piecesInside == 1) Settings::SoundHolder::PlayOneShot(_soundToPlay);
+}
+
+void OnRopeEnterSoundPlayer::OnTriggerExit(Collider& other) {
+    if (other.Object().Find<RagdollTrigger>()) _piecesInside = std::max(_piecesInside - 1, 0);
 }
 
 }  // namespace Cragspire::Levels::Rope

@@ -60,9 +60,12 @@ class OnRopeEnterSoundPlayer final : public Component {
 public:
     void Describe(Fields& fields) override;
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    void OnDisable() override { _piecesInside = 0; }
 
 private:
     SoundClip _soundToPlay;
+    int _piecesInside = 0;  ///< The rope has many colliders, and should sound once.
 };
 
 }  // namespace Cragspire::Levels::Rope

@@ -71,7 +71,8 @@ void CanvasPass::DrawWorld(World& world, const View& view) {
         if (!canvas->IsInWorld() || !view.Shows(canvas->Object().Layer())) continue;
         const Vec3 offset = canvas->Object().Position() - view.position;
         const float depth = Dot(offset, view.Forward());
-        if (depth > 0 && Length(offset) < canvas->MaxDistance()) _sighted.push_back({depth, canvas});
+        if (depth > canvas->MinDistance() && Length(offset) < canvas->MaxDistance())
+            _sighted.push_back({depth, canvas});
     }
     std::ranges::sort(_sighted, std::greater(), &Sighted::depth);
 
@@ -80,7 +81,8 @@ void CanvasPass::DrawWorld(World& world, const View& view) {
     Draw([&] {
         for (const auto& [depth, canvas] : _sighted) {
             const Pose pose = canvas->WorldPose(view.rotation);
-            const float alpha = InverseLerp(1, FadeStart, Distance(pose.position, view.position) / canvas->MaxDistance());
+            const float alpha =
+                InverseLerp(1, FadeStart, Distance(pose.position, view.position) / canvas->MaxDistance());
             const float pixelsPerUnit = view.focalLength * std::abs(pose.scale.y) / depth;
             PaintCanvas(*canvas, _painter, view.viewProjection * pose.Matrix(), pixelsPerUnit, alpha);
         }
@@ -126,7 +128,8 @@ void CanvasPass::Submit() {
         const size_t count = (i + 1 < batches.size() ? batches[i + 1].firstIndex : _painter.Indices().size()) - first;
         if (count == 0) continue;
         glBindTexture(GL_TEXTURE_2D, batches[i].texture != 0 ? batches[i].texture : _atlasTexture.Id());
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(uint32_t)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(first * sizeof(uint32_t)));
         Gl::Count(_stats, count / 3);
     }
     glBindVertexArray(0);
@@ -151,7 +154,8 @@ std::optional<Atlas::Entry> CanvasPass::FindOwnTexture(const std::string& sprite
 
 void CanvasPass::Upload(int x, int y, const Atlas::Pixels& pixels) {
     _atlasTexture.Bind();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.bytes.data());
 }
 
 }  // namespace Engine
