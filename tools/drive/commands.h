@@ -17,6 +17,7 @@ void AddLevelCommands(CommandTable& table);
 void AddOutfitIconCommands(CommandTable& table);
 void AddCourseCommands(CommandTable& table);
 void AddBotCommands(CommandTable& table);
+void AddMonkeyCommands(CommandTable& table);
 
 inline void AddAllCommands(CommandTable& table) {
     AddFlowCommands(table);
@@ -32,6 +33,7 @@ inline void AddAllCommands(CommandTable& table) {
     AddLevelCommands(table);
     AddOutfitIconCommands(table);
     AddCourseCommands(table);
+    AddMonkeyCommands(table);
 }
 
 }  // namespace Drive

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "core/input/player_input_system.h"
 #include "core/transitions/transition_manager.h"
 #include "engine/content/content.h"
@@ -19,17 +21,23 @@ void EnterLevel(Session& session, const Engine::SceneRef& scene) {
 
     TransitionManager::Instance()->Transition(scene);
     session.RunUntil([] { return !TransitionManager::Instance()->IsBusy(); }, Limit, "level " + scene.Id());
-    session.RunUntil([&] {
-        const auto* start = world.Find<Cragspire::Levels::StartManager>();
-        if (world.SceneName() != scene.Id() || !start) throw std::runtime_error("the level did not start");
-        return start->IsDone() && FindService<Cragspire::Input::PlayerInputSystem>(session)->Gameplay.IsEnabled();
-    }, Limit, "control of the player");
+    session.RunUntil(
+        [&] {
+            const auto* start = world.Find<Cragspire::Levels::StartManager>();
+            if (world.SceneName() != scene.Id() || !start) throw std::runtime_error("the level did not start");
+            return start->IsDone() && FindService<Cragspire::Input::PlayerInputSystem>(session)->Gameplay.IsEnabled();
+        },
+        Limit, "control of the player");
 }
 
 }  // namespace
 
 void AddLevelCommands(CommandTable& table) {
-    table.Add("level", [](Call call) { EnterLevel(call.session, Engine::SceneRef(call.arguments.Word())); });
+    table.Add("level", [](Call call) {
+        const auto start = std::chrono::steady_clock::now();
+        EnterLevel(call.session, Engine::SceneRef(call.arguments.Word()));
+        call.answer.Set("real_seconds", std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count());
+    });
 }
 
 }  // namespace Drive

@@ -2,6 +2,7 @@
 
 #include "core/extensions/object_extensions.h"
 #include "engine/content/fields.h"
+#include "engine/injection/lifetime_scope.h"
 
 namespace Cragspire::Services {
 
@@ -48,13 +49,15 @@ void AbObjectSpawner::Construct(Services::IRemoteTestData& testData) {
     if (_spawnOnConstruct) Spawn();
 }
 
-void AbObjectSpawner::Spawn() { Spawn(static_cast<int>(_testData->GetData<int64_t>(_testKey, 1))); }
+void AbObjectSpawner::Spawn() {
+    Spawn(static_cast<int>(_testData->GetData<int64_t>(_testKey, 1)));
+}
 
 void AbObjectSpawner::Spawn(int value) {
     if (_spawnedObject) _spawnedObject->Destroy();
     const auto entry = std::ranges::find(_valueTransforms, value, &ValueTransform::Value);
     if (entry == _valueTransforms.end() || !entry->SpawnObject) return;
-    _spawnedObject = Instantiate(entry->SpawnObject, {.parent = &Object()});
+    _spawnedObject = LifetimeScope::Current()->GetContainer().Instantiate(entry->SpawnObject, {.parent = &Object()});
     OnObjectSpawned.Raise();
 }
 

@@ -26,7 +26,7 @@ private:
 
 namespace Cragspire {
 
-/// Makes the child that an A-B number picks.
+/// Makes and injects the child that an A-B number picks.
 class AbObjectSpawner : public Component {
 public:
     Event<> OnObjectSpawned;

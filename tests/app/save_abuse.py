@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""Tries to cost a player the save: kills the game at random moments, and damages the stored values.
+
+save_abuse.py DRIVER kills [COUNT] | damage
+"""
+
+import json
+import random
+import subprocess
+import sys
+import tempfile
+import time
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+DRIVER = sys.argv[1]
+LEVELS = sorted(scene.stem for scene in Path("content/scenes").glob("lvl*.json"))
+DAMAGES = {
+    "wrong type": lambda text: '["what"]' if text.startswith("{") else '{"what":[1]}',
+    "negative": lambda text: "-7",
+    "huge": lambda text: "2147483647",
+    "cut short": lambda text: text[: len(text) // 2],
+}
+# The game rewrites these at every launch.
+CHANGING_KEYS = {"AdSessionCount"}
+
+
+def drive(folder, script):
+    run = subprocess.run([DRIVER, "--data", folder], input=script, text=True, capture_output=True, timeout=500)
+    failures = [line for line in run.stdout.splitlines() if not line.startswith('{"ok":true')]
+    assert run.returncode == 0, f"{failures}\n{run.stderr[-2000:]}"
+    return json.loads(run.stdout.splitlines()[-1])
+
+
+def read_preferences(folder):
+    return json.loads(Path(folder, "preferences.json").read_text())
+
+
+def read_save(folder):
+    return json.loads(read_preferences(folder)["SaveKey"])
+
+
+def kill_repeatedly(seed, count):
+    chance = random.Random(seed)
+    with tempfile.TemporaryDirectory() as folder:
+        drive(folder, "boot\n")
+        for _ in range(count):
+            keys = set(read_save(folder))
+            with subprocess.Popen([DRIVER, "--data", folder], text=True, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                  stderr=subprocess.DEVNULL) as game:
+                game.stdin.write(f"boot\nmonkey 100000 {chance.randrange(1 << 30)}\n")
+                game.stdin.flush()
+                game.stdout.readline()
+                time.sleep(chance.uniform(0, 0.4))
+                game.kill()
+            assert drive(folder, "boot\nstate\n")["errors"] == 0, "the save did not load cleanly"
+            assert keys <= set(read_save(folder)), "keys were lost"
+            assert not list(Path(folder).glob("*.damaged*")), "a file was torn"
+
+
+def test_kills(count=200):
+    workers = 4
+    with ThreadPoolExecutor(workers) as pool:
+        list(pool.map(kill_repeatedly, range(workers), [int(count) // workers] * workers))
+    print(f"{count} kills left a loadable save each time")
+
+
+def play_damaged(preferences, keys, damage, script):
+    """Returns the save after `script` has run on one whose `keys` were damaged."""
+    save = json.loads(preferences["SaveKey"])
+    save.update({key: DAMAGES[damage](save[key]) for key in keys})
+    with tempfile.TemporaryDirectory() as folder:
+        Path(folder, "preferences.json").write_text(json.dumps({**preferences, "SaveKey": json.dumps(save)}))
+        try:
+            drive(folder, script)
+        except AssertionError as failure:
+            raise AssertionError(f"with {keys if len(keys) == 1 else 'every key'} {damage}: {failure}") from None
+        return read_save(folder)
+
+
+def test_damage():
+    with tempfile.TemporaryDirectory() as folder:
+        drive(folder, f"monkey {150 * len(LEVELS)}\n")
+        preferences = read_preferences(folder)
+    intact = play_damaged(preferences, [], "huge", "boot\n")
+
+    def damage_one(case):
+        key, damage = case
+        after = play_damaged(preferences, [key], damage, "boot\n")
+        lost = [other for other in intact if other != key and other not in CHANGING_KEYS and after.get(other) != intact[other]]
+        assert not lost, f"with {key} {damage}, these changed: {lost}"
+
+    def damage_all(damage):
+        play_damaged(preferences, list(stored), damage, "boot\n" + "".join(f"level {level}\nwait 2\n" for level in LEVELS))
+
+    # The items' flags are all read by the same lines, so each takes one damage in turn; other keys take them all.
+    stored = json.loads(preferences["SaveKey"])
+    cases = [(key, damage) for index, key in enumerate(stored) for turn, damage in enumerate(DAMAGES)
+             if stored[key] not in ("true", "false") or turn == index % len(DAMAGES)]
+    with ThreadPoolExecutor(4) as pool:
+        list(pool.map(damage_all, DAMAGES))
+        list(pool.map(damage_one, cases))
+    print(f"{len(cases)} damages to {len(stored)} keys left the other keys alone")
+
+
+{"kills": test_kills, "damage": test_damage}[sys.argv[2]](*sys.argv[3:])
