@@ -21,8 +21,8 @@ DAMAGES = {
     "huge": lambda text: "2147483647",
     "cut short": lambda text: text[: len(text) // 2],
 }
-# The game rewrites these at every launch.
-CHANGING_KEYS = {"AdSessionCount"}
+# The game rewrites the keys that start so at every launch.
+CHANGING_KEYS = ("AdSessionCount", "CheckTimeSaveKey")
 
 
 def drive(folder, script):
@@ -87,7 +87,7 @@ def test_damage():
     def damage_one(case):
         key, damage = case
         after = play_damaged(preferences, [key], damage, "boot\n")
-        lost = [other for other in intact if other != key and other not in CHANGING_KEYS and after.get(other) != intact[other]]
+        lost = [other for other in intact if other != key and not other.startswith(CHANGING_KEYS) and after.get(other) != intact[other]]
         assert not lost, f"with {key} {damage}, these changed: {lost}"
 
     def damage_all(damage):
