@@ -3,15 +3,17 @@
 #include "engine/content/registry.h"
 #include "levels/hud/progress_text_view.h"
 #include "special_levels/common/timer.h"
-#include "special_levels/swing/swing_platform.h"
 #include "special_levels/glass/register_glass.h"
+#include "special_levels/lollipop/register_lollipop.h"
 #include "special_levels/rope/register_rope.h"
+#include "special_levels/swing/swing_platform.h"
 
 namespace Cragspire {
 
 void RegisterSpecialLevels(Registry& registry) {
     registry.AddAll<Levels::DontMove::Timer, Levels::ProgressTextView>();
     registry.AddAll<Levels::SwingSystem::SwingPlatform, Levels::SwingSystem::SwingTrigger>();
+    RegisterLollipop(registry);
     RegisterRope(registry);
     RegisterGlassBridge(registry);
 }

@@ -18,6 +18,7 @@ void AddOutfitIconCommands(CommandTable& table);
 void AddCourseCommands(CommandTable& table);
 void AddBotCommands(CommandTable& table);
 void AddMonkeyCommands(CommandTable& table);
+void AddDuelCommands(CommandTable& table);
 
 inline void AddAllCommands(CommandTable& table) {
     AddFlowCommands(table);
@@ -28,6 +29,7 @@ inline void AddAllCommands(CommandTable& table) {
     AddUiCommands(table);
     AddPlayerCommands(table);
     AddBotCommands(table);
+    AddDuelCommands(table);
     AddStateCommands(table);
     AddPictureCommands(table);
     AddLevelCommands(table);

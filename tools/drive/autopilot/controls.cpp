@@ -70,10 +70,15 @@ bool Controls::Tap(std::string_view name) {
     if (_release) return true;
     const std::optional<Vec2> point = ButtonPoint(name);
     if (!point) return false;
-    _session.Input().Push(PointerEvent{PointerEvent::Phase::Down, _session.PointerId(), *point});
-    _release = PointerEvent{PointerEvent::Phase::Up, _session.PointerId(), *point};
-    _hasJustTapped = true;
+    TapAt(*point);
     return true;
+}
+
+void Controls::TapAt(Vec2 pixel) {
+    if (_release) return;
+    _session.Input().Push(PointerEvent{PointerEvent::Phase::Down, _session.PointerId(), pixel});
+    _release = PointerEvent{PointerEvent::Phase::Up, _session.PointerId(), pixel};
+    _hasJustTapped = true;
 }
 
 /// The touch layout listens only to its own buttons for what they do.

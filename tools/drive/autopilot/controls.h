@@ -29,6 +29,8 @@ public:
     void LookAlong(Engine::Vec3 direction);
     /// Clicks the visible button whose path ends in `name`. True if there is one.
     bool Tap(std::string_view name);
+    /// Clicks that pixel, unless a click is under way.
+    void TapAt(Engine::Vec2 pixel);
 
     /// Sends what was asked for since the last call.
     void Send();

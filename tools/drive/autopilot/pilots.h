@@ -4,6 +4,8 @@
 
 namespace Drive {
 
+/// Its win is one duel won.
+std::unique_ptr<Pilot> MakeTablePilot(Engine::World& world, std::optional<int> savePoint);
 std::unique_ptr<Pilot> MakeRopePilot(Engine::World& world, std::optional<int> savePoint);
 /// Its "save points" are the pairs of panes.
 std::unique_ptr<Pilot> MakeGlassPilot(Engine::World& world, std::optional<int> savePoint);
@@ -11,6 +13,7 @@ std::unique_ptr<Pilot> MakeCoursePilot(Engine::World& world, std::optional<int> 
 
 /// The first that knows the level plays it, so the special ones come before the course's.
 inline constexpr PilotMaker PilotMakers[] = {
+    MakeTablePilot,
     MakeRopePilot,
     MakeGlassPilot,
     MakeCoursePilot,

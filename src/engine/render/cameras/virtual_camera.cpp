@@ -25,6 +25,7 @@ void VirtualCamera::Describe(Fields& fields) {
     fields("lookAt", lookAt);
     fields("lookOffset", lookOffset);
     fields("aims", aims);
+    fields("aimLag", aimLag);
     fields("avoidsWalls", avoidsWalls);
     fields("walls", walls);
     fields("radius", radius);
@@ -50,7 +51,9 @@ void VirtualCamera::Track(float deltaTime) {
     }
     if (lookAt && aims) {
         const Vec3 target = lookAt->Position() + lookOffset;
+        const Quat before = Object().Rotation();
         if (!IsZero(target - Object().Position())) Object().LookAt(target, follow ? follow->Up() : Axis::Up);
+        if (aimLag > 0) Object().SetRotation(Slerp(Object().Rotation(), before, std::exp(-deltaTime / aimLag)));
     }
 }
 

@@ -19,6 +19,7 @@ public:
     Ref<SceneObject> lookAt;
     Vec3 lookOffset{0};
     bool aims = true;  ///< Whether `lookAt` turns the camera.
+    float aimLag = 0;  ///< Seconds in which it makes two thirds of a turn to `lookAt`; 0 is at once.
     bool avoidsWalls = true;
     LayerMask walls{1};
     float radius = 0.35F;  ///< Metres kept from walls; it must cover the near plane's corners.
