@@ -91,7 +91,7 @@ void SpecialLevelManager::SetBanner(bool isShown) const {
     if (_bannerView) _bannerView->Enable(isShown);
 }
 
-void SpecialLevelManager::SetCursor(bool isActive) {
+void SpecialLevelManager::SetCursor(bool isActive) const {
     CaptureCursor(!isActive);
 }
 

@@ -76,7 +76,7 @@ protected:
     void SetPause(bool isPaused);
     void SetActiveUI(bool isActive);
     /// Frees the cursor, or lets the mouse turn the camera.
-    static void SetCursor(bool isActive);
+    virtual void SetCursor(bool isActive) const;
     void SetBanner(bool isShown) const;
     /// Freezes the controls, hides the HUD and frees the cursor.
     void HoldScreen();

@@ -1,6 +1,7 @@
 #include "special_levels/lollipop/venom_lolipop_level_manager.h"
 
 #include "character/cameras/camera_3d.h"
+#include "core/boot/full_load.h"
 #include "engine/content/fields.h"
 
 namespace Cragspire::Levels::VenomLolipop {
@@ -24,6 +25,11 @@ void VenomLolipopLevelManager::Win(bool isReward) {
     _windowRequest->CloseAllWindows();
     SetPause(false);
     _isReadyToPause = true;
+}
+
+void VenomLolipopLevelManager::SetCursor(bool isActive) const {
+    SpecialLevelManager::SetCursor(isActive);
+    if (FullLoad::IsPC()) Log::Info("SetCursorManager: {}", isActive ? "True" : "False");
 }
 
 void VenomLolipopLevelManager::OnPrizeGet() {

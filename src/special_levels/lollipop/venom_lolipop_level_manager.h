@@ -19,6 +19,8 @@ public:
     void OnPrizeGet();
 
 private:
+    void SetCursor(bool isActive) const override;
+
     int _winCoinsCount = 0;
     int _winDoubleCoinsCount = 0;  ///< For a claim with an ad.
     IWallet* _wallet = nullptr;
