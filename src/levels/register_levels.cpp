@@ -14,6 +14,7 @@
 #include "levels/intro/camera_animator.h"
 #include "levels/intro/level_present.h"
 #include "levels/intro/lines_animation.h"
+#include "levels/package/register_package.h"
 #include "levels/player/controls.h"
 #include "levels/player/legacy_camera_input.h"
 #include "levels/player/player_view.h"
@@ -76,6 +77,7 @@ void RegisterLevels(Registry& registry) {
     RegisterLevelChoice(registry);
     registry.AddAll<Bonus::BonusWindow, Bonus::BonusTrialShopView, Bonus::BonusShopView, Bonus::BonusRewardView>();
     RegisterWorldObjects(registry);
+    RegisterPackage(registry);
 }
 
 }  // namespace Cragspire

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/settings/global_settings.h"
 #include "core/contracts/analytics_logger.h"
 #include "core/contracts/save_load.h"
 #include "core/contracts/window_request.h"
@@ -22,7 +23,7 @@ private:
     std::string _mainWindowId;
     std::vector<std::string> _preloadWindowIds;
     std::string _shopWindowId;
-    float _defaultCameraSpeed = 0.65F;
+    float _defaultCameraSpeed = Settings::DefaultCameraSpeed;
 
     Save::ISaveLoad* _saveLoad = nullptr;
     Analytics::IAnalyticsLogger* _analyticsLogger = nullptr;

@@ -5,6 +5,7 @@
 namespace Cragspire::Settings {
 
 inline constexpr std::string_view CameraSpeedKey = "camera_speed";
+inline constexpr float DefaultCameraSpeed = 0.65F;
 
 /// Announces changes of the settings, whose values are in the save store, and holds the mute state.
 class GlobalSettings : public Tracked {
