@@ -19,6 +19,7 @@ void AddCourseCommands(CommandTable& table);
 void AddBotCommands(CommandTable& table);
 void AddMonkeyCommands(CommandTable& table);
 void AddDuelCommands(CommandTable& table);
+void AddTrailCommands(CommandTable& table);
 
 inline void AddAllCommands(CommandTable& table) {
     AddFlowCommands(table);
@@ -30,6 +31,7 @@ inline void AddAllCommands(CommandTable& table) {
     AddPlayerCommands(table);
     AddBotCommands(table);
     AddDuelCommands(table);
+    AddTrailCommands(table);
     AddStateCommands(table);
     AddPictureCommands(table);
     AddLevelCommands(table);

@@ -9,9 +9,11 @@
 
 namespace MOSSGATE::StrideKit {
 
-void PackageScene::Construct(Cragspire::IInputUiRequest& controls, Cragspire::Save::ISaveLoad& saveLoad) {
+void PackageScene::Construct(Cragspire::IInputUiRequest& controls, Cragspire::Input::PlayerInputSystem& input,
+                             Cragspire::Save::ISaveLoad& saveLoad) {
     using namespace Cragspire::Settings;
     _controls = &controls;
+    _input = &input;
     if (float speed; !saveLoad.TryLoad(CameraSpeedKey, speed)) saveLoad.Save(CameraSpeedKey, DefaultCameraSpeed);
 }
 
@@ -20,10 +22,21 @@ void PackageScene::OnStart() {
     LevelPauser* pauser = LevelPauser::instance();
     ShowControls(pauser != nullptr, false);
     if (!pauser) return;
+    FollowPlayerInput();
     _controls->OnPauseRequest.Subscribe(pauser, [pauser] { pauser->Pause(true); });
     _controls->OnResumeRequest.Subscribe(pauser, [pauser] { pauser->Pause(false); });
     pauser->OnPause.Subscribe(this, [this] { ShowControls(false, true); });
     pauser->OnUnpause.Subscribe(this, [this] { ShowControls(true, false); });
+}
+
+/// A disabled input component still reads the devices, so their actions are switched off with it.
+void PackageScene::FollowPlayerInput() {
+    PlayerInputManager& inputs = *Level::Required().player().inputs;
+    const auto follow = [this](bool isDisabled) {
+        isDisabled ? _input->Gameplay.Disable() : _input->Gameplay.Enable();
+    };
+    follow(!inputs.IsEnabled());
+    inputs.OnPlayerDisable.Subscribe(this, follow);
 }
 
 void PackageScene::ShowControls(bool isPlaying, bool isPaused) const {
