@@ -26,6 +26,8 @@ void Environment::Describe(Fields& fields) {
     fields("cloud", _atmosphere.cloud);
     fields("cloudShade", _atmosphere.cloudShade);
     fields("stars", _atmosphere.stars);
+    fields("aurora", _atmosphere.aurora);
+    fields("auroraTop", _atmosphere.auroraTop);
     fields.Check("haze", _atmosphere.haze > 0, "must be above 0");
 }
 

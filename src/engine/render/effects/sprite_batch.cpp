@@ -19,6 +19,13 @@ void SpriteBatch::AddGlyph(Glyph glyph, Vec3 center, Vec3 right, Vec3 up, Rgba8 
     AddQuad(center, right, up, color, {cell / GlyphCount, 0}, {(cell + 1) / GlyphCount, 1});
 }
 
+void SpriteBatch::AddSheet(const Knot& leftFoot, const Knot& leftTop, const Knot& rightFoot, const Knot& rightTop) {
+    constexpr Vec2 Solid{(static_cast<float>(Glyph::Disc) + 0.5F) / GlyphCount, 0.5F};
+    for (const Knot* corner : {&leftTop, &rightTop, &rightFoot, &leftTop, &rightFoot, &leftFoot}) {
+        _vertices.push_back({corner->position, Solid, corner->color});
+    }
+}
+
 void SpriteBatch::AddRibbon(std::span<const Knot> knots, Vec3 eye) {
     // A cut through the middle of the disc gives the band smooth edges.
     constexpr float U = (static_cast<float>(Glyph::Disc) + 0.5F) / GlyphCount;

@@ -31,6 +31,8 @@ public:
     /// right.
     void AddQuad(Vec3 center, Vec3 right, Vec3 up, Rgba8 color, Vec2 uvFrom, Vec2 uvTo);
     void AddGlyph(Glyph glyph, Vec3 center, Vec3 right, Vec3 up, Rgba8 color);
+    /// A sheet between two upright edges, each given from its foot to its top, across which the colours blend.
+    void AddSheet(const Knot& leftFoot, const Knot& leftTop, const Knot& rightFoot, const Knot& rightTop);
     /// A band through the knots that faces `eye`.
     void AddRibbon(std::span<const Knot> knots, Vec3 eye);
 

@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-/// Fills what no shape covers with the gradient, the sun, stars and drifting clouds.
+/// Fills what no shape covers with the gradient, the sun, stars, northern lights and drifting clouds.
 class SkyPass {
 public:
     SkyPass(const SpritePass& sprites, RenderStats& stats);
@@ -15,6 +15,7 @@ public:
 
 private:
     void DrawLights(const Atmosphere& atmosphere, float seconds);
+    void AddAurora(const Atmosphere& atmosphere, float seconds);
     void DrawClouds(const Atmosphere& atmosphere, float seconds);
 
     const SpritePass& _sprites;
