@@ -26,7 +26,7 @@ bool IsSimple(const RouteStep& step) {
 /// Whether the climber then stands at the step's end.
 bool EndsStanding(RouteAction action) {
     return action != RouteAction::Bounce && action != RouteAction::Enter && action != RouteAction::Rise &&
-           action != RouteAction::Wait;
+           action != RouteAction::Wait && action != RouteAction::Pole;
 }
 
 /// Whether there is a floor at `point` that never moves.

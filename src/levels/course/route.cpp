@@ -13,7 +13,7 @@ constexpr std::pair<std::string_view, RouteAction> RouteVerbs[] = {
     {"walk", RouteAction::Walk},     {"jump", RouteAction::Jump},   {"double", RouteAction::Double},
     {"ladder", RouteAction::Ladder}, {"board", RouteAction::Board}, {"leave", RouteAction::Leave},
     {"bounce", RouteAction::Bounce}, {"enter", RouteAction::Enter}, {"rise", RouteAction::Rise},
-    {"wait", RouteAction::Wait}};
+    {"wait", RouteAction::Wait}, {"pole", RouteAction::Pole}, {"grab", RouteAction::Grab}};
 
 /// A piece's moving part stands in for it.
 void CollectPieces(const SceneObject& parent, std::string_view name, std::vector<SceneObject*>& pieces) {
@@ -58,6 +58,7 @@ std::vector<RouteStep> ReadPhrase(const std::string& phrase, const Node& line, S
     std::vector<RouteStep> steps;
     for (SceneObject* piece : pieces) {
         if (step.action == RouteAction::Ladder && !piece->Find<BoxCollider>()) line.Fail("that is no ladder");
+        if (step.action == RouteAction::Pole && !piece->Find<CapsuleCollider>()) line.Fail("that is no pole");
         step.anchor = piece;
         step.text = phrase.substr(phrase.find_first_not_of(' '));
         if (pieces.size() > 1) step.text += fmt::format(" ({} of {})", steps.size() + 1, pieces.size());

@@ -9,7 +9,7 @@
 namespace Cragspire::Levels {
 
 /// How a climber gets to a step's target; docs/content/courses.md describes each.
-enum class RouteAction { Walk, Jump, Double, Ladder, Board, Leave, Bounce, Enter, Rise, Wait };
+enum class RouteAction { Walk, Jump, Double, Ladder, Board, Leave, Bounce, Enter, Rise, Wait, Pole, Grab };
 
 /// One step of the way through a stage.
 struct RouteStep {

@@ -1,10 +1,16 @@
 #include "levels/course/step_runner.h"
 
+#include "character/climbing/climbable.h"
 #include "character/states/ladder_state.h"
+#include "character/states/pole_state.h"
+#include "character/states/wall_states.h"
 
 namespace Cragspire::Levels {
 
 namespace {
+
+using MOSSGATE::StrideKit::LedgeHangingPlayerState;
+using MOSSGATE::StrideKit::PoleClimbingPlayerState;
 
 constexpr float ArrivalRadius = 0.6F;  ///< Metres.
 constexpr float FlightTime = 0.75F;    ///< Seconds, of an ordinary jump.
@@ -27,6 +33,12 @@ std::optional<StepInput> StepRunner::Tick() {
     _input = {};
     if (_step.action == RouteAction::Ladder) {
         ClimbLadder();
+    } else if (_player.states->IsCurrentOfType<PoleClimbingPlayerState>()) {
+        ClimbPole();
+    } else if (_player.states->IsCurrentOfType<LedgeHangingPlayerState>()) {
+        _input = {.move = Axis::Forward, .climbUp = true};
+    } else if (_player.onWater() && _player.verticalSpeed() < 5) {
+        Swim(target);
     } else {
         Travel(target);
     }
@@ -34,25 +46,33 @@ std::optional<StepInput> StepRunner::Tick() {
 }
 
 bool StepRunner::HasArrived(Vec3 target) const {
+    constexpr float SwimmersReach = 1.5F;  // Metres.
+    if (_player.onWater() && _step.action == RouteAction::Walk) return LevelDistance(Feet(), target) < SwimmersReach;
     return _player.isGrounded() && LevelDistance(Feet(), target) < ArrivalRadius && std::abs(Feet().y - target.y) < 1;
 }
 
 bool StepRunner::IsDone() {
     switch (_step.action) {
         case RouteAction::Bounce: {
-            const bool isRising = _player.verticalSpeed() > 1;
-            return !std::exchange(_wasRising, isRising) && isRising && Distance(Feet(), _step.Target()) < 2.5F;
+            // Faster than any jump of its own, and by this spring rather than the one before.
+            const bool isThrown = _player.verticalSpeed() > _player.JumpHeight + 1;
+            return !std::exchange(_wasThrown, isThrown) && isThrown && Distance(Feet(), _step.Target()) < 4;
         }
         case RouteAction::Enter: return Distance(std::exchange(_lastFeet, Feet()), Feet()) > 4;
         case RouteAction::Rise: return Feet().y >= _step.Target().y && LevelDistance(Feet(), _step.Target()) < 2;
-        case RouteAction::Wait: {
-            const Collider* collider = _step.anchor->FindInChildren<Collider>();
-            const bool isThere = collider && collider->IsActiveAndEnabled();
-            _hasSeenItGone |= !isThere;
-            return isThere && _hasSeenItGone;
-        }
+        case RouteAction::Wait: return HasPieceCome();
+        case RouteAction::Pole: return _hasHeldPole && !_player.states->IsCurrentOfType<PoleClimbingPlayerState>();
         default: return HasArrived(_step.End());
     }
+}
+
+bool StepRunner::HasPieceCome() {
+    constexpr float ForGood = 4;  // Seconds; a piece that stays longer was laid by someone else.
+    const Collider* collider = _step.anchor->FindInChildren<Collider>();
+    const bool isThere = collider && collider->IsActiveAndEnabled();
+    _hasSeenItGone |= !isThere;
+    _secondsWaited += Time().Delta();
+    return isThere && (_hasSeenItGone || _secondsWaited > ForGood);
 }
 
 void StepRunner::Travel(Vec3 target) {
@@ -63,7 +83,7 @@ void StepRunner::Travel(Vec3 target) {
     const std::optional<Crossing> crossing = FindCrossing(Feet(), target);
     if (!crossing) return WalkTo(target);
     // A spring or a portal has to be hit, and a moving floor leaves no room for a short landing.
-    const bool needsMiddle = _step.action == RouteAction::Bounce || _step.action == RouteAction::Enter || !IsZero(_targetVelocity);
+    const bool needsMiddle = _step.action == RouteAction::Bounce || _step.action == RouteAction::Enter || _step.action == RouteAction::Pole || !IsZero(_targetVelocity);
     _landing = needsMiddle ? Vec3(0) : crossing->landing - target;
 
     const bool mustWait = (_step.action == RouteAction::Board || _step.action == RouteAction::Leave) && !IsWithinReach(*crossing);
@@ -98,8 +118,9 @@ bool StepRunner::IsWithinReach(const Crossing& crossing) const {
 /// Zero if it will not get that high.
 float StepRunner::TimeToFallTo(float height) const {
     const float speed = _player.verticalSpeed();
-    const float fallGravity = _player.CurrentStats().fallGravity;
-    const float riseTime = std::max(speed, 0.0F) / _player.UpGravity;
+    const float pull = _player.multipliers.gravityMultiplier;
+    const float fallGravity = _player.CurrentStats().fallGravity * pull;
+    const float riseTime = std::max(speed, 0.0F) / (_player.UpGravity * pull);
     const float drop = Feet().y + speed * riseTime / 2 - height;
     if (drop < 0) return 0;
     const float fallSpeed = std::max(-speed, 0.0F);
@@ -127,11 +148,28 @@ void StepRunner::SteerInAir(Vec3 target) {
 
 void StepRunner::ClimbLadder() {
     _input.climbUp = _player.states->IsCurrentOfType<LadderPlayerState>();
-    if (_input.climbUp) return;
+    if (_input.climbUp) return Move(Axis::Forward);
     if (Feet().y > _step.End().y - 1) return WalkTo(_step.End());
     const Vec3 front = _step.Target() + _step.anchor->Forward() * 1.2F;
     const bool isLinedUp = std::abs(Dot(Feet() - front, _step.anchor->Right())) < 0.4F;
     Move(Normalized(Horizontal((isLinedUp ? _step.Target() : front) - Feet())));
+}
+
+/// The jump off is away from the pole, so it climbs to the top and round to the side on which the way goes on.
+void StepRunner::ClimbPole() {
+    constexpr float Aim = 15;  // Degrees.
+    const auto& pole = *_player.pole();
+    _hasHeldPole = &pole.Object() == _step.anchor.Get();
+    const float turn = SignedAngle(Horizontal(Feet() - pole.Object().Position()), pole.Object().Forward(), Axis::Up);
+    const bool isAimed = std::abs(turn) < Aim;
+    const bool isAtTop = Feet().y + _player.height() > pole.Object().Get<Collider>().GetBounds().max.y - 0.2F;
+    _input = {.move = {isAimed ? 0 : -Sign(turn), 0, 1}, .climbUp = true, .jump = isAimed && isAtTop};
+}
+
+void StepRunner::Swim(Vec3 target) {
+    constexpr float LeapReach = 4;  // Metres.
+    Move(Normalized(Horizontal(target - Feet())));
+    _input.jump = _step.action != RouteAction::Walk && LevelDistance(Feet(), target) < LeapReach;
 }
 
 /// Tries the step in thought, from a standstill, with a body that is fatter for safety.

@@ -10,7 +10,7 @@ namespace Cragspire::Levels {
 /// What a climber should do in the next frame, whatever its controls.
 struct StepInput {
     Vec3 move{0};          ///< A level direction of the world; a length under 1 is a share of the top speed.
-    bool climbUp = false;  ///< On a ladder, where forward is up.
+    bool climbUp = false;  ///< On a ladder, a pole or a ledge. `move` is then the stick itself, and forward is up.
     bool run = false;
     bool jump = false;
     bool isWaiting = false;  ///< For a gap or for a floor to come near: standing still is no sign of being stuck.
@@ -39,6 +39,9 @@ private:
     void SteerInAir(Vec3 target);
     float TimeToFallTo(float height) const;
     void ClimbLadder();
+    void ClimbPole();
+    void Swim(Vec3 target);
+    bool HasPieceCome();
     bool SeesGap() const;
 
     RouteStep _step;
@@ -51,7 +54,9 @@ private:
     Vec3 _landing{0};  ///< Of the jump under way, from the target.
     bool _isWaitingForGap;
     bool _hasSeenItGone = false;  ///< The piece that a `wait` is for.
-    bool _wasRising = true;
+    float _secondsWaited = 0;
+    bool _wasThrown = true;
+    bool _hasHeldPole = false;
 };
 
 }  // namespace Cragspire::Levels

@@ -49,7 +49,7 @@ void Controls::Move(Vec3 direction) {
 }
 
 void Controls::Follow(const Cragspire::Levels::StepInput& input) {
-    input.climbUp ? Stick({0, 1}) : Move(input.move);
+    input.climbUp ? Stick(Normalized(Vec2(input.move.x, input.move.z))) : Move(input.move);
     if (input.run) Hold("Left Shift");
     if (input.jump) Press("Space");
 }
