@@ -67,6 +67,8 @@ void EntityController::RefreshCollider() {
     _characterController->SetRadius(radius);
     _characterController->SetHeight(height);
     _characterController->SetCenter(center);
+    // With a wider gap to the floor the body would touch no spring, belt or panel.
+    _characterController->SetSkinWidth(skinWidth);
 }
 
 void EntityController::IgnoreCollider(Collider& other, bool ignore) {

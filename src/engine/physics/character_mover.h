@@ -27,6 +27,7 @@ public:
     void SetRadius(float radius) { Reshape(_radius, radius); }
     float Height() const { return _height; }
     void SetHeight(float height) { Reshape(_height, height); }
+    void SetSkinWidth(float metres) { _skinWidth = metres; }
 
 private:
     ConvexShape MakeShape(Vec3 scale) const override { return CapsuleShape(_radius, _height, CapsuleAxis::Y, scale); }

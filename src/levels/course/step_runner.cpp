@@ -15,12 +15,18 @@ using MOSSGATE::StrideKit::PoleClimbingPlayerState;
 constexpr float ArrivalRadius = 0.6F;  ///< Metres.
 constexpr float FlightTime = 0.75F;    ///< Seconds, of an ordinary jump.
 
-float LevelDistance(Vec3 a, Vec3 b) { return Length(Horizontal(a - b)); }
+float LevelDistance(Vec3 a, Vec3 b) {
+    return Length(Horizontal(a - b));
+}
 
 }  // namespace
 
 StepRunner::StepRunner(RouteStep step, MOSSGATE::StrideKit::Player& player, const HazardForecast* hazards)
-    : _step(std::move(step)), _player(player), _hazards(hazards), _lastFeet(Feet()), _lastTarget(_step.Target()),
+    : _step(std::move(step)),
+      _player(player),
+      _hazards(hazards),
+      _lastFeet(Feet()),
+      _lastTarget(_step.Target()),
       _isWaitingForGap(_step.isTimed && hazards) {}
 
 std::optional<StepInput> StepRunner::Tick() {
@@ -59,7 +65,9 @@ bool StepRunner::IsDone() {
             return !std::exchange(_wasThrown, isThrown) && isThrown && Distance(Feet(), _step.Target()) < 4;
         }
         case RouteAction::Enter: return Distance(std::exchange(_lastFeet, Feet()), Feet()) > 4;
-        case RouteAction::Rise: return Feet().y >= _step.Target().y && LevelDistance(Feet(), _step.Target()) < 2;
+        case RouteAction::Rise:
+            return _player.verticalSpeed() > 0 && Feet().y >= _step.Target().y &&
+                   LevelDistance(Feet(), _step.Target()) < 2;
         case RouteAction::Wait: return HasPieceCome();
         case RouteAction::Pole: return _hasHeldPole && !_player.states->IsCurrentOfType<PoleClimbingPlayerState>();
         default: return HasArrived(_step.End());
@@ -83,10 +91,12 @@ void StepRunner::Travel(Vec3 target) {
     const std::optional<Crossing> crossing = FindCrossing(Feet(), target);
     if (!crossing) return WalkTo(target);
     // A spring or a portal has to be hit, and a moving floor leaves no room for a short landing.
-    const bool needsMiddle = _step.action == RouteAction::Bounce || _step.action == RouteAction::Enter || _step.action == RouteAction::Pole || !IsZero(_targetVelocity);
+    const bool needsMiddle = _step.action == RouteAction::Bounce || _step.action == RouteAction::Enter ||
+                             _step.action == RouteAction::Pole || !IsZero(_targetVelocity);
     _landing = needsMiddle ? Vec3(0) : crossing->landing - target;
 
-    const bool mustWait = (_step.action == RouteAction::Board || _step.action == RouteAction::Leave) && !IsWithinReach(*crossing);
+    const bool mustWait =
+        (_step.action == RouteAction::Board || _step.action == RouteAction::Leave) && !IsWithinReach(*crossing);
     if (!mustWait) return RunUpTo(*crossing);
     _input.isWaiting = true;
     constexpr float Sill = 1.2F;  // Metres kept from the edge.

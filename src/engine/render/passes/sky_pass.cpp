@@ -49,18 +49,20 @@ struct Curtain {
     Vec2 hem;  ///< Above the horizon, at each end.
 };
 
-constexpr Curtain Curtains[] = {{-75, 125, {3, 13}}, {25, 110, {17, 2}}, {125, 120, {4, 12}}, {215, 95, {15, 4}}};
+constexpr Curtain Curtains[] = {{-75, 125, {-2, 7}}, {35, 105, {9, -2}}, {125, 120, {-1, 6}}, {225, 80, {8, 0}}};
 
 /// A cut through a curtain, `along` it from 0 to 1: from under its hem to the tips of its rays.
-std::array<SpriteBatch::Knot, 4> CurtainSlice(const Curtain& curtain, float along, const Atmosphere& atmosphere, float seconds) {
+std::array<SpriteBatch::Knot, 4> CurtainSlice(const Curtain& curtain, float along, const Atmosphere& atmosphere,
+                                              float seconds) {
     const float phase = along * 15 + curtain.bearing;
     const float hem = Lerp(curtain.hem.x, curtain.hem.y, along) + 2.6F * std::sin(phase + seconds * 0.25F);
-    const float bearing = curtain.bearing + along * curtain.span + 5 * std::sin(phase * 2 + seconds * 0.2F);
-    const float ray = 0.78F + 0.12F * std::sin(phase * 11 + seconds * 0.9F) + 0.1F * std::sin(phase * 19 - seconds * 0.6F);
+    const float bearing = curtain.bearing + along * curtain.span + 2.4F * std::sin(phase * 2 + seconds * 0.2F);
+    const float ray =
+        0.78F + 0.12F * std::sin(phase * 11 + seconds * 0.9F) + 0.1F * std::sin(phase * 19 - seconds * 0.6F);
     const float brightness = ray * std::min(1.0F, 5 * std::min(along, 1 - along));
     const auto knot = [&](float height, Color color, float share) {
         return SpriteBatch::Knot{.position = Euler(-hem - height, bearing, 0) * Axis::Forward,
-                                 .color = SpriteBatch::Tint(color.WithAlpha(color.a * brightness * share), 0.8F)};
+                                 .color = SpriteBatch::Tint(color.WithAlpha(color.a * brightness * share), 0.35F)};
     };
     return {knot(-1, atmosphere.aurora, 0), knot(0.6F, atmosphere.aurora, 1), knot(9 * ray, atmosphere.auroraTop, 1),
             knot(19 * ray, atmosphere.auroraTop, 0)};
@@ -114,7 +116,8 @@ void SkyPass::AddAurora(const Atmosphere& atmosphere, float seconds) {
         auto left = CurtainSlice(curtain, 0, atmosphere, seconds);
         for (int i = 1; i <= Slices; ++i) {
             const auto right = CurtainSlice(curtain, static_cast<float>(i) / Slices, atmosphere, seconds);
-            for (size_t row = 1; row < right.size(); ++row) _batch.AddSheet(left[row - 1], left[row], right[row - 1], right[row]);
+            for (size_t row = 1; row < right.size(); ++row)
+                _batch.AddSheet(left[row - 1], left[row], right[row - 1], right[row]);
             left = right;
         }
     }
