@@ -21,8 +21,8 @@ DAMAGES = {
     "huge": lambda text: "2147483647",
     "cut short": lambda text: text[: len(text) // 2],
 }
-# The game rewrites the keys that start so at every launch.
-CHANGING_KEYS = ("AdSessionCount", "CheckTimeSaveKey")
+# The game rewrites the keys that start so at every launch, or, the last, when an offer's time is up.
+CHANGING_KEYS = ("AdSessionCount", "CheckTimeSaveKey", "captain_offer_over")
 
 
 def drive(folder, script):

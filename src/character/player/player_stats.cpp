@@ -2,6 +2,7 @@
 
 namespace MOSSGATE::StrideKit {
 
+// NOLINTNEXTLINE(readability-function-size): a flat list of tunables.
 void PlayerStats::Describe(Fields& fields) {
     fields("IsLevel12", IsLevel12);
     fields("pushForce", pushForce);
