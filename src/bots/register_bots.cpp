@@ -21,19 +21,23 @@ namespace Cragspire {
 
 void RegisterBots(Registry& registry) {
     using namespace BotSystem;
-    registry.AddAll<Bot, BotComponentsHolder, BotSettings, BotInput, PathOriginPoint, BotSingleUpdater, BotBehaviour, DeadHandler>();
+    registry.AddAll<Bot, BotComponentsHolder, BotSettings, BotInput, PathOriginPoint, BotSingleUpdater, BotBehaviour,
+                    DeadHandler>();
     registry.AddAll<IdleCommand, MoveCommand, JumpCommand, LeaveCommand, JumpLadderCommand>();
-    registry.AddAll<TargetPoint, PointTargetMode, RandomPointTargetMode, RangeTargetMode, SequenceTargetMode, EmptyPathData, CustomPathData>();
+    registry.AddAll<TargetPoint, PointTargetMode, RandomPointTargetMode, RangeTargetMode, SequenceTargetMode,
+                    EmptyPathData, CustomPathData>();
     registry.AddAll<DestinationPointHolderCourse, DestinationPointHolderZudida, DestinationPointHolderManiac>();
     registry.AddAll<JumpHandler, JumpPoint, JumpPointSetter, ZoneLink, BotDeadZone>();
-    registry.AddAll<ZoneHandler, InteractionDetector, BotPlatformTrigger, BallZone, BallTrigger, MovingPlatformZone, MovingPlatformTarget>();
+    registry.AddAll<ZoneHandler, InteractionDetector, BotPlatformTrigger, BallZone, BallTrigger, MovingPlatformZone,
+                    MovingPlatformTarget>();
     registry.AddAll<ForceNextPointInteractionZone, LeaveZone, RecalculatePathZone>();
     registry.AddAll<SetAstarPathUpdaterZone, SetWaypointPathUpdaterZone, SetMovePlatformPathUpdater>();
-    registry.AddAll<BotSpawner, BotViewOption, PlayParticleSpawnerOption, SpeedMultiplierSpawnerOption, SpawnerCourseCreatedOption>();
+    registry.AddAll<BotSpawner, BotViewOption, PlayParticleSpawnerOption, SpeedMultiplierSpawnerOption,
+                    SpawnerCourseCreatedOption>();
     registry.AddAll<SetAstarPathUpdaterSpawnerOption, SetWaypointPathUpdaterSpawnerOption>();
     registry.AddAll<FrameratePossibleSpawnChecker, LavaPossibleSpawnChecker, LavaPossibleRespawnChecker>();
     registry.AddAll<SpawnerManiacCreatedOption, ManiacTrigger, ManiacAudioTrigger>();
-    registry.AddAll<CourseRoute, CourseGuideSpawnerOption>();
+    registry.AddAll<CourseRoute, HandLaidWay, CourseGuideSpawnerOption>();
     registry.AddAll<BotNicknameView, AnimationDisabler, BotOutfit, OutfitPresetHolder, Character::SoloDress>();
     registry.AddAll<BotSkinChanger, BotSkinItemSpawner, BotItemWithEventSpawner, SpawnedItemSkinChanger>();
 }

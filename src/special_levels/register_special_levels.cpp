@@ -5,6 +5,7 @@
 #include "special_levels/common/timer.h"
 #include "special_levels/glass/register_glass.h"
 #include "special_levels/lollipop/register_lollipop.h"
+#include "special_levels/prison/register_prison.h"
 #include "special_levels/rope/register_rope.h"
 #include "special_levels/swing/swing_platform.h"
 
@@ -12,6 +13,7 @@ namespace Cragspire {
 
 void RegisterSpecialLevels(Registry& registry) {
     registry.AddAll<Levels::DontMove::Timer, Levels::ProgressTextView>();
+    RegisterPrison(registry);
     registry.AddAll<Levels::SwingSystem::SwingPlatform, Levels::SwingSystem::SwingTrigger>();
     RegisterLollipop(registry);
     RegisterRope(registry);

@@ -25,18 +25,22 @@ void CourseGuide::Tick() {
     if (Time().Now() > _giveUpTime) return _bot->Get<DeadHandler>().Kill();
 
     auto& jumper = _bot->Get<JumpHandler>();
-    const bool followsPath = _step && _step->isPlain && _bot->States().IsIn<MovementState>();
-    if (followsPath && !jumper.IsAboutToJump() && NeedsJump(_bot->Get<Player>())) jumper.Jump(_bot->Settings().jump, false);
+    const bool followsPath = _marker && (!_step || _step->isPlain) && _bot->States().IsIn<MovementState>();
+    if (followsPath && !jumper.IsAboutToJump() && NeedsJump(_bot->Get<Player>()))
+        jumper.Jump(_bot->Settings().jump, false);
 }
 
 void CourseGuide::BeginStep(TargetPoint& marker) {
+    const bool wasHandLaid = _marker && !_step;
     _marker = marker;
     _hasLanded = false;
     const bool wasPlain = _step && _step->isPlain;
     _step = marker.Object().Find<CourseStep>();
     _giveUpTime = Time().Now() + StepPatience;
     BotPathUpdaterStateMachine& pathStates = _bot->PathStates();
-    if (_step && !_step->isPlain) {
+    if (!_step) {
+        if (!wasHandLaid) pathStates.EnterIn<WaypointState>();
+    } else if (!_step->isPlain) {
         pathStates.EnterIn<CustomPathState>();
         _stepUpdater->Init(_step->step);
         if (wasPlain) _stepUpdater->LandFirst();
@@ -49,7 +53,8 @@ void CourseGuide::BeginStep(TargetPoint& marker) {
 bool CourseGuide::NeedsJump(const Player& player) {
     constexpr float BlockedPatience = 0.5F;  // Seconds.
     constexpr float CrawlingSpeed = 0.7F;    // Metres a second.
-    const bool isBlocked = player.isGrounded() && player.positionDelta() < CrawlingSpeed * Time().Delta();
+    // On a hand-laid way it may be standing on purpose.
+    const bool isBlocked = _step && player.isGrounded() && player.positionDelta() < CrawlingSpeed * Time().Delta();
     _secondsBlocked = isBlocked ? _secondsBlocked + Time().Delta() : 0;
     _hasLanded |= player.isGrounded();
     return player.isGrounded() ? _secondsBlocked > BlockedPatience : _hasLanded && IsFallingShort(player);
@@ -57,7 +62,7 @@ bool CourseGuide::NeedsJump(const Player& player) {
 
 /// It is about to sink below the floor that it aims for, and that is not under it.
 bool CourseGuide::IsFallingShort(const Player& player) const {
-    constexpr float Margin = 1;          // Metres above and below that floor.
+    constexpr float Margin = 1;         // Metres above and below that floor.
     constexpr float LookAhead = 0.06F;  // Seconds.
     if (player.verticalSpeed() > 0 || player.jumpCounter() >= player.CurrentStats().multiJumps) return false;
     const float floor = _marker->Object().Position().y;

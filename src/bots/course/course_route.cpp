@@ -35,6 +35,12 @@ bool IsFirm(Vec3 point) {
     return floor && !floor->collider->IsMover();
 }
 
+void MakeSequence(TargetPoint& entry, const std::vector<TargetPoint*>& markers) {
+    entry.targetPointMode = std::make_shared<SequenceTargetMode>();
+    entry.points.assign(markers.begin(), markers.end());
+    if (std::ranges::any_of(markers, &TargetPoint::IsDynamic)) entry.pointType = PointType::Dynamic;
+}
+
 }  // namespace
 
 void CourseRoute::Describe(Fields& fields) {
@@ -62,18 +68,30 @@ void CourseRoute::Build() {
         const std::vector<RouteStep> steps = _course->RouteFrom(static_cast<int>(from));
         const bool isLast = from + 1 == landings.size();
         // Nobody is ever placed at the last entry, so its own place does not matter.
-        TargetPoint& entry = AddEntry(*landings[isLast ? from : from + 1], steps, landings[from]->Position());
+        const SceneObject& place = *landings[isLast ? from : from + 1];
+        const std::vector<TargetPoint*> handLaid = HandLaidMarkers(static_cast<int>(from));
+        TargetPoint& entry =
+            AddEntry(place, handLaid.empty() ? steps : std::vector<RouteStep>(), landings[from]->Position());
+        if (!handLaid.empty()) MakeSequence(entry, handLaid);
         _entries.emplace_back(entry);
         if (isLast) {
             Instantiate(_leaveZone, {.parent = &Object(),
                                      .position = steps.empty() ? landings[from]->Position() : steps.back().End()});
-        } else if (!steps.empty() && entry.points.back()->Object().Get<CourseStep>().isPlain) {
+        } else if (handLaid.empty() && !steps.empty() && entry.points.back()->Object().Get<CourseStep>().isPlain) {
             TargetPoint& landing = *entry.points.back();
             landing.targetPointMode = std::make_shared<RangeTargetMode>();
             landing.size = {_landingSpread, 0, _landingSpread};
             AddArrivalZones(landing, _landingSpread);
         }
     }
+}
+
+std::vector<TargetPoint*> CourseRoute::HandLaidMarkers(int from) const {
+    for (const Levels::Course::Leg& leg : _course->Legs()) {
+        SceneObject& stage = leg.stage->Object();
+        if (leg.from == from && stage.Find<HandLaidWay>()) return stage.FindAllInChildren<TargetPoint>();
+    }
+    return {};
 }
 
 /// A sequence beside `place`, whose children lead there.

@@ -19,6 +19,10 @@ public:
     bool isPlain = false;
 };
 
+/// On a stage whose gadgets need markers and zones of their own: bots follow the `TargetPoint`s below it, in their
+/// order, in place of its route. They go in straight lines, until a zone says otherwise, and jump at every edge.
+class HandLaidWay final : public Component {};
+
 /// Lays out all that bots need to climb a course, from the routes of its stages: a marker for each step, a link and a
 /// jump point at each gap, zones at ferries and rolling balls, and one at the top in which they leave.
 class CourseRoute final : public Component {
@@ -31,6 +35,7 @@ public:
 private:
     void Build();
     TargetPoint& AddEntry(const SceneObject& place, const std::vector<Levels::RouteStep>& steps, Vec3 from);
+    std::vector<TargetPoint*> HandLaidMarkers(int from) const;
     TargetPoint& AddMarker(const Levels::RouteStep& step);
     bool TryLayPlainWay(const Levels::RouteStep& step, Vec3 from);
     void AddJump(const Levels::RouteStep& step, const Levels::Crossing& crossing);

@@ -1,5 +1,6 @@
 #include "levels/world_objects/displays.h"
 
+#include "core/extensions/collider_extensions.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/render/effects/trail.h"
 #include "engine/ui/text.h"
@@ -26,20 +27,22 @@ void TextSign::OnCreate() {
     canvas->SetActive(true);
 }
 
+// Bots have the player's tag, and would fold the text away while it is being read.
 void TextSign::OnTriggerStay(Collider& other) {
-    if (!other.Object().HasTag(GameTags::Player)) return;
+    if (!other.Object().HasTag(GameTags::Player) || Cragspire::IsBot(other)) return;
     if (IsReadableFrom(other.Object().Position())) return Show();
     Hide();
 }
 
 void TextSign::OnTriggerExit(Collider& other) {
-    if (other.Object().HasTag(GameTags::Player)) Hide();
+    if (other.Object().HasTag(GameTags::Player) && !Cragspire::IsBot(other)) Hide();
 }
 
 bool TextSign::IsReadableFrom(Vec3 position) const {
     const Vec3 forward = Object().Forward();
-    return position.y > Object().Get<Collider>().GetBounds().min.y && Angle(forward, position - Object().Position()) < viewAngle &&
-           Camera::Main() && Dot(Camera::Main()->Object().Forward(), forward) < 0;
+    return position.y > Object().Get<Collider>().GetBounds().min.y &&
+           Angle(forward, position - Object().Position()) < viewAngle && Camera::Main() &&
+           Dot(Camera::Main()->Object().Forward(), forward) < 0;
 }
 
 void TextSign::Show() {

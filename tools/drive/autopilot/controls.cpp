@@ -10,12 +10,15 @@ using namespace Engine;
 
 constexpr float StickDeadZone = 0.15F;  ///< As in content/input.json.
 
+constexpr int LookFinger = 9;
+
 struct TouchButton {
     std::string_view key;
     std::string_view path;
     int finger;
 };
-constexpr TouchButton TouchButtons[] = {{"Space", "Controls/Jump", 7}, {"Left Shift", "Controls/Run", 8}};
+constexpr TouchButton TouchButtons[] = {
+    {"Space", "Controls/Jump", 7}, {"Left Shift", "Controls/Run", 8}, {"Mouse Left", "Sight/Fire", 10}};
 
 std::optional<Vec2> ButtonPoint(std::string_view pathEnd) {
     for (const UiItem& item : InspectUi()) {
@@ -66,6 +69,32 @@ void Controls::LookAlong(Vec3 direction) {
     _session.Input().Push(MouseMotionEvent{{error * PixelsPerDegreeSecond * _session.FrameTime(), 0}});
 }
 
+float Controls::Aim(Vec3 direction) {
+    constexpr float PixelsPerDegreeSecond = 40;
+    const auto dip = [](Vec3 way) { return Degrees(std::atan2(-way.y, Length(Horizontal(way)))); };
+    const Vec2 error(SignedAngle(CameraAhead(), Horizontal(direction), Axis::Up),
+                     dip(direction) - dip(Camera::Main()->Object().Forward()));
+    const Vec2 pixels = error * PixelsPerDegreeSecond * _session.FrameTime();
+    _session.GetOptions().touch ? Swipe(pixels) : _session.Input().Push(MouseMotionEvent{pixels});
+    return Length(error);
+}
+
+/// The thumb starts afresh before it slides off the pad.
+void Controls::Swipe(Vec2 pixels) {
+    const Vec2 screen = _session.Input().GetScreen().Size();
+    const Vec2 home = screen * Vec2(0.6F, 0.4F);
+    if (_thumb && Length(*_thumb - home) > screen.y / 4) return;
+    const PointerEvent::Phase phase = _thumb ? PointerEvent::Phase::Move : PointerEvent::Phase::Down;
+    _thumb = _thumb ? *_thumb + pixels : home;
+    _session.Input().Push(PointerEvent{phase, LookFinger, *_thumb});
+    _hasJustSwiped = true;
+}
+
+void Controls::LiftThumb() {
+    if (_thumb)
+        _session.Input().Push(PointerEvent{PointerEvent::Phase::Up, LookFinger, *std::exchange(_thumb, std::nullopt)});
+}
+
 bool Controls::Tap(std::string_view name) {
     if (_release) return true;
     const std::optional<Vec2> point = ButtonPoint(name);
@@ -102,6 +131,7 @@ void Controls::Send() {
         if (!Lists(_heldKeys, key)) SendKey(key, true);
     }
     _heldKeys = std::exchange(_wantedKeys, {});
+    if (!std::exchange(_hasJustSwiped, false)) LiftThumb();
     if (!std::exchange(_hasJustTapped, false) && _release) input.Push(*std::exchange(_release, std::nullopt));
 }
 

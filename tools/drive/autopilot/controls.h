@@ -27,6 +27,8 @@ public:
     bool Press(const std::string& key);
     /// Eases the camera round to look that way.
     void LookAlong(Engine::Vec3 direction);
+    /// Turns and tilts the camera towards that direction, with the mouse or a thumb. Gives the degrees that are left.
+    float Aim(Engine::Vec3 direction);
     /// Clicks the visible button whose path ends in `name`. True if there is one.
     bool Tap(std::string_view name);
     /// Clicks that pixel, unless a click is under way.
@@ -36,6 +38,8 @@ public:
     void Send();
 
 private:
+    void Swipe(Engine::Vec2 pixels);
+    void LiftThumb();
     void SendKey(const std::string& key, bool isDown);
 
     Session& _session;
@@ -44,6 +48,8 @@ private:
     std::vector<std::string> _heldKeys;
     std::optional<Engine::PointerEvent> _release;  ///< Of a tap, due in the next frame.
     bool _hasJustTapped = false;
+    std::optional<Engine::Vec2> _thumb;  ///< Where it lies on the look pad.
+    bool _hasJustSwiped = false;
 };
 
 }  // namespace Drive
