@@ -12,7 +12,8 @@ Game::Game(const Options& options, Host host) : _registry(AllTypes()) {
     Log::SetThreshold(options.debug ? Log::Severity::Info : Log::Severity::Warning);
     if (!options.dataFolder.empty()) _preferences.Open(_dataFolder.emplace(options.dataFolder).Path());
 
-    _world.emplace(_registry, WorldSettings{options.contentFolders, options.seed, std::move(host.wallClock), host.wallStart});
+    _world.emplace(_registry,
+                   WorldSettings{options.contentFolders, options.seed, std::move(host.wallClock), host.wallStart});
     _world->ProvideBorrowed(_preferences);
     _world->Shared<Application>() = {.version = Version(),
                                      .dataFolder = options.dataFolder,

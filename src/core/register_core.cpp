@@ -26,11 +26,13 @@ namespace Cragspire {
 
 void RegisterCore(Registry& registry) {
     using namespace SceneLoadModule::TransitionSystem;
-    registry.AddAll<FullLoad, Services::ApplicationOnPaused, Shop::SceneLoaderWithCondition, UI::ServiceLoadView, Save::ClearSavesButton>();
+    registry.AddAll<FullLoad, Services::ApplicationOnPaused, Shop::SceneLoaderWithCondition, UI::ServiceLoadView,
+                    Save::ClearSavesButton>();
     registry.AddAll<Services::ServiceSettings, Services::AbObjectEnabler, AbObjectSpawner, AbPlatformEnabler, AbTest>();
     registry.AddAll<Settings::SoundHolder, Settings::VolumeSetter, ListenerSetter, UI::SliderSettingsSetter>();
     registry.AddAll<WindowManager, WindowInfo, Waiter, UI::PCUI, Input::MobileUI, Input::InputButton>();
-    registry.AddAll<SceneLoader::TransitionManager, Transition, TransitionSettings, SizeOffsetAnimator, ButtonSceneLoader, AbSceneLoader>();
+    registry.AddAll<SceneLoader::TransitionManager, Transition, TransitionSettings, SizeOffsetAnimator,
+                    ButtonSceneLoader, AbSceneLoader>();
     registry.Add<Scene::SceneLoader>("Cragspire.SceneLoader");
     registry.Add<Hurdleland::SceneLoader>("Hurdleland.SceneLoader");
     registry.Add<MOSSGATE::StrideKit::SceneLoader>("StrideKit.SceneLoader");

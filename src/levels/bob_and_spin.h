@@ -9,7 +9,8 @@ inline void BobAndSpin(SceneObject& object, float restY, float speed, float heig
     constexpr float DegreesPerSecond = 250;
     Vec3 position = object.Position();
     position.y = restY + height * static_cast<float>(std::sin(Time().Now() * speed));
-    object.SetPositionAndRotation(position, glm::normalize(AngleAxis(DegreesPerSecond * Time().Delta(), Axis::Up) * object.Rotation()));
+    object.SetPositionAndRotation(
+        position, glm::normalize(AngleAxis(DegreesPerSecond * Time().Delta(), Axis::Up) * object.Rotation()));
 }
 
 }  // namespace Cragspire::Levels

@@ -16,7 +16,9 @@ inline constexpr std::string_view WasLegacyLoaded = "wasLegacyProgressLoaded";
 }  // namespace SaveKeys
 
 /// Under which the running scene keeps the highest save point reached.
-inline std::string SceneProgressKey() { return World::Current().SceneName() + "Progress"; }
+inline std::string SceneProgressKey() {
+    return World::Current().SceneName() + "Progress";
+}
 
 inline bool IsSpeedrun(const Save::ISaveLoad& saveLoad) {
     return saveLoad.Load<bool>(SaveKeys::SpeedrunStart) || saveLoad.Load<bool>(SaveKeys::IsSpeedrun);

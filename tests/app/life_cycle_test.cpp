@@ -9,7 +9,8 @@ namespace {
 class LastMinuteSaver : public Component {
 public:
     void OnCreate() override {
-        World::Current().OnBackgroundChanged.Subscribe(this, [](bool) { Shared<Preferences>().Set("background", "1"); });
+        World::Current().OnBackgroundChanged.Subscribe(this,
+                                                       [](bool) { Shared<Preferences>().Set("background", "1"); });
         World::Current().OnQuitting.Subscribe(this, [] { Shared<Preferences>().Set("quitting", "1"); });
     }
     void OnDestroy() override { Shared<Preferences>().Set("destroyed", "1"); }

@@ -12,9 +12,13 @@ namespace {
 
 class BotLooks : public BotTest {
 protected:
-    static Color ColorOf(const std::string& outfitId) { return World::Current().Find<Character::CharacterOutfit>()->GetOutfitById(outfitId)->OutfitColor(); }
+    static Color ColorOf(const std::string& outfitId) {
+        return World::Current().Find<Character::CharacterOutfit>()->GetOutfitById(outfitId)->OutfitColor();
+    }
     static bool Shows(SceneObject& model, Color color) {
-        return std::ranges::any_of(model.FindAllInChildren<Shape>(), [&](const Shape* shape) { return shape->GetMaterial() && shape->GetMaterial()->GetColor() == color; });
+        return std::ranges::any_of(model.FindAllInChildren<Shape>(), [&](const Shape* shape) {
+            return shape->GetMaterial() && shape->GetMaterial()->GetColor() == color;
+        });
     }
 };
 
@@ -33,7 +37,8 @@ TEST_F(BotLooks, ShippedPresetsNameRealOutfitsAndEachDressesOneBot) {
     std::vector<BotPreset> presets;
     ReadField(GetContent().Open("Bot/OutfitPreset.json"), presets);
     for (const BotPreset& preset : presets) {
-        for (const std::string& id : preset.OutfitsId) EXPECT_NE(The<Character::CharacterOutfit>().GetOutfitById(id), nullptr) << id;
+        for (const std::string& id : preset.OutfitsId)
+            EXPECT_NE(The<Character::CharacterOutfit>().GetOutfitById(id), nullptr) << id;
     }
     OutfitPresetHolder pool;
     pool.Reload();
@@ -46,7 +51,8 @@ TEST_F(BotLooks, ShippedPresetsNameRealOutfitsAndEachDressesOneBot) {
 }
 
 TEST_F(BotLooks, EachCharacterWearsItsOwnColoursAndOnlyTheLastHat) {
-    Play(Inert, R"(, {"template": "bots/dressed_climber", "name": "Cook", "SoloDress": {"_botOutfit": ".", "Preset": "cook"}},
+    Play(Inert,
+         R"(, {"template": "bots/dressed_climber", "name": "Cook", "SoloDress": {"_botOutfit": ".", "Preset": "cook"}},
                      {"template": "bots/dressed_climber", "name": "Nobody", "SoloDress": {"_botOutfit": ".", "Preset": "no such"}})");
     auto& outfit = TheBot().Object().GetInChildren<BotOutfit>();
     outfit.Dress("wizard");

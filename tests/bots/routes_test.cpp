@@ -31,13 +31,15 @@ protected:
     }
     static std::vector<int> Walk(DestinationPoint& route, int count) {
         std::vector<int> visited;
-        for (; count > 0; --count, route.NextData()) visited.push_back(static_cast<int>(route.GetCurrentTargetData().TargetPosition().x));
+        for (; count > 0; --count, route.NextData())
+            visited.push_back(static_cast<int>(route.GetCurrentTargetData().TargetPosition().x));
         return visited;
     }
 };
 
 TEST_F(BotRoutes, StartOnTheSecondEntryAndStayOrWrapAtTheEnd) {
-    const std::vector<Ref<TargetPoint>> markers{Marker(0), Group<SequenceTargetMode>({Marker(1), Marker(2)}), Marker(3)};
+    const std::vector<Ref<TargetPoint>> markers{Marker(0), Group<SequenceTargetMode>({Marker(1), Marker(2)}),
+                                                Marker(3)};
     DestinationPoint once(SelectTargetMode::Order, markers);
     DestinationPoint round(SelectTargetMode::OrderLoop, markers);
     EXPECT_THAT(Walk(once, 5), testing::ElementsAre(1, 2, 3, 3, 3));
@@ -54,7 +56,8 @@ TEST_F(BotRoutes, ConditionsSkipAChildOrLeaveTheSequence) {
     skipped.skipConditions = {std::make_shared<FixedCondition>(true)};
     TargetPoint& last = Marker(3);
     last.nextConditions = {std::make_shared<FixedCondition>(false)};
-    DestinationPoint route(SelectTargetMode::Order, {Marker(0), Group<SequenceTargetMode>({Marker(1), skipped, last, Marker(4)}), Marker(5)});
+    DestinationPoint route(SelectTargetMode::Order,
+                           {Marker(0), Group<SequenceTargetMode>({Marker(1), skipped, last, Marker(4)}), Marker(5)});
     EXPECT_THAT(Walk(route, 3), testing::ElementsAre(1, 3, 5));
 }
 
@@ -76,7 +79,9 @@ TEST_F(BotRoutes, RandomChoicesFollowWeightsAndLeaveOutInactiveMarkers) {
 }
 
 TEST_F(BotRoutes, ADynamicRangeFollowsOnlyAlongItsAxes) {
-    TargetPoint& range = Marker(0, R"("_targetPointMode": {"type": "RangeTargetMode"}, "_size": 2, "_pointType": "Dynamic", "_dynamicAxis": [1, 0, 1])");
+    TargetPoint& range = Marker(
+        0,
+        R"("_targetPointMode": {"type": "RangeTargetMode"}, "_size": 2, "_pointType": "Dynamic", "_dynamicAxis": [1, 0, 1])");
     TargetPointData data = range.GetData();
     range.Object().SetPosition(Vec3(50));
     const Vec3 position = data.TargetPosition();
@@ -111,12 +116,14 @@ TEST_F(BotRoutes, AContainersHandlesGoByTypeAndItsErrorsNameIt) {
     Counted first;
     Counted second;
     const Container::Handle handle = container.Register<Counted>(&first);
-    EXPECT_THAT([&] { container.Register<Counted>(&second); }, testing::ThrowsMessage<std::invalid_argument>(testing::EndsWith("Counted already registered.")));
+    EXPECT_THAT([&] { container.Register<Counted>(&second); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::EndsWith("Counted already registered.")));
     container.Release<Counted>();
     container.Register<Counted>(&second);
     handle->Dispose();
     EXPECT_EQ(std::pair(first.disposals, second.disposals), std::pair(0, 1));
-    EXPECT_THAT([&] { container.Resolve<Counted>(); }, testing::ThrowsMessage<std::invalid_argument>(testing::EndsWith("Counted does not registered.")));
+    EXPECT_THAT([&] { container.Resolve<Counted>(); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::EndsWith("Counted does not registered.")));
 
     TargetPoint& marker = Marker(0);
     container.RegisterAs<TargetPoint>(marker);

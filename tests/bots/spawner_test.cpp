@@ -8,8 +8,13 @@ namespace {
 
 class BotSpawning : public BotTest {
 protected:
-    int Living() { return static_cast<int>(std::ranges::count_if(Spawner().SpawnedBots().Value(), [](const Ref<Bot>& bot) { return !bot->IsDead(); })); }
-    [[nodiscard]] bool ComesBack() { return RunUntil([&] { return !TheBot().IsDead(); }, 5); }
+    int Living() {
+        return static_cast<int>(
+            std::ranges::count_if(Spawner().SpawnedBots().Value(), [](const Ref<Bot>& bot) { return !bot->IsDead(); }));
+    }
+    [[nodiscard]] bool ComesBack() {
+        return RunUntil([&] { return !TheBot().IsDead(); }, 5);
+    }
 };
 
 TEST_F(BotSpawning, BotsComeOneByOneAndReturnFromTheDeadAtRest) {
@@ -49,7 +54,8 @@ TEST_F(BotSpawning, BotsComeOneByOneAndReturnFromTheDeadAtRest) {
 
 TEST_F(BotSpawning, NewcomersAndQuittersStartNearThePlayerAndOthersWhereTheyFell) {
     Store().Save("YardProgress", 3);
-    Play(Inert + std::string(R"(, "_createdOptions": [{"type": "SpawnerCourseCreatedOption"}], "_respawnDelayRange": 0)"),
+    Play(Inert +
+             std::string(R"(, "_createdOptions": [{"type": "SpawnerCourseCreatedOption"}], "_respawnDelayRange": 0)"),
          R"(, {"name": "P${i}", "repeat": 5, "position": [0, 0, "$i * 10"], "TargetPoint": {}})",
          R"("DestinationPointHolderCourse": {"_endPoints": ["P0", "P1", "P2", "P3", "P4"]})");
     EXPECT_NEAR(Place().z, 20, 0.1);
@@ -77,17 +83,21 @@ TEST_F(BotSpawning, TheLavaRuleThinsThemOutAsThePlayerClimbs) {
 }
 
 TEST_F(BotSpawning, ASlowDeviceGetsNoSecondBot) {
-    Play(Inert + std::string(R"(, "_botCount": 10, "_spawnDelayTime": 0, "_spawnCheckers": [{"type": "FrameratePossibleSpawnChecker", "_minFrameRate": 61}])"));
+    Play(
+        Inert +
+        std::string(
+            R"(, "_botCount": 10, "_spawnDelayTime": 0, "_spawnCheckers": [{"type": "FrameratePossibleSpawnChecker", "_minFrameRate": 61}])"));
     Step(5);
     EXPECT_EQ(Spawner().BotCount(), 1);
 }
 
 TEST_F(BotSpawning, AChaserIsHeardCatchesPausesAndDiesOnARestart) {
-    Play(Eager + std::string(R"(, "_createdOptions": [{"type": "SpawnerManiacCreatedOption", "_trigger": "Claws"}])"),
-         R"(, {"name": "Claws", "ManiacTrigger": {}, "SphereCollider": {"radius": 1, "isTrigger": true}, "Rigidbody": {"isKinematic": true}},
+    Play(
+        Eager + std::string(R"(, "_createdOptions": [{"type": "SpawnerManiacCreatedOption", "_trigger": "Claws"}])"),
+        R"(, {"name": "Claws", "ManiacTrigger": {}, "SphereCollider": {"radius": 1, "isTrigger": true}, "Rigidbody": {"isKinematic": true}},
               {"name": "Lair", "position": [0, 1, 30], "AudioSource": {"clip": "sounds/wind_loop", "loop": true}, "SphereCollider": {"radius": 22, "isTrigger": true},
                "ManiacAudioTrigger": {"_audioSource": ".", "_collider": ".", "_minDistance": 2}})",
-         R"("DestinationPointHolderManiac": {"_spawnPoints": ["Start"], "_targetPoint": "Goal"})");
+        R"("DestinationPointHolderManiac": {"_spawnPoints": ["Start"], "_targetPoint": "Goal"})");
     int catches = 0;
     The<ManiacTrigger>().Triggered.Subscribe(Spawner(), [&] { ++catches; });
     const auto& loop = Yard("Lair").Get<AudioSource>();

@@ -10,9 +10,11 @@ namespace {
 class BotSteering : public BotTest {
 protected:
     /// An island beyond a gap at the end of the yard, with the marker "Beyond".
-    static constexpr const char* Island = R"(, {"name": "Island", "position": [0, -0.5, 49], "BoxCollider": {"size": [12, 1, 2]}},
+    static constexpr const char* Island =
+        R"(, {"name": "Island", "position": [0, -0.5, 49], "BoxCollider": {"size": [12, 1, 2]}},
                                                {"name": "Beyond", "position": [0, 0, 49], "TargetPoint": {}})";
-    static constexpr const char* ToTheIsland = R"("DestinationPointHolderCourse": {"_resetProgressOnDead": true, "_endPoints": ["Goal", "Beyond"]})";
+    static constexpr const char* ToTheIsland =
+        R"("DestinationPointHolderCourse": {"_resetProgressOnDead": true, "_endPoints": ["Goal", "Beyond"]})";
 
     int& CountJumps() {
         TheBot().Get<Player>().playerEvents.OnJump.Subscribe(Spawner(), [this] { ++_jumps; });
@@ -24,7 +26,9 @@ private:
 };
 
 TEST_F(BotSteering, ASearchedPathLeadsRoundAWallAndAStraightLineDoesNot) {
-    Play(Inert, R"(, {"position": [-2, 2, 10], "BoxCollider": {"size": [8, 4, 1]}}, {"position": [2, 2, 9], "BoxCollider": {"size": [0.5, 4, 2]}})");
+    Play(
+        Inert,
+        R"(, {"position": [-2, 2, 10], "BoxCollider": {"size": [8, 4, 1]}}, {"position": [2, 2, 9], "BoxCollider": {"size": [0.5, 4, 2]}})");
     TheBot().PathStates().EnterIn<WaypointState>();
     Move();
     EXPECT_FALSE(Reaches(11, 4));
@@ -33,7 +37,12 @@ TEST_F(BotSteering, ASearchedPathLeadsRoundAWallAndAStraightLineDoesNot) {
 }
 
 TEST_F(BotSteering, ItCrossesAGapByALinkEvenIfItSearchesInMidAir) {
-    Play(Inert, Island + std::string(R"(, {"template": "bots/jump", "name": "Jump", "position": [0, 0, 44.7], "JumpPoint": {"CanDoubleJump": false}, "ZoneLink": {"_end": "../Beyond"}})"), ToTheIsland);
+    Play(
+        Inert,
+        Island +
+            std::string(
+                R"(, {"template": "bots/jump", "name": "Jump", "position": [0, 0, 44.7], "JumpPoint": {"CanDoubleJump": false}, "ZoneLink": {"_end": "../Beyond"}})"),
+        ToTheIsland);
     Move();
     ASSERT_TRUE(Reaches(46));
     Move();
@@ -49,7 +58,12 @@ TEST_F(BotSteering, ItCrossesAGapByALinkEvenIfItSearchesInMidAir) {
 }
 
 TEST_F(BotSteering, WithoutALinkItHeadsStraightAcross) {
-    Play(Inert, Island + std::string(R"(, {"position": [0, 0, 44.7], "JumpPoint": {"CanDoubleJump": false}, "BoxCollider": {"isTrigger": true, "size": [12, 0.4, 0.3]}})"), ToTheIsland);
+    Play(
+        Inert,
+        Island +
+            std::string(
+                R"(, {"position": [0, 0, 44.7], "JumpPoint": {"CanDoubleJump": false}, "BoxCollider": {"isTrigger": true, "size": [12, 0.4, 0.3]}})"),
+        ToTheIsland);
     Move();
     ASSERT_TRUE(Reaches(48));
     EXPECT_GT(Place().y, -0.1F);
@@ -92,8 +106,9 @@ struct TestWings : Component, IBotWings {
 };
 
 TEST_F(BotSteering, OnALadderItNeedsWingsAndMayJumpOff) {
-    Play(R"("_overrideActions": true, "_commandsHolder": {"Commands": [{"Command": {"type": "JumpLadderCommand", "_jumpChance": 100}, "Weight": 1}]})",
-         R"(, {"template": "kit/ladder", "position": [0, 0, 3], "with": {"height": 30}})");
+    Play(
+        R"("_overrideActions": true, "_commandsHolder": {"Commands": [{"Command": {"type": "JumpLadderCommand", "_jumpChance": 100}, "Weight": 1}]})",
+        R"(, {"template": "kit/ladder", "position": [0, 0, 3], "with": {"height": 30}})");
     Bot& bot = TheBot();
     auto& wings = bot.Object().Add<TestWings>();
     bot.ComponentsContainer().Release<IBotWings>();

@@ -13,7 +13,9 @@ protected:
 };
 
 TEST_F(BotZones, ABallOpensAWindowAndADeadBotForgetsTheZone) {
-    Play(Inert, R"(, {"name": "Ball", "position": [0, 1, 30], "SphereCollider": {"isTrigger": true}, "Rigidbody": {"isKinematic": true}},
+    Play(
+        Inert,
+        R"(, {"name": "Ball", "position": [0, 1, 30], "SphereCollider": {"isTrigger": true}, "Rigidbody": {"isKinematic": true}},
                      {"name": "Gate", "position": [0, 1, 30], "BallTrigger": {}, "BoxCollider": {"isTrigger": true}},
                      {"position": [0, 1, 10], "BallZone": {"_ball": "../Ball", "_trigger": "../Gate", "_canMoveTime": 1}, "BoxCollider": {"isTrigger": true, "size": 3}})");
     Put({0, 0, 10});
@@ -53,13 +55,15 @@ TEST_F(BotZones, StopsAndPlatformsGoOnWatchingWhenOneBotLeaves) {
 }
 
 TEST_F(BotZones, InteractionZonesAdvanceOnlyTheirOwnMarkerAndRetireBots) {
-    Play(Inert,
-         R"(, {"name": "Side", "position": [5, 0, 5], "TargetPoint": {}},
+    Play(
+        Inert,
+        R"(, {"name": "Side", "position": [5, 0, 5], "TargetPoint": {}},
               {"position": [0, 1, 5], "ForceNextPointInteractionZone": {"_currentPoint": "../Side"}, "BoxCollider": {"isTrigger": true}},
               {"position": [0, 1, 20], "LeaveZone": {"_delayBeforeStop": 0.2, "_leaveDelay": 1}, "BoxCollider": {"isTrigger": true}})",
-         R"("DestinationPointHolderCourse": {"_resetProgressOnDead": true, "_endPoints": ["Start", "Side", "Goal", "Start"]})");
+        R"("DestinationPointHolderCourse": {"_resetProgressOnDead": true, "_endPoints": ["Start", "Side", "Goal", "Start"]})");
     for (const float z : {5.0F, 0.0F, 5.0F}) Put({0, 0, z});
-    EXPECT_EQ(TheBot().Get<IDestinationPoint>().GetCurrentTargetData().GetTargetPoint(), &Yard("Goal").Get<TargetPoint>());
+    EXPECT_EQ(TheBot().Get<IDestinationPoint>().GetCurrentTargetData().GetTargetPoint(),
+              &Yard("Goal").Get<TargetPoint>());
 
     Put({0, 0, 20});
     Run(1);
@@ -69,8 +73,9 @@ TEST_F(BotZones, InteractionZonesAdvanceOnlyTheirOwnMarkerAndRetireBots) {
 }
 
 TEST_F(BotZones, ARiderBoardsAndLeavesAPlatformAtItsStops) {
-    Play(Inert,
-         R"(, {"name": "Near", "position": [0, 0, 47]}, {"name": "Far", "position": [0, 0, 57]},
+    Play(
+        Inert,
+        R"(, {"name": "Near", "position": [0, 0, 47]}, {"name": "Far", "position": [0, 0, 57]},
               {"name": "Raft", "position": [0, 0, 47], "BoxCollider": {"size": [4, 1, 4], "center": [0, -0.5, 0]}, "Rigidbody": {"isKinematic": true},
                "MovingPlatform": {"speed": 5}, "WaypointManager": {"waitTime": 2, "waypoints": ["../Near", "../Far"]}, "TargetPoint": {"_pointType": "Dynamic"}},
               {"position": [0, -0.5, 64], "BoxCollider": {"size": [12, 1, 10]}},
@@ -79,7 +84,7 @@ TEST_F(BotZones, ARiderBoardsAndLeavesAPlatformAtItsStops) {
                 "WaitPoint": "../Wait", "PlatformPoint": "../Raft", "ExitPlatformPoint": "../Quay",
                 "EnterPoint": "../Near", "ExitPoint": "../Far", "WaypointManager": "../Raft"}}},
               {"position": [0, 1, 60], "BoxCollider": {"size": [12, 2, 1]}, "SetWaypointPathUpdaterZone": {}})",
-         R"("DestinationPointHolderCourse": {"_resetProgressOnDead": true, "_endPoints": ["Goal", "Wait", "Raft", "Quay"]})");
+        R"("DestinationPointHolderCourse": {"_resetProgressOnDead": true, "_endPoints": ["Goal", "Wait", "Raft", "Quay"]})");
     TheBot().PathStates().EnterIn<WaypointState>();
     Move();
     EXPECT_TRUE(Reaches(62.5F, 25));

@@ -27,11 +27,14 @@ class PresentationTest : public CharacterTest {
 protected:
     PresentationTest() {
         registry.AddAll<TestPauser, TestWardrobe>();
-        world.Shared<AudioSystem>().OnPlayed.Subscribe(_listening, [this](const std::string& clip) { sounds.push_back(clip); });
+        world.Shared<AudioSystem>().OnPlayed.Subscribe(_listening,
+                                                       [this](const std::string& clip) { sounds.push_back(clip); });
     }
 
     template <class T>
-    T& Part(std::string_view path) { return player->Object().FindChild(path)->Get<T>(); }
+    T& Part(std::string_view path) {
+        return player->Object().FindChild(path)->Get<T>();
+    }
     Animator& Figure() { return Part<Animator>("Skin/Climber"); }
 
     void JumpAndWait(float seconds) {
@@ -63,7 +66,8 @@ TEST_F(PresentationTest, TheFigureFollowsARunADoubleJumpAndALanding) {
     watch(15);
     input->BufferJump();
     watch(120);
-    EXPECT_THAT(clips, testing::ElementsAre("Idle", "Walk", "Run", "Walk", "Idle", "Jump", "Flip", "Fall", "Land", "Idle"));
+    EXPECT_THAT(clips,
+                testing::ElementsAre("Idle", "Walk", "Run", "Walk", "Idle", "Jump", "Flip", "Fall", "Land", "Idle"));
 }
 
 TEST_F(PresentationTest, AForcedPoseHoldsUntilReleased) {
@@ -157,10 +161,13 @@ TEST_F(PresentationTest, TheTrailFollowsTheOutfitAndEmitsWhileRunning) {
     Play();
     world.GetContent().AddFile("comet.json", R"({"template": "effects/run_trail", "name": "comet"})");
     SceneObject& holder = Make(R"({"TestWardrobe": {}, "TrailSpawner": {"_isBot": true, "_botOutfit": ".",
-        "_defaultItem": "effects/run_trail", "_itemTrails": [{"Info": "stars", "Item": "comet"}]}})", {.parent = &player->Object()});
+        "_defaultItem": "effects/run_trail", "_itemTrails": [{"Info": "stars", "Item": "comet"}]}})",
+                               {.parent = &player->Object()});
     auto& wardrobe = holder.Get<TestWardrobe>();
-    const std::pair<WornOutfit, std::string> cases[] = {
-        {{"plain", "plain"}, "run_trail"}, {{"stars", "stars"}, "comet"}, {{"stars", "plain"}, "run_trail"}, {{"plain", "stars"}, "comet"}};
+    const std::pair<WornOutfit, std::string> cases[] = {{{"plain", "plain"}, "run_trail"},
+                                                        {{"stars", "stars"}, "comet"},
+                                                        {{"stars", "plain"}, "run_trail"},
+                                                        {{"plain", "stars"}, "comet"}};
     for (const auto& [slot, trail] : cases) {
         wardrobe.slots = {{"cap", "cap"}, slot};
         wardrobe.changed.Raise();

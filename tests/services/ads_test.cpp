@@ -29,10 +29,11 @@ protected:
 
 TEST(AdVersions, TheFirstDifferingNumberDecides) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"1.2.0", "1.3.0", true}, {"1.2.0", "1.2", false},   {"1.2", "1.2.1", true}, {"2.0.0", "1.1.0", false},
+        {"1.2.0", "1.3.0", true},  {"1.2.0", "1.2", false},   {"1.2", "1.2.1", true},   {"2.0.0", "1.1.0", false},
         {"1.2.0", "1.1.9", false}, {"1.9.0", "1.10.0", true}, {"1.2.0", "1.x.3", true}, {"1.2.0", "", false},
     };
-    for (const auto& [own, remote, isOlder] : cases) EXPECT_EQ(IsOlderVersion(own, remote), isOlder) << own << " and " << remote;
+    for (const auto& [own, remote, isOlder] : cases)
+        EXPECT_EQ(IsOlderVersion(own, remote), isOlder) << own << " and " << remote;
 }
 
 TEST_F(Ads, TheRemoteSwitchSpeaksOnlyForItsVersionAndSparesTheBanner) {
@@ -91,8 +92,11 @@ TEST_F(Ads, AnIdThatArrivesTwiceStartsOneChainOfLoads) {
 }
 
 TEST_F(Ads, PaymentsAreInUnitsAndReachTheAttributionUnlessTheInstallIsOrganic) {
-    for (const auto& [referrer, reports] : {std::pair{"utm_source=poster", 1}, {"a=b&utm_source=google-play", 0}, {"", 0}}) {
-        BootBare(fmt::format(R"({{"referrer": "{}", "adValue": {{"micros": 1500000, "currency": ""}}, "calls": {{"ads.response": {{"fail": true}}}}}})", referrer));
+    for (const auto& [referrer, reports] :
+         {std::pair{"utm_source=poster", 1}, {"a=b&utm_source=google-play", 0}, {"", 0}}) {
+        BootBare(fmt::format(
+            R"({{"referrer": "{}", "adValue": {{"micros": 1500000, "currency": ""}}, "calls": {{"ads.response": {{"fail": true}}}}}})",
+            referrer));
         std::string paid;
         AdNetworkService::instance()->OnAdPaid.Subscribe(GetWorld(), [&](const AdNetworkService::PaidInfo& info) {
             paid = fmt::format("{} {} {} {} {}", info.Format, info.AdUnitId, info.Network, info.Currency, info.Revenue);
@@ -108,7 +112,8 @@ TEST_F(Ads, PaymentsAreInUnitsAndReachTheAttributionUnlessTheInstallIsOrganic) {
 
 TEST_F(Ads, TheCooldownCountsPausesAndTheBackgroundButNotAClockSetBack) {
     BootBare(R"({"online": false})");
-    SceneObject& offer = Make(R"({"RewardEnabler": {"_objectToEnable": ["Live"], "_objectToDisable": ["Wait"]}, "children": [{"name": "Live"}, {"name": "Wait"}]})");
+    SceneObject& offer = Make(
+        R"({"RewardEnabler": {"_objectToEnable": ["Live"], "_objectToDisable": ["Wait"]}, "children": [{"name": "Live"}, {"name": "Wait"}]})");
     IRewardTimer& timer = Resolve<IRewardTimer>();
     timer.ShowAd();
     EXPECT_TRUE(offer.FindChild("Wait")->IsActiveSelf());

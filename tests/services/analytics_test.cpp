@@ -20,7 +20,8 @@ protected:
         for (std::string line; std::getline(lines, line);) {
             const Json event = Json::Parse(line);
             const std::string parameters = event.Find("parameters")->Dump();
-            record += event.Find("service")->AsString() + ":" + event.Find("event")->AsString() + (parameters == "{}" ? "" : " " + parameters) + "\n";
+            record += event.Find("service")->AsString() + ":" + event.Find("event")->AsString() +
+                      (parameters == "{}" ? "" : " " + parameters) + "\n";
         }
         return record;
     }
@@ -56,7 +57,8 @@ AppStats:ad_revenue {"amount":0.5,"currency":"USD","type":"Rewarded","network":"
 }
 
 TEST_F(AnalyticsEvents, SendersReportPurchasesWindowsAndClicks) {
-    Prepare().GetContent().AddFile("items/probe.json", R"({"type": "ShopItem", "assets": {"probe_a": {}, "probe_b": {}}})");
+    Prepare().GetContent().AddFile("items/probe.json",
+                                   R"({"type": "ShopItem", "assets": {"probe_a": {}, "probe_b": {}}})");
     BootBare(R"({"online": false})");
     Resolve<Save::ISaveLoad>().Save("LevelBonus", 4);
     Resolve<Save::ISaveLoad>().Save("LevelBonusLevel", "lvl2");
@@ -69,14 +71,18 @@ TEST_F(AnalyticsEvents, SendersReportPurchasesWindowsAndClicks) {
         "OnBuyBonusAnalyticsSender": {"_itemKeys": [{"Item": "items/probe#probe_a", "TrialItem": "items/probe#probe_b",
                                                      "AnalyticsKey": "own_{0}_{1}", "TrialAnalyticsKey": "try_{0}_{1}", "KeyToGet": "LevelBonus"}]},
         "OnBuyLocalAnalyticsSender": {"_itemId": "probe_b", "_keyToSend": "local", "_useOnEnable": true}})");
-    const auto buy = [](const char* id, bool isRestore = false) { Items::ShopItemsContainer::RequireShopItem(id).Buy(isRestore); };
+    const auto buy = [](const char* id, bool isRestore = false) {
+        Items::ShopItemsContainer::RequireShopItem(id).Buy(isRestore);
+    };
 
     senders.Get<Button>().Click();
     buy("probe_a", true);
     EXPECT_EQ(TakeRecord(), "CloudAnalytics:shown\nAppStats:clicked\n");
     buy("probe_a");
     buy("probe_b");
-    EXPECT_EQ(TakeRecord(), "AppStats:donate_got_superjump_MainMenu_point0\nAppStats:first\nAppStats:own_lvl2_4\nAppStats:try_lvl2_4\nAppStats:local\n");
+    EXPECT_EQ(TakeRecord(),
+              "AppStats:donate_got_superjump_MainMenu_point0\nAppStats:first\nAppStats:own_lvl2_4\nAppStats:try_lvl2_"
+              "4\nAppStats:local\n");
     senders.SetActive(false);
     buy("probe_b");
     EXPECT_EQ(TakeRecord(), "AppStats:try_lvl2_4\n");

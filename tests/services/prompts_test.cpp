@@ -16,7 +16,8 @@ class RateUsTest : public BootTest {
 protected:
     /// Opens an end window, taps its button twice and tells whether that offered a rating.
     bool IsOfferedAndAsk() {
-        SceneObject& window = Make(R"({"RateUsEnabler": {"_rateUsTransform": "Rate"}, "Button": {}, "RateUsButton": {"_button": "."}, "children": [{"name": "Rate"}]})");
+        SceneObject& window = Make(
+            R"({"RateUsEnabler": {"_rateUsTransform": "Rate"}, "Button": {}, "RateUsButton": {"_button": "."}, "children": [{"name": "Rate"}]})");
         window.Get<Button>().Click();
         BaseRateUsMarkCaller::OnCheckRateUs().Raise();
         Run(0.2F);

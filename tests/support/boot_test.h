@@ -25,7 +25,8 @@ protected:
 
     /// A scene with a scope and the further root objects in `objects`, which starts with a comma.
     static void AddScene(const std::string& name, const std::string& objects = "") {
-        GetContent().AddFile("scenes/" + name + ".json", R"({"children": [{"name": "Scope", "MenuScope": {}})" + objects + "]}");
+        GetContent().AddFile("scenes/" + name + ".json",
+                             R"({"children": [{"name": "Scope", "MenuScope": {}})" + objects + "]}");
     }
 
     /// Instantiates and injects a template written in the test.

@@ -31,7 +31,9 @@ protected:
     World& GetWorld() { return game->GetWorld(); }
     /// A service of the running scene's scope, or of the root scope.
     template <class T>
-    T& Resolve() { return LifetimeScope::Current()->GetContainer().Resolve<T>(); }
+    T& Resolve() {
+        return LifetimeScope::Current()->GetContainer().Resolve<T>();
+    }
     void Step(int frames = 1);
     void Run(float seconds);
     [[nodiscard]] bool RunUntil(const std::function<bool()>& isDone, float limit = 30);

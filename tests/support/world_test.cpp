@@ -32,8 +32,12 @@ void WorldTest::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) world.Step(FrameTime);
 }
 
-void WorldTest::Run(float seconds) { Step(static_cast<int>(std::lround(seconds / FrameTime))); }
+void WorldTest::Run(float seconds) {
+    Step(static_cast<int>(std::lround(seconds / FrameTime)));
+}
 
-std::string WorldTest::TakeErrors() { return std::exchange(_errors, {}); }
+std::string WorldTest::TakeErrors() {
+    return std::exchange(_errors, {});
+}
 
 }  // namespace Engine

@@ -50,7 +50,8 @@ void AddAdState(Session& session, Json& state) {
                                  {"rewarded_ready", ads && ads->AdEnable()},
                                  {"cooldown", timer ? std::max(timer->CurrentTime(), 0.0F) : 0.0F}});
     Json calls = Json::Object();
-    for (const auto& [name, count] : session.GetWorld().Shared<Cragspire::Services::LocalBackEnd>().CallCounts()) calls.Set(name, count);
+    for (const auto& [name, count] : session.GetWorld().Shared<Cragspire::Services::LocalBackEnd>().CallCounts())
+        calls.Set(name, count);
     state.Set("calls", std::move(calls));
     state.Set("analytics", CountRecordedEvents(session));
 }
@@ -67,7 +68,8 @@ void AddAdCommands(CommandTable& table) {
     });
     table.Add("ad request", [](Call call) {
         auto* ads = FindService<IAd>(call.session);
-        if (!ads || !call.arguments.Accept("interstitial")) throw std::runtime_error("boot, then ask for an interstitial");
+        if (!ads || !call.arguments.Accept("interstitial"))
+            throw std::runtime_error("boot, then ask for an interstitial");
         ads->ShowAd(Cragspire::Ad::AdType::Interstitial, call.arguments.Accept("skip"));
         call.session.Run(0.1F);
     });

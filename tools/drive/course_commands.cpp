@@ -30,7 +30,8 @@ void ListStages(Call call) {
     Engine::Json stages = Engine::Json::Array();
     for (const Course::Leg& leg : CourseOf(call.session).Legs()) {
         const Engine::Vec3 at = leg.stage->Entry();
-        stages.Append(fmt::format("{} from {} at {:.0f} {:.0f} {:.0f}", leg.stage->Object().Name(), leg.from, at.x, at.y, at.z));
+        stages.Append(
+            fmt::format("{} from {} at {:.0f} {:.0f} {:.0f}", leg.stage->Object().Name(), leg.from, at.x, at.y, at.z));
     }
     call.answer.Set("stages", std::move(stages));
 }

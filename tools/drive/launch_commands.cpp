@@ -6,7 +6,8 @@ namespace {
 
 /// The game keeps its stored values in memory, so a change behind its back would be lost.
 void EditPreferences(Session& session, const std::function<void(Engine::Preferences&)>& edit) {
-    if (session.IsRunning()) throw std::runtime_error("the game is running; do this first, or right after relaunch or kill");
+    if (session.IsRunning())
+        throw std::runtime_error("the game is running; do this first, or right after relaunch or kill");
     const Engine::DataFolder folder(session.DataPath());
     Engine::Preferences preferences;
     preferences.Open(folder.Path());

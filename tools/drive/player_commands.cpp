@@ -32,7 +32,8 @@ void TeleportPlayer(Call call) {
 void KillPlayer(Call call) {
     const Engine::Ref<Player> player = FindPlayer(call.session);
     const std::vector<Engine::Collider*> colliders = call.session.GetWorld().FindAll<Engine::Collider>();
-    const auto zone = std::ranges::find_if(colliders, [](const Engine::Collider* collider) { return collider->Object().HasTag("DeadZone"); });
+    const auto zone = std::ranges::find_if(
+        colliders, [](const Engine::Collider* collider) { return collider->Object().HasTag("DeadZone"); });
     if (!player || zone == colliders.end()) throw std::runtime_error("there is no player, or no dead zone");
     player->Respawn((*zone)->GetBounds().Center(), player->Object().Rotation());
     call.session.RunUntil([&] { return !player || !player->Object().IsActiveSelf(); }, 1, "death");

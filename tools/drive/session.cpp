@@ -14,7 +14,8 @@ Session::Session(Cragspire::Options options, int frameRate)
 
 void Session::Launch(const std::string& scene) {
     const auto recordUrl = [this](const std::string& url) { openedUrls.push_back(url); };
-    auto game = std::make_unique<Cragspire::Game>(_options, Cragspire::Host{.wallStart = _wallTime, .openUrl = recordUrl});
+    auto game =
+        std::make_unique<Cragspire::Game>(_options, Cragspire::Host{.wallStart = _wallTime, .openUrl = recordUrl});
     game->LoadScene(scene);
     _game = std::move(game);
 }
@@ -54,7 +55,8 @@ void Session::Run(float seconds) {
 
 void Session::RunUntil(const std::function<bool()>& isDone, float limit, const std::string& what) {
     for (double waited = 0; !isDone(); waited += _frameTime) {
-        if (waited >= limit) throw std::runtime_error(fmt::format("no {} after {} s, in scene {}", what, limit, GetWorld().SceneName()));
+        if (waited >= limit)
+            throw std::runtime_error(fmt::format("no {} after {} s, in scene {}", what, limit, GetWorld().SceneName()));
         Frame();
     }
 }

@@ -32,7 +32,8 @@ Json ValueAt(const Json& root, const std::string& pointer) {
     for (std::size_t start = 1; start <= pointer.size();) {
         const std::size_t end = std::min(pointer.find('/', start), pointer.size());
         const std::string step = UnescapePointerStep(pointer.substr(start, end - start));
-        if (value->IsArray() && step == "length" && end == pointer.size()) return static_cast<int>(value->AsArray().size());
+        if (value->IsArray() && step == "length" && end == pointer.size())
+            return static_cast<int>(value->AsArray().size());
         value = ChildOf(*value, step);
         if (!value) throw std::runtime_error("the state has no " + pointer.substr(0, end));
         start = end + 1;

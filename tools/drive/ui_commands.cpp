@@ -22,7 +22,9 @@ std::vector<Engine::UiItem> ItemsAt(Session& session, const std::string& path) {
     session.GetWorld();
     std::vector<Engine::UiItem> items = Engine::InspectUi();
     const bool isWhole = std::ranges::find(items, path, &Engine::UiItem::path) != items.end();
-    std::erase_if(items, [&](const Engine::UiItem& item) { return isWhole ? item.path != path : !item.path.ends_with("/" + path); });
+    std::erase_if(items, [&](const Engine::UiItem& item) {
+        return isWhole ? item.path != path : !item.path.ends_with("/" + path);
+    });
     if (items.empty()) throw std::runtime_error(path + " is not on the screen");
     return items;
 }

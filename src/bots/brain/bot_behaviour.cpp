@@ -11,7 +11,9 @@ void BotActionData::Describe(Fields& fields) {
     fields.Required("Weight", Weight);
 }
 
-void BotActionDataHolder::Describe(Fields& fields) { fields("Commands", Commands); }
+void BotActionDataHolder::Describe(Fields& fields) {
+    fields("Commands", Commands);
+}
 
 void BotBehaviour::Describe(Fields& fields) {
     fields.Required("_randomActionChangeTimeRange", _randomActionChangeTimeRange);

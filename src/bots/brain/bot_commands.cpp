@@ -10,13 +10,21 @@
 
 namespace Cragspire::BotSystem {
 
-void IdleCommand::Execute(Bot& bot) { bot.States().EnterIn<IdleState>(); }
+void IdleCommand::Execute(Bot& bot) {
+    bot.States().EnterIn<IdleState>();
+}
 
-void MoveCommand::Execute(Bot& bot) { bot.States().EnterIn<MovementState>(); }
+void MoveCommand::Execute(Bot& bot) {
+    bot.States().EnterIn<MovementState>();
+}
 
-void JumpCommand::Execute(Bot& bot) { bot.Get<JumpHandler>().Jump(true); }
+void JumpCommand::Execute(Bot& bot) {
+    bot.Get<JumpHandler>().Jump(true);
+}
 
-void LeaveCommand::Describe(Fields& fields) { fields.Required("_leaveTimeRange", _leaveTimeRange); }
+void LeaveCommand::Describe(Fields& fields) {
+    fields.Required("_leaveTimeRange", _leaveTimeRange);
+}
 
 void LeaveCommand::Execute(Bot& bot) {
     bot.ControlFlags.IsLeaved = true;
@@ -24,7 +32,9 @@ void LeaveCommand::Execute(Bot& bot) {
     bot.Get<DeadHandler>().KillAfterTime(Rng().Range(_leaveTimeRange));
 }
 
-void JumpLadderCommand::Describe(Fields& fields) { fields.Required("_jumpChance", _jumpChance); }
+void JumpLadderCommand::Describe(Fields& fields) {
+    fields.Required("_jumpChance", _jumpChance);
+}
 
 void JumpLadderCommand::Execute(Bot& bot) {
     if (!bot.Get<Player>().states->IsCurrentOfType<LadderPlayerState>() || !Chance::Default(_jumpChance)) return;

@@ -17,7 +17,9 @@ Vec3 PlanarDirection(Vec3 direction) {
 
 }  // namespace
 
-void BotStateMachine::Tick() { static_cast<BotState*>(CurrentState())->Tick(); }
+void BotStateMachine::Tick() {
+    static_cast<BotState*>(CurrentState())->Tick();
+}
 
 void MovementState::Tick() {
     if (Time().Now() >= _nextDrawTime) DrawSpeed();

@@ -5,7 +5,8 @@
 
 namespace Cragspire::BotSystem {
 
-BotPathState::BotPathState(Bot& bot, std::shared_ptr<PathUpdater> updater) : _bot(bot), _pathUpdater(std::move(updater)) {
+BotPathState::BotPathState(Bot& bot, std::shared_ptr<PathUpdater> updater)
+    : _bot(bot), _pathUpdater(std::move(updater)) {
     bot.Disposables.Add(_pathUpdater);
 }
 

@@ -46,20 +46,32 @@ void Bot::Construct(Levels::IGameState& gameState) {
 
 void Bot::BuildStateMachines() {
     const auto states = std::make_shared<BotStateMachine>();
-    states->SetControlFlags({.CanEnterSameState = true}).AddState<IdleState>(*this).AddState<DeadState>(*this).AddState<MovementState>(*this);
+    states->SetControlFlags({.CanEnterSameState = true})
+        .AddState<IdleState>(*this)
+        .AddState<DeadState>(*this)
+        .AddState<MovementState>(*this);
     ComponentsContainer().Register<BotStateMachine>(states);
     BotSingleUpdater::AddDefault(*states);
 
     const auto pathStates = std::make_shared<BotPathUpdaterStateMachine>();
-    pathStates->SetControlFlags({.CanEnterSameState = true}).AddState<AstarState>(*this).AddState<WaypointState>(*this).AddState<CustomPathState>();
+    pathStates->SetControlFlags({.CanEnterSameState = true})
+        .AddState<AstarState>(*this)
+        .AddState<WaypointState>(*this)
+        .AddState<CustomPathState>();
     ComponentsContainer().Register<BotPathUpdaterStateMachine>(pathStates);
 }
 
-BotStateMachine& Bot::States() const { return Get<BotStateMachine>(); }
+BotStateMachine& Bot::States() const {
+    return Get<BotStateMachine>();
+}
 
-BotPathUpdaterStateMachine& Bot::PathStates() const { return Get<BotPathUpdaterStateMachine>(); }
+BotPathUpdaterStateMachine& Bot::PathStates() const {
+    return Get<BotPathUpdaterStateMachine>();
+}
 
-bool Bot::IsDead() const { return States().IsIn<DeadState>(); }
+bool Bot::IsDead() const {
+    return States().IsIn<DeadState>();
+}
 
 void Bot::InitPoint(std::shared_ptr<IDestinationPoint> point) {
     if (!_defaultDestinationPoint) _defaultDestinationPoint = (_ownedDefaultPoint = point).get();
@@ -73,13 +85,17 @@ void Bot::InitPoint(IDestinationPoint& point) {
     ComponentsContainer().Register<IDestinationPoint>(&point);
 }
 
-void Bot::ResetPoint() { InitPoint(*_defaultDestinationPoint); }
+void Bot::ResetPoint() {
+    InitPoint(*_defaultDestinationPoint);
+}
 
 void Bot::AddInHierarchy(SceneObject& object) const {
     object.SetParent(&Object());
     object.SetLocalPose({.scale = object.LocalScale()});
 }
 
-Bot* TryGetBot(const Collider& collider) { return collider.Object().Find<Bot>(); }
+Bot* TryGetBot(const Collider& collider) {
+    return collider.Object().Find<Bot>();
+}
 
 }  // namespace Cragspire::BotSystem

@@ -57,9 +57,13 @@ public:
     BotOptionsHolder& Options() const { return *_options; }
     BotMessageBroker& Broker() const { return *_botMessageBroker; }
     template <class T>
-    T& AddProperty() { return Properties().Add<T>(); }
+    T& AddProperty() {
+        return Properties().Add<T>();
+    }
     template <class T>
-    T& AddOption() { return Options().Add<T>(); }
+    T& AddOption() {
+        return Options().Add<T>();
+    }
 
     /// Replaces the bot's route. The first that it is given stays its default.
     void InitPoint(std::shared_ptr<IDestinationPoint> point);

@@ -55,7 +55,9 @@ public:
         throw std::out_of_range(fmt::format("The bot has no {}", TypeOf<TData>().name));
     }
     template <class TData>
-    bool Contains() const { return Find<TData>() != nullptr; }
+    bool Contains() const {
+        return Find<TData>() != nullptr;
+    }
 
     /// Hands the add-on over without disposing it.
     template <class TData>

@@ -5,7 +5,9 @@
 namespace Cragspire::BotSystem {
 
 /// After the bodies: a bot that stands still clears its input, which would swallow a jump that its body has not seen.
-int BotSingleUpdater::ExecutionOrder() const { return Entity::UpdateOrder + 1; }
+int BotSingleUpdater::ExecutionOrder() const {
+    return Entity::UpdateOrder + 1;
+}
 
 void BotSingleUpdater::OnCreate() {
     Ref<BotSingleUpdater>& instance = Shared<Slot>().instance;

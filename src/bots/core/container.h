@@ -15,15 +15,19 @@ public:
     template <class T>
     Handle Register(std::type_identity_t<T>* instance) {
         const Tracked* tracked = Detail::AsA<Tracked>(instance);
-        return Add({&TypeOf<T>(), instance, nullptr, tracked ? LifeToken(tracked) : LifeToken::Forever(), Detail::AsA<IDisposable>(instance)});
+        return Add({&TypeOf<T>(), instance, nullptr, tracked ? LifeToken(tracked) : LifeToken::Forever(),
+                    Detail::AsA<IDisposable>(instance)});
     }
     template <class T>
     Handle Register(std::shared_ptr<std::type_identity_t<T>> instance) {
-        return Add({&TypeOf<T>(), instance.get(), instance, LifeToken::Forever(), Detail::AsA<IDisposable>(instance.get())});
+        return Add(
+            {&TypeOf<T>(), instance.get(), instance, LifeToken::Forever(), Detail::AsA<IDisposable>(instance.get())});
     }
     /// Throws when the component is no `T`.
     template <class T>
-    Handle RegisterAs(Component& instance) { return Register<T>(&dynamic_cast<T&>(instance)); }
+    Handle RegisterAs(Component& instance) {
+        return Register<T>(&dynamic_cast<T&>(instance));
+    }
 
     /// Null for an empty entry; throws when there is none.
     template <class T>
@@ -44,10 +48,14 @@ public:
     }
 
     template <class T>
-    bool Contains() const { return Find(TypeOf<T>()) != nullptr; }
+    bool Contains() const {
+        return Find(TypeOf<T>()) != nullptr;
+    }
     /// Takes the entry out without disposing it.
     template <class T>
-    void Release() { Take(TypeOf<T>()); }
+    void Release() {
+        Take(TypeOf<T>());
+    }
 
     /// Later registrations add their handles to `disposables`, which must outlive this.
     void LinkDisposable(CompositeDisposable& disposables) { _linkedDisposable = &disposables; }

@@ -17,7 +17,8 @@ void BotStopOnPauseOption::Construct(Bot& bot) {
 }
 
 void SpeedMultiplierProperty::Construct(Bot& bot) {
-    bot.Get<IBotWings>().ClimbSpeed().Subscribe(this, [this](const std::optional<float>& speed) { Value = speed.value_or(Value); });
+    bot.Get<IBotWings>().ClimbSpeed().Subscribe(
+        this, [this](const std::optional<float>& speed) { Value = speed.value_or(Value); });
 }
 
 void DeadCountProperty::Construct(Bot& bot) {

@@ -7,8 +7,8 @@
 
 namespace Cragspire::BotSystem {
 
-/// A bot's common sense on a `CourseRoute`. It picks the way of steering that suits each step, adds the second jump when
-/// the first falls short, hops when it runs against something, and gives up when it gets nowhere.
+/// A bot's common sense on a `CourseRoute`. It picks the way of steering that suits each step, adds the second jump
+/// when the first falls short, hops when it runs against something, and gives up when it gets nowhere.
 class CourseGuide final : public IBotOption, public ITickable {
 public:
     void Construct(Bot& bot) override;

@@ -50,7 +50,7 @@ void AddArrivalZones(TargetPoint& marker, float width) {
 }
 
 void TryAddFerryStops(const Levels::RouteStep& boarding, Vec3 from, SceneObject& parent) {
-    constexpr float ShortestRest = 1;      // Seconds.
+    constexpr float ShortestRest = 1;     // Seconds.
     constexpr float DockingDistance = 2;  // Metres.
     const auto* ferry = boarding.anchor->Find<WaypointManager>();
     if (!ferry || ferry->waypoints.size() != 2 || ferry->waitTime < ShortestRest) return;
@@ -58,7 +58,8 @@ void TryAddFerryStops(const Levels::RouteStep& boarding, Vec3 from, SceneObject&
     SceneObject& seat = CreateTrigger("Seat", *boarding.anchor, boarding.anchor->Position(), Vec3(1.4F, 3, 1.4F));
     auto& target = seat.Add<MovingPlatformTarget>();
     seat.SetActive(true);
-    const auto nearStop = std::ranges::min(ferry->waypoints, {}, [from](const Ref<SceneObject>& stop) { return Distance(stop->Position(), from); });
+    const auto nearStop = std::ranges::min(
+        ferry->waypoints, {}, [from](const Ref<SceneObject>& stop) { return Distance(stop->Position(), from); });
     for (const Ref<SceneObject>& stop : ferry->waypoints) {
         SceneObject& object = CreateTrigger("Stop", parent, stop->Position(), WaitingRoom);
         auto& room = object.Get<BoxCollider>();
@@ -76,7 +77,9 @@ bool TryAddBallZone(const Levels::RouteStep& step, Vec3 from, SceneObject& paren
     const auto* stage = step.anchor->FindInParents<Levels::Stage>();
     if (!stage) return false;
     for (SphereCollider* ball : stage->Object().FindAllInChildren<SphereCollider>()) {
-        const auto* lane = ball->Object().HasTag("DeadZone") && ball->IsMover() ? ball->Object().FindInParents<WaypointManager>() : nullptr;
+        const auto* lane = ball->Object().HasTag("DeadZone") && ball->IsMover()
+                               ? ball->Object().FindInParents<WaypointManager>()
+                               : nullptr;
         const std::optional<Vec3> crossing = lane ? CrossingPoint(from, step.Target(), *lane) : std::nullopt;
         if (!crossing) continue;
 

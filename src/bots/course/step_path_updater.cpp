@@ -8,7 +8,9 @@ namespace {
 
 constexpr Vec2 PatienceRange{3, 6};  ///< Seconds.
 
-QueryFilter Hazards() { return {.layers = LayerMask{1U << *GetContent().FindLayer("DeadZone")}, .hitTriggers = true}; }
+QueryFilter Hazards() {
+    return {.layers = LayerMask{1U << *GetContent().FindLayer("DeadZone")}, .hitTriggers = true};
+}
 
 }  // namespace
 
@@ -39,7 +41,8 @@ bool StepPathUpdater::CanMove() {
     if (input->climbUp) return true;
     // A bot's stick is all or nothing, so it walks slowly by letting go.
     const float pace = Length(input->move);
-    return pace > 0 && (!player.isGrounded() || pace > 0.9F || Length(player.lateralVelocity()) < pace * player.CurrentStats().topSpeed);
+    return pace > 0 && (!player.isGrounded() || pace > 0.9F ||
+                        Length(player.lateralVelocity()) < pace * player.CurrentStats().topSpeed);
 }
 
 /// Like a hasty player, it sets off as soon as a hazard has left its way, and in the end whatever is there.
@@ -47,7 +50,9 @@ bool StepPathUpdater::SeesGap() {
     constexpr float Radius = 0.7F;
     const Vec3 lift = Axis::Up * (Radius + 0.1F);
     Collider* found[1];
-    const bool isBlocked = !Shared<Physics>().OverlapCapsule(BotPosition() + lift, _step.Target() + lift, Radius, found, Hazards()).empty();
+    const bool isBlocked = !Shared<Physics>()
+                                .OverlapCapsule(BotPosition() + lift, _step.Target() + lift, Radius, found, Hazards())
+                                .empty();
     return (std::exchange(_wasBlocked, isBlocked) && !isBlocked) || Time().Now() >= _patienceEnd;
 }
 
@@ -56,7 +61,8 @@ bool StepPathUpdater::WantsJump(const Player& player, const Levels::StepInput& i
     if (player.isGrounded()) return input.jump || (_step.isTimed && IsHazardAtFeet());
     if (!input.jump) return false;
     // Far from the target it rather comes down on the floor below, and takes a new run-up.
-    return Length(Horizontal(_step.Target() - player.position())) < SecondJumpReach || !player.Raycast(player.position(), Axis::Down, SecondJumpReach);
+    return Length(Horizontal(_step.Target() - player.position())) < SecondJumpReach ||
+           !player.Raycast(player.position(), Axis::Down, SecondJumpReach);
 }
 
 bool StepPathUpdater::IsHazardAtFeet() const {

@@ -29,7 +29,8 @@ void JumpHandler::Jump(const JumpData& jumpData, bool canDoubleJump) {
 }
 
 const JumpData& JumpHandler::Data() const {
-    return _currentJumpPoint && _currentJumpPoint->OverrideJumpData ? _currentJumpPoint->jumpData : _bot->Settings().jump;
+    return _currentJumpPoint && _currentJumpPoint->OverrideJumpData ? _currentJumpPoint->jumpData
+                                                                    : _bot->Settings().jump;
 }
 
 /// Keeps a bot from jumping again where it lands, in the point that serves the way back.
@@ -62,7 +63,9 @@ Task<> JumpHandler::Press(Vec2 delayRange) {
     _isPressDue = false;
 }
 
-void BotDeadZone::Describe(Fields& fields) { fields.Required("_jumpHandler", _jumpHandler); }
+void BotDeadZone::Describe(Fields& fields) {
+    fields.Required("_jumpHandler", _jumpHandler);
+}
 
 void BotDeadZone::OnTriggerStay(Collider& other) {
     if (other.Object().IsOnLayer("DeadZone")) _jumpHandler->Jump(true);

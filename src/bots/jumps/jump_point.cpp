@@ -22,11 +22,14 @@ Collider& JumpPoint::ChangeCollider(ColliderType type) {
         old.SetEnabled(false);
         old.Destroy();
     });
-    Collider& trigger = type == ColliderType::Box ? static_cast<Collider&>(Object().Add<BoxCollider>()) : Object().Add<SphereCollider>();
+    Collider& trigger = type == ColliderType::Box ? static_cast<Collider&>(Object().Add<BoxCollider>())
+                                                  : Object().Add<SphereCollider>();
     trigger.SetTrigger(true);
     return trigger;
 }
 
-void JumpPointSetter::Describe(Fields& fields) { fields.Required("_jumpPoint", _jumpPoint); }
+void JumpPointSetter::Describe(Fields& fields) {
+    fields.Required("_jumpPoint", _jumpPoint);
+}
 
 }  // namespace Cragspire::BotSystem

@@ -14,7 +14,9 @@ constexpr int LowestPresetRoll = 30;
 constexpr int HighestVipRoll = 50;
 constexpr int HighestManyOutfitsRoll = 40;
 
-int RollPercent() { return Rng().Range(0, 100); }
+int RollPercent() {
+    return Rng().Range(0, 100);
+}
 
 }  // namespace
 
@@ -28,7 +30,9 @@ void BotOutfit::Dress() {
     PutOnBaseLook();
     _outfits.clear();
     std::optional<BotPreset> preset;
-    if (RollPercent() >= LowestPresetRoll) preset = _presetHolder->TryGetPreset(RollPercent() <= HighestVipRoll ? BotOutfitType::Vip : BotOutfitType::Standard);
+    if (RollPercent() >= LowestPresetRoll)
+        preset =
+            _presetHolder->TryGetPreset(RollPercent() <= HighestVipRoll ? BotOutfitType::Vip : BotOutfitType::Standard);
     preset ? Wear(*preset) : FitRandom();
     OnDress.Raise();
 }
@@ -64,7 +68,8 @@ Items::OutfitInfo* BotOutfit::FindOutfit(const BotPreset& preset, std::string_vi
 
 /// The model's own materials are the player's, so a slot that was left alone would change with the player's clothes.
 void BotOutfit::PutOnBaseLook() {
-    const std::optional<BotPreset> preset = std::exchange(_hasBaseLook, true) ? std::nullopt : _presetHolder->GetDefault();
+    const std::optional<BotPreset> preset =
+        std::exchange(_hasBaseLook, true) ? std::nullopt : _presetHolder->GetDefault();
     if (!preset) return;
     for (const auto& changer : _oufitChangers) {
         if (Items::OutfitInfo* outfit = FindOutfit(*preset, changer->SkinKey())) changer->Init(*outfit);

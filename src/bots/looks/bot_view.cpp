@@ -31,7 +31,8 @@ void AnimationDisabler::Describe(Fields& fields) {
 }
 
 void AnimationDisabler::FixedUpdate() {
-    if (_animator && _cameraHolder) _animator->SetEnabled(Distance(Object().Position(), _cameraHolder->CameraPosition()) <= _distanceToDisable);
+    if (_animator && _cameraHolder)
+        _animator->SetEnabled(Distance(Object().Position(), _cameraHolder->CameraPosition()) <= _distanceToDisable);
 }
 
 }  // namespace Cragspire::BotSystem

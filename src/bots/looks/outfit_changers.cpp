@@ -15,7 +15,9 @@ Material& UseCopy(const SceneObject& model, const Material& material, std::uniqu
 
 }  // namespace
 
-void AbstractBotOutfitChanger::Describe(Fields& fields) { fields.Required("_skinKey", _skinKey); }
+void AbstractBotOutfitChanger::Describe(Fields& fields) {
+    fields.Required("_skinKey", _skinKey);
+}
 
 void BotSkinChanger::Describe(Fields& fields) {
     AbstractBotOutfitChanger::Describe(fields);
@@ -54,7 +56,8 @@ void SpawnedItemSkinChanger::Describe(Fields& fields) {
 }
 
 void SpawnedItemSkinChanger::Init(Items::OutfitInfo& info) {
-    if (!std::exchange(_info, info)) _eventSpawner->OnItemSpawned.Subscribe(this, &SpawnedItemSkinChanger::OnItemSpawned);
+    if (!std::exchange(_info, info))
+        _eventSpawner->OnItemSpawned.Subscribe(this, &SpawnedItemSkinChanger::OnItemSpawned);
 }
 
 void SpawnedItemSkinChanger::OnItemSpawned(SceneObject& model) {

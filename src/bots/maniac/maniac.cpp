@@ -15,7 +15,9 @@ void ManiacTrigger::OnTriggerEnter(Collider& other) {
     if (IsPlayer(other)) Triggered.Raise();
 }
 
-void SpawnerManiacCreatedOption::Describe(Fields& fields) { fields.Required("_trigger", _trigger); }
+void SpawnerManiacCreatedOption::Describe(Fields& fields) {
+    fields.Required("_trigger", _trigger);
+}
 
 void SpawnerManiacCreatedOption::Execute(Bot& bot) {
     bot.AddInHierarchy(_trigger->Object());
@@ -57,7 +59,8 @@ Task<> ManiacAudioTrigger::PlayLoop(Ref<SceneObject> player) {
 }
 
 float ManiacAudioTrigger::VolumeAt(Vec3 position) const {
-    const float remoteness = InverseLerp(0, _collider->Radius() - _minDistance, Distance(Object().Position(), position));
+    const float remoteness =
+        InverseLerp(0, _collider->Radius() - _minDistance, Distance(Object().Position(), position));
     return _saveLoad->Load<float>(_settingsKey, 1) * (1 - remoteness);
 }
 

@@ -32,7 +32,8 @@ Task<> AstarPathUpdater::KeepRequesting() {
     while (true) {
         co_await WaitUntil([this] { return _canCalculate; });
         _canCalculate = false;
-        _requester->StartPath(BotPosition(), TargetData().TargetPosition(), [this](const Path& path) { OnPathCalculated(path); });
+        _requester->StartPath(BotPosition(), TargetData().TargetPosition(),
+                              [this](const Path& path) { OnPathCalculated(path); });
         co_await Delay(CurrentPathData().RecalculatePathTime);
     }
 }
@@ -62,7 +63,8 @@ bool AstarPathUpdater::CheckWaypoint() {
 
     const PathData& data = CurrentPathData();
     const bool isFinalPoint = _currentWaypointIndex + 1 == _path.size();
-    const float passingReach = _bot.Get<JumpHandler>().IsJumping() ? data.AirNextWaypointDistance : data.NextWaypointDistance;
+    const float passingReach =
+        _bot.Get<JumpHandler>().IsJumping() ? data.AirNextWaypointDistance : data.NextWaypointDistance;
     if (Distance(position, waypoint) >= (isFinalPoint ? data.FinalDistance : passingReach)) return true;
     if (isFinalPoint) return TryComplete(true);
     ++_currentWaypointIndex;

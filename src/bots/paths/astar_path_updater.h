@@ -6,7 +6,8 @@
 namespace Cragspire::BotSystem {
 
 /// Follows a searched path, and searches again at a fixed period. Where the way to the target breaks off, it takes the
-/// way from the target backwards, and so heads straight across the gap. After a failed search it stands until it is reset.
+/// way from the target backwards, and so heads straight across the gap. After a failed search it stands until it is
+/// reset.
 class AstarPathUpdater final : public PathUpdater {
 public:
     explicit AstarPathUpdater(Bot& bot);

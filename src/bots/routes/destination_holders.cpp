@@ -8,7 +8,9 @@
 
 namespace Cragspire::BotSystem {
 
-int PlayerProgress(const Save::ISaveLoad& saveLoad) { return saveLoad.Load<int>(World::Current().SceneName() + "Progress"); }
+int PlayerProgress(const Save::ISaveLoad& saveLoad) {
+    return saveLoad.Load<int>(World::Current().SceneName() + "Progress");
+}
 
 void DestinationPointHolderCourse::Describe(Fields& fields) {
     fields("_resetProgressOnDead", _resetProgressOnDead);
@@ -36,7 +38,8 @@ TargetPointData DestinationPointHolderCourse::GetSpawnPoint(Bot& bot) {
 }
 
 std::shared_ptr<IDestinationPoint> DestinationPointHolderCourse::Get(Bot& /*bot*/) {
-    return std::make_shared<DestinationPoint>(SelectTargetMode::Order, _courseRoute ? _courseRoute->Entries() : _endPoints);
+    return std::make_shared<DestinationPoint>(SelectTargetMode::Order,
+                                              _courseRoute ? _courseRoute->Entries() : _endPoints);
 }
 
 void DestinationPointHolderZudida::Describe(Fields& fields) {
@@ -54,7 +57,9 @@ void DestinationPointHolderManiac::Describe(Fields& fields) {
     fields.Required("_targetPoint", _targetPoint);
 }
 
-TargetPointData DestinationPointHolderManiac::GetSpawnPoint(Bot& /*bot*/) { return _spawnPoints[Rng().Index(_spawnPoints.size())]->GetData(); }
+TargetPointData DestinationPointHolderManiac::GetSpawnPoint(Bot& /*bot*/) {
+    return _spawnPoints[Rng().Index(_spawnPoints.size())]->GetData();
+}
 
 std::shared_ptr<IDestinationPoint> DestinationPointHolderManiac::Get(Bot& /*bot*/) {
     return std::make_shared<DestinationPoint>(SelectTargetMode::Order, std::vector{_targetPoint});

@@ -2,7 +2,8 @@
 
 namespace Cragspire::BotSystem {
 
-DestinationPoint::DestinationPoint(SelectTargetMode selectTargetMode, const std::vector<Ref<TargetPoint>>& points) : _selectTargetMode(selectTargetMode) {
+DestinationPoint::DestinationPoint(SelectTargetMode selectTargetMode, const std::vector<Ref<TargetPoint>>& points)
+    : _selectTargetMode(selectTargetMode) {
     if (points.empty()) throw std::invalid_argument("A bot's route has no marker");
     for (const Ref<TargetPoint>& point : points) _points.push_back(point->GetData());
     ResetPoint();

@@ -25,11 +25,13 @@ TargetPointData& RandomPointTargetMode::Pick(const TargetPointData& data) {
     }
     if (_candidates.empty()) return TargetPointData::Empty();
     if (_candidates.size() == 1) return *_candidates[0].Data;
-    return _useWeight ? *Chance::FromWeight(_candidates, Chance::SumOfWeights, _useShuffle) : *_candidates[Rng().Index(_candidates.size())].Data;
+    return _useWeight ? *Chance::FromWeight(_candidates, Chance::SumOfWeights, _useShuffle)
+                      : *_candidates[Rng().Index(_candidates.size())].Data;
 }
 
 Vec3 RangeTargetMode::GetTargetPosition(const TargetPointData& data) {
-    if (data.Type == PointType::Dynamic && data.SelfTargetPoint) CalculateRange(*data.SelfTargetPoint, data.DynamicAxis);
+    if (data.Type == PointType::Dynamic && data.SelfTargetPoint)
+        CalculateRange(*data.SelfTargetPoint, data.DynamicAxis);
     Vec3 position;
     for (int axis = 0; axis < 3; ++axis) position[axis] = Rng().Range(_min[axis], _max[axis]);
     return position;

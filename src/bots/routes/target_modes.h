@@ -12,7 +12,9 @@ public:
     virtual void Construct(TargetPointData& /*data*/, TargetPoint& /*targetPoint*/) {}
     /// Before the offset.
     virtual Vec3 GetTargetPosition(const TargetPointData& data) = 0;
-    virtual const IOverridePathData* GetPathData(const TargetPointData& data) { return data.SelfOverridePathData.get(); }
+    virtual const IOverridePathData* GetPathData(const TargetPointData& data) {
+        return data.SelfOverridePathData.get();
+    }
     /// Whether the data may advance inside itself.
     virtual bool CanNext(const TargetPointData& /*data*/) const { return false; }
     virtual bool CanSkip(const TargetPointData& data) const { return CanNext(data); }
@@ -37,7 +39,9 @@ class RandomPointTargetMode final : public ITargetPointMode {
 public:
     void Construct(TargetPointData& data, TargetPoint& targetPoint) override;
     Vec3 GetTargetPosition(const TargetPointData& data) override { return Pick(data).TargetPosition(); }
-    const IOverridePathData* GetPathData(const TargetPointData& data) override { return Pick(data).SelfOverridePathData.get(); }
+    const IOverridePathData* GetPathData(const TargetPointData& data) override {
+        return Pick(data).SelfOverridePathData.get();
+    }
 
 private:
     TargetPointData& Pick(const TargetPointData& data);
@@ -51,7 +55,9 @@ private:
 /// A random spot in a box around the marker.
 class RangeTargetMode final : public ITargetPointMode {
 public:
-    void Construct(TargetPointData& /*data*/, TargetPoint& targetPoint) override { CalculateRange(targetPoint, Vec3(1)); }
+    void Construct(TargetPointData& /*data*/, TargetPoint& targetPoint) override {
+        CalculateRange(targetPoint, Vec3(1));
+    }
     Vec3 GetTargetPosition(const TargetPointData& data) override;
 
 private:
@@ -66,7 +72,9 @@ class SequenceTargetMode final : public ITargetPointMode {
 public:
     void Construct(TargetPointData& data, TargetPoint& targetPoint) override;
     Vec3 GetTargetPosition(const TargetPointData& data) override { return data.CurrentChild().TargetPosition(); }
-    const IOverridePathData* GetPathData(const TargetPointData& data) override { return data.CurrentChild().SelfOverridePathData.get(); }
+    const IOverridePathData* GetPathData(const TargetPointData& data) override {
+        return data.CurrentChild().SelfOverridePathData.get();
+    }
     bool CanNext(const TargetPointData& data) const override { return !data.IsEndSequence(); }
     std::shared_ptr<ITargetPointMode> GetSelfMode() const override { return std::make_shared<PointTargetMode>(); }
 };

@@ -12,7 +12,8 @@ void TargetPoint::Describe(Fields& fields) {
     fields("_overridePathData", overridePathData);
     fields("_points", points);
     fields.Check("_points", !IsSequence() || !points.empty(), "a sequence needs a child");
-    fields.Check("_points", !IsRandomPoint() || std::ranges::count(points, Ref(this)) == 0, "a random marker cannot pick itself");
+    fields.Check("_points", !IsRandomPoint() || std::ranges::count(points, Ref(this)) == 0,
+                 "a random marker cannot pick itself");
     fields("_onlyActivePoints", onlyActivePoints);
     fields("_useWeight", useWeight);
     fields("_useShuffle", useShuffle);
@@ -59,8 +60,12 @@ TargetPointData& TargetPoint::SelfTargetPointData() {
     return *_selfTargetPointData;
 }
 
-bool TargetPoint::CanNext() const { return std::ranges::all_of(nextConditions, &ITargetPointCondition::Check); }
+bool TargetPoint::CanNext() const {
+    return std::ranges::all_of(nextConditions, &ITargetPointCondition::Check);
+}
 
-bool TargetPoint::CanSkip() const { return std::ranges::any_of(skipConditions, &ITargetPointCondition::Check); }
+bool TargetPoint::CanSkip() const {
+    return std::ranges::any_of(skipConditions, &ITargetPointCondition::Check);
+}
 
 }  // namespace Cragspire::BotSystem

@@ -57,7 +57,9 @@ public:
 
 private:
     template <class Mode>
-    bool HasMode() const { return dynamic_cast<const Mode*>(targetPointMode.get()) != nullptr; }
+    bool HasMode() const {
+        return dynamic_cast<const Mode*>(targetPointMode.get()) != nullptr;
+    }
 
     std::optional<TargetPointData> _selfTargetPointData;
     std::optional<TargetPointData> _currentTargetPointData;

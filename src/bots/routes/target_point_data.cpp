@@ -5,7 +5,9 @@
 
 namespace Cragspire::BotSystem {
 
-void CustomPathData::Describe(Fields& fields) { fields.Required("_pathData", _pathData); }
+void CustomPathData::Describe(Fields& fields) {
+    fields.Required("_pathData", _pathData);
+}
 
 TargetPointData& TargetPointData::Empty() {
     struct EmptyData : TargetPointData {
@@ -18,16 +20,22 @@ TargetPointData& TargetPointData::Empty() {
     return Shared<EmptyData>();
 }
 
-Vec3 TargetPointData::SelfPosition() const { return SelfTargetPoint->SelfTargetPointData().TargetPosition(); }
+Vec3 TargetPointData::SelfPosition() const {
+    return SelfTargetPoint->SelfTargetPointData().TargetPosition();
+}
 
-Vec3 TargetPointData::GetNewCurrentPosition() { return _currentPosition = TargetPointMode->GetTargetPosition(*this) + Offset; }
+Vec3 TargetPointData::GetNewCurrentPosition() {
+    return _currentPosition = TargetPointMode->GetTargetPosition(*this) + Offset;
+}
 
 void TargetPointData::UpdateCurrentPosition() {
     GetNewCurrentPosition();
     if (HasPoints()) CurrentChild().UpdateCurrentPosition();
 }
 
-const IOverridePathData* TargetPointData::TargetOverridePathData() const { return TargetPointMode ? TargetPointMode->GetPathData(*this) : nullptr; }
+const IOverridePathData* TargetPointData::TargetOverridePathData() const {
+    return TargetPointMode ? TargetPointMode->GetPathData(*this) : nullptr;
+}
 
 bool TargetPointData::TryNext() {
     if (!HasPoints() || !TargetPointMode->CanNext(*this)) return false;

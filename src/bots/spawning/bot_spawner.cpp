@@ -44,7 +44,8 @@ Task<> BotSpawner::Init() {
     } else {
         _spawnedBots.SetAndNotify({});
         Start(CreateBots());
-        if (_isRespawnOnDead) BotMessageBroker::AnyDead().Base.Subscribe(_respawning, [this](Bot& bot) { OnBotDead(bot); });
+        if (_isRespawnOnDead)
+            BotMessageBroker::AnyDead().Base.Subscribe(_respawning, [this](Bot& bot) { OnBotDead(bot); });
     }
     co_return;
 }

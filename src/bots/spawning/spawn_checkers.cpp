@@ -5,7 +5,9 @@
 
 namespace Cragspire::BotSystem {
 
-void FrameratePossibleSpawnChecker::Describe(Fields& fields) { fields("_minFrameRate", _minFrameRate); }
+void FrameratePossibleSpawnChecker::Describe(Fields& fields) {
+    fields("_minFrameRate", _minFrameRate);
+}
 
 bool FrameratePossibleSpawnChecker::Check(Bot& /*bot*/) {
     _averageFramerate = (_averageFramerate.value_or(_minFrameRate) + 1 / Time().Delta()) / 2;
@@ -21,7 +23,8 @@ void LavaPossibleChecker::DescribeRule(Fields& fields) {
 
 int LavaPossibleChecker::GetTargetCount() const {
     const auto progress = static_cast<float>(PlayerProgress(_botSpawner->SaveLoad()));
-    return static_cast<int>(Lerp(_botCountRange.y, _botCountRange.x, InverseLerp(_savePointsRange.x, _savePointsRange.y, progress)));
+    return static_cast<int>(
+        Lerp(_botCountRange.y, _botCountRange.x, InverseLerp(_savePointsRange.x, _savePointsRange.y, progress)));
 }
 
 bool LavaPossibleSpawnChecker::Check(Bot& /*bot*/) {

@@ -13,7 +13,9 @@ namespace {
 class SpawnEffectPool final : public Component {
 public:
     explicit SpawnEffectPool(const Template& effect)
-        : _pool({.create = [this, effect]() -> ParticleSystem& { return Instantiate(effect, {.parent = &Object(), .active = false}).Get<ParticleSystem>(); },
+        : _pool({.create = [this, effect]() -> ParticleSystem& {
+                     return Instantiate(effect, {.parent = &Object(), .active = false}).Get<ParticleSystem>();
+                 },
                  .onGet = [](ParticleSystem& particles) { particles.Object().SetActive(true); },
                  .onRelease = [](ParticleSystem& particles) { particles.Object().SetActive(false); }}) {}
 

@@ -34,7 +34,8 @@ std::vector<T> Shuffle(std::vector<T> list) {
 template <class Entries>
 size_t IndexByWeight(const Entries& entries, float totalWeight = SumOfWeights) {
     if (totalWeight == SumOfWeights) {
-        totalWeight = std::accumulate(entries.begin(), entries.end(), 0.0F, [](float sum, const auto& entry) { return sum + entry.Weight; });
+        totalWeight = std::accumulate(entries.begin(), entries.end(), 0.0F,
+                                      [](float sum, const auto& entry) { return sum + entry.Weight; });
     }
     float draw = Rng().Range(0.0F, totalWeight);
     for (size_t i = 0; i < entries.size(); ++i) {

@@ -8,7 +8,9 @@
 
 namespace Cragspire::BotSystem {
 
-void ForceNextPointInteractionZone::Describe(Fields& fields) { fields.Required("_currentPoint", currentPoint); }
+void ForceNextPointInteractionZone::Describe(Fields& fields) {
+    fields.Required("_currentPoint", currentPoint);
+}
 
 void ForceNextPointInteractionZone::Interact(Bot& bot) {
     auto* route = bot.ComponentsContainer().TryResolve<IDestinationPoint>();
@@ -28,6 +30,8 @@ Task<> LeaveZone::Retire(Ref<Bot> bot) {
     bot->Get<DeadHandler>().KillAfterTime(Rng().Range(_leaveDelay));
 }
 
-void RecalculatePathZone::Interact(Bot& bot) { bot.GetPathUpdater()->ResetCalculatePath(); }
+void RecalculatePathZone::Interact(Bot& bot) {
+    bot.GetPathUpdater()->ResetCalculatePath();
+}
 
 }  // namespace Cragspire::BotSystem

@@ -32,6 +32,7 @@ private:
     MovePlatformPathUpdaterData _data;
 };
 
-class SetMovePlatformPathUpdater final : public SetCustomPathUpdaterZone<MovePlatformPathUpdaterData, MovePlatformPathUpdater> {};
+class SetMovePlatformPathUpdater final
+    : public SetCustomPathUpdaterZone<MovePlatformPathUpdaterData, MovePlatformPathUpdater> {};
 
 }  // namespace Cragspire::BotSystem

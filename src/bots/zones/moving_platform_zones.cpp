@@ -5,14 +5,17 @@
 
 namespace Cragspire::BotSystem {
 
-void WatchedZone::OnCreate() { Object().Get<Collider>().SetTrigger(true); }
+void WatchedZone::OnCreate() {
+    Object().Get<Collider>().SetTrigger(true);
+}
 
 void WatchedZone::OnTriggerEnter(Collider& other) {
     if (Bot* bot = TryGetBot(other)) Admit(*bot);
 }
 
 void WatchedZone::OnTriggerExit(Collider& other) {
-    if (const Bot* bot = TryGetBot(other)) std::erase_if(_visitors, [bot](const Visitor& visitor) { return visitor.bot == bot; });
+    if (const Bot* bot = TryGetBot(other))
+        std::erase_if(_visitors, [bot](const Visitor& visitor) { return visitor.bot == bot; });
 }
 
 WatchedZone::Visitor& WatchedZone::Admit(Bot& bot) {

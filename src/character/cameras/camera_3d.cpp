@@ -143,7 +143,9 @@ void Camera3D::FollowUp(float deltaTime) {
     _heading = glm::normalize(Slerp(Quat(), tilt, 1 - std::exp(-UpFollowRate * deltaTime)) * _heading);
 }
 
-Vec3 Camera3D::BodyShift() const { return _followed ? _followed->Position() - target->Object().Position() : Vec3(0); }
+Vec3 Camera3D::BodyShift() const {
+    return _followed ? _followed->Position() - target->Object().Position() : Vec3(0);
+}
 
 Vec3 Camera3D::WantedPivot() const {
     const Vec3 center = (target->controller ? target->unsizedPosition() : target->Object().Position()) + BodyShift();

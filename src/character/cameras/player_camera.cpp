@@ -54,11 +54,17 @@ void PlayerCamera::OnDestroy() {
     if (m_target) m_target->Destroy();
 }
 
-void PlayerCamera::LoadSpeed() { _speed = _saveLoad ? _saveLoad->Load<float>(CameraSpeedKey) : 0; }
+void PlayerCamera::LoadSpeed() {
+    _speed = _saveLoad ? _saveLoad->Load<float>(CameraSpeedKey) : 0;
+}
 
-void PlayerCamera::Enable(bool isEnabled) { m_virtualCamera->SetEnabled(isEnabled); }
+void PlayerCamera::Enable(bool isEnabled) {
+    m_virtualCamera->SetEnabled(isEnabled);
+}
 
-Vec3 PlayerCamera::FollowedPoint() const { return player->unsizedPosition() + player->Object().Up() * heightOffset; }
+Vec3 PlayerCamera::FollowedPoint() const {
+    return player->unsizedPosition() + player->Object().Up() * heightOffset;
+}
 
 void PlayerCamera::Reset() {
     if (!m_target) return;
@@ -88,13 +94,14 @@ void PlayerCamera::HandleOrbit() {
 }
 
 void PlayerCamera::HandleVelocityOrbit() {
-    if (player->isGrounded()) m_cameraTargetYaw += Dot(player->velocity, m_target->Right()) * orbitVelocityMultiplier * Time().Delta();
+    if (player->isGrounded())
+        m_cameraTargetYaw += Dot(player->velocity, m_target->Right()) * orbitVelocityMultiplier * Time().Delta();
 }
 
 bool PlayerCamera::FollowsAsOnGround() const {
     return (player->isGrounded() && player->verticalSpeed() <= 0) ||
-           player->states->IsCurrentOfType<SwimPlayerState, PoleClimbingPlayerState, WallDragPlayerState, LedgeHangingPlayerState,
-                                           LedgeClimbingPlayerState, RailGrindPlayerState>();
+           player->states->IsCurrentOfType<SwimPlayerState, PoleClimbingPlayerState, WallDragPlayerState,
+                                           LedgeHangingPlayerState, LedgeClimbingPlayerState, RailGrindPlayerState>();
 }
 
 void PlayerCamera::HandleOffset() {
@@ -113,8 +120,10 @@ void PlayerCamera::HandleOffset() {
 }
 
 void PlayerCamera::MoveTarget() {
-    m_currentUpRotation = RotateTowards(m_currentUpRotation, FromTo(Axis::Up, player->Object().Up()), upwardRotationSpeed * Time().Delta());
-    m_target->SetPositionAndRotation(m_cameraTargetPosition, m_currentUpRotation * Euler(m_cameraTargetPitch, m_cameraTargetYaw, 0));
+    m_currentUpRotation = RotateTowards(m_currentUpRotation, FromTo(Axis::Up, player->Object().Up()),
+                                        upwardRotationSpeed * Time().Delta());
+    m_target->SetPositionAndRotation(m_cameraTargetPosition,
+                                     m_currentUpRotation * Euler(m_cameraTargetPitch, m_cameraTargetYaw, 0));
     m_virtualCamera->shoulderOffset = ShoulderOffset;
 }
 

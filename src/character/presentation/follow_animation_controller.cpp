@@ -15,7 +15,10 @@ void FollowAnimationController::LateUpdate() {
     if (!_mover) return;
     const Vec3 velocity = _mover->Velocity();
     const float speed = Length(velocity);
-    _names.Write(*animator, {.verticalSpeed = velocity.y, .planarSpeed = std::min(speed, 0.8F), .stick = Normalized(velocity), .effort = std::min(speed, 1.0F)});
+    _names.Write(*animator, {.verticalSpeed = velocity.y,
+                             .planarSpeed = std::min(speed, 0.8F),
+                             .stick = Normalized(velocity),
+                             .effort = std::min(speed, 1.0F)});
     Object().SetRotation(Euler(0, EulerAngles(Object().Rotation()).y, 0));
 }
 

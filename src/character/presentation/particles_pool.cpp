@@ -12,10 +12,11 @@ ObjectPool<ParticleSystem>::Policy ParticlesPool::MakePolicy() {
     return {
         .create = [this]() -> ParticleSystem& { return Instantiate(_particleTemplate).Get<ParticleSystem>(); },
         .onGet = [](ParticleSystem& particle) { particle.Object().SetActive(true); },
-        .onRelease = [](ParticleSystem& particle) {
-            particle.Stop();
-            particle.Object().SetActive(false);
-        },
+        .onRelease =
+            [](ParticleSystem& particle) {
+                particle.Stop();
+                particle.Object().SetActive(false);
+            },
         .destroy = [](ParticleSystem& particle) { particle.Object().Destroy(); },
     };
 }

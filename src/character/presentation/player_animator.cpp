@@ -70,7 +70,8 @@ void PlayerAnimator::WriteMotion(Player& player) {
 void PlayerAnimator::WritePosture(const EntityStateBase* state) {
     if (std::exchange(_posedState, state) == state) return;
     animator->SetBool("Swimming", state && state->Is<SwimPlayerState>());
-    animator->SetBool("Hanging", state && state->Is<LedgeHangingPlayerState, LedgeClimbingPlayerState, PoleClimbingPlayerState, WallDragPlayerState>());
+    animator->SetBool("Hanging", state && state->Is<LedgeHangingPlayerState, LedgeClimbingPlayerState,
+                                                    PoleClimbingPlayerState, WallDragPlayerState>());
     animator->SetBool("Flying", state && state->Is<GlidingPlayerState, AirDivePlayerState>());
     animator->SetBool("Tumbling", state && state->Is<HurtPlayerState, DiePlayerState>());
 }

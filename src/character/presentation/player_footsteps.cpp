@@ -36,7 +36,8 @@ void PlayerFootsteps::Update() {
 
 bool PlayerFootsteps::HasRepeatedTag() const {
     for (auto surface = surfaces.begin(); surface != surfaces.end(); ++surface) {
-        if (std::any_of(surfaces.begin(), surface, [&](const Surface& earlier) { return earlier.tag == surface->tag; })) return true;
+        if (std::any_of(surfaces.begin(), surface, [&](const Surface& earlier) { return earlier.tag == surface->tag; }))
+            return true;
     }
     return false;
 }

@@ -24,12 +24,14 @@ void PlayerLean::LateUpdate() {
 }
 
 bool PlayerLean::CanLean() const {
-    return m_player->states && m_player->states->IsCurrentOfType<WalkPlayerState, SwimPlayerState, GlidingPlayerState>();
+    return m_player->states &&
+           m_player->states->IsCurrentOfType<WalkPlayerState, SwimPlayerState, GlidingPlayerState>();
 }
 
 float PlayerLean::WantedTilt() const {
     if (!CanLean()) return 0;
-    const float turn = SignedAngle(m_player->inputs->GetMovementCameraDirection(true), m_player->lateralVelocity(), Axis::Up);
+    const float turn =
+        SignedAngle(m_player->inputs->GetMovementCameraDirection(true), m_player->lateralVelocity(), Axis::Up);
     return std::clamp(turn, -maxTiltAngle, maxTiltAngle);
 }
 

@@ -63,7 +63,8 @@ void PlayerSpinTrail::OnStart() {
     Object().SetParent(&*hand, Keep::LocalPose);
     Object().SetLocalPosition(Vec3(0));
     const Ref<EntityStateManager> states = Object().FindInParents<EntityStateManager>();
-    states->events.onChange.Subscribe(this, [trail, states] { trail->SetEnabled(states->IsCurrentOfType<SpinPlayerState>()); });
+    states->events.onChange.Subscribe(
+        this, [trail, states] { trail->SetEnabled(states->IsCurrentOfType<SpinPlayerState>()); });
 }
 
 }  // namespace MOSSGATE::StrideKit

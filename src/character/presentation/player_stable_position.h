@@ -8,7 +8,8 @@ class Player;
 
 namespace Cragspire {
 
-/// Remembers where the player last stood on safe ground, which is the layer "Default". It sits on a trigger at the feet.
+/// Remembers where the player last stood on safe ground, which is the layer "Default". It sits on a trigger at the
+/// feet.
 class PlayerStablePosition : public Component {
 public:
     void Describe(Fields& fields) override;

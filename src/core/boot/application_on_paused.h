@@ -11,7 +11,8 @@ public:
 
     void OnCreate() override {
         Object().KeepAcrossScenes();
-        World::Current().OnBackgroundChanged.Subscribe(this, [](bool isPaused) { OnApplicationPaused().Raise(isPaused); });
+        World::Current().OnBackgroundChanged.Subscribe(this,
+                                                       [](bool isPaused) { OnApplicationPaused().Raise(isPaused); });
     }
 
 private:

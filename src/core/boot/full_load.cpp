@@ -13,13 +13,21 @@ struct MockSwitch {
 
 }  // namespace
 
-bool FullLoad::IsPC() { return !Shared<Application>().touch; }
+bool FullLoad::IsPC() {
+    return !Shared<Application>().touch;
+}
 
-bool FullLoad::IsMock() { return Shared<MockSwitch>().isSet; }
+bool FullLoad::IsMock() {
+    return Shared<MockSwitch>().isSet;
+}
 
-void FullLoad::ChangeLanguage(const std::string& language) { Shared<Localization>().SetLanguage(language); }
+void FullLoad::ChangeLanguage(const std::string& language) {
+    Shared<Localization>().SetLanguage(language);
+}
 
-void FullLoad::Describe(Fields& fields) { fields("_isMock", _isMock); }
+void FullLoad::Describe(Fields& fields) {
+    fields("_isMock", _isMock);
+}
 
 void FullLoad::OnCreate() {
     Shared<MockSwitch>().isSet = _isMock;

@@ -18,7 +18,8 @@ constexpr float BootEndDelay = 0.2F;
 
 std::string ClassNameOf(const ILoadCondition& condition) {
     const char* mangled = typeid(condition).name();
-    const std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
+                                                               &std::free);
     const std::string name = readable ? readable.get() : mangled;
     return name.substr(name.rfind(':') + 1);
 }
@@ -39,7 +40,8 @@ void SceneLoaderWithCondition::Construct(const std::vector<ILoadCondition*>& con
 float SceneLoaderWithCondition::Completeness() const {
     if (!_conditions) return 0;
     if (_conditions->empty()) return 1;
-    return static_cast<float>(std::ranges::count_if(*_conditions, &ILoadCondition::IsInit)) / static_cast<float>(_conditions->size() + 1);
+    return static_cast<float>(std::ranges::count_if(*_conditions, &ILoadCondition::IsInit)) /
+           static_cast<float>(_conditions->size() + 1);
 }
 
 Task<> SceneLoaderWithCondition::Boot() {
@@ -61,7 +63,8 @@ Task<> SceneLoaderWithCondition::WaitForConditions() {
         if (std::ranges::none_of(conditions, &ILoadCondition::IsWaitingForPlayer)) waited += Time().UnscaledDelta();
     }
     for (const ILoadCondition* condition : conditions) {
-        if (!condition->IsInit()) Log::Warning("{} is not ready after {} s; going on without it", ClassNameOf(*condition), _timeLimit);
+        if (!condition->IsInit())
+            Log::Warning("{} is not ready after {} s; going on without it", ClassNameOf(*condition), _timeLimit);
     }
     co_await Delay(BootEndDelay);
 }

@@ -39,13 +39,17 @@ protected:
 private:
     static bool Take(const Json& value, bool& data) { return value.IsBool() && (data = value.AsBool(), true); }
     static bool Take(const Json& value, int64_t& data) { return value.IsInteger() && (data = value.AsInt64(), true); }
-    static bool Take(const Json& value, double& data) { return value.IsNumber() && !value.IsInteger() && (data = value.AsDouble(), true); }
+    static bool Take(const Json& value, double& data) {
+        return value.IsNumber() && !value.IsInteger() && (data = value.AsDouble(), true);
+    }
     static bool Take(const Json& value, std::optional<std::string>& data) {
         if (value.IsNull()) data.reset();
         if (value.IsString()) data = value.AsString();
         return value.IsNull() || value.IsString();
     }
-    static bool Take(const Json& value, std::string& data) { return value.IsString() && (data = value.AsString(), true); }
+    static bool Take(const Json& value, std::string& data) {
+        return value.IsString() && (data = value.AsString(), true);
+    }
 };
 
 /// The values of the A-B tests.

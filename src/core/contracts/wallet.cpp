@@ -5,11 +5,13 @@
 namespace Cragspire {
 namespace {
 
-[[noreturn]] void ThrowWrongCurrency(CurrencyType type) { throw std::out_of_range(fmt::format("type: {} has no balance of that width", EnumName(type))); }
+[[noreturn]] void ThrowWrongCurrency(CurrencyType type) {
+    throw std::out_of_range(fmt::format("type: {} has no balance of that width", EnumName(type)));
+}
 
 }  // namespace
 
-int PlayerCurrency::*PlayerCurrency::IntField(CurrencyType type) {
+int PlayerCurrency::* PlayerCurrency::IntField(CurrencyType type) {
     switch (type) {
         case CurrencyType::Coins: return &PlayerCurrency::CoinsCurrency;
         case CurrencyType::Gems: return &PlayerCurrency::GemsCurrency;
@@ -18,7 +20,7 @@ int PlayerCurrency::*PlayerCurrency::IntField(CurrencyType type) {
     }
 }
 
-int64_t PlayerCurrency::*PlayerCurrency::LongField(CurrencyType type) {
+int64_t PlayerCurrency::* PlayerCurrency::LongField(CurrencyType type) {
     if (type != CurrencyType::Ladder) ThrowWrongCurrency(type);
     return &PlayerCurrency::LadderCurrency;
 }

@@ -20,11 +20,13 @@ struct PlayerCurrency {
     int64_t GetCurrencyLong(CurrencyType type) const { return this->*LongField(type); }
     void SetCurrencyLong(CurrencyType type, int64_t value) { this->*LongField(type) = value; }
     /// Of either width.
-    int64_t Balance(CurrencyType type) const { return type == CurrencyType::Ladder ? LadderCurrency : GetCurrencyInt(type); }
+    int64_t Balance(CurrencyType type) const {
+        return type == CurrencyType::Ladder ? LadderCurrency : GetCurrencyInt(type);
+    }
 
 private:
-    static int PlayerCurrency::*IntField(CurrencyType type);
-    static int64_t PlayerCurrency::*LongField(CurrencyType type);
+    static int PlayerCurrency::* IntField(CurrencyType type);
+    static int64_t PlayerCurrency::* LongField(CurrencyType type);
 };
 
 Json ToJson(const PlayerCurrency& currency);

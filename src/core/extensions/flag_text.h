@@ -5,6 +5,8 @@
 namespace Cragspire {
 
 /// A flag as log lines spell it.
-constexpr std::string_view FlagText(bool flag) { return flag ? "True" : "False"; }
+constexpr std::string_view FlagText(bool flag) {
+    return flag ? "True" : "False";
+}
 
 }  // namespace Cragspire

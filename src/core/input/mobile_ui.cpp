@@ -4,7 +4,9 @@
 
 namespace Cragspire::Input {
 
-void InputButton::Describe(Fields& fields) { fields.Required("_typeButton", _typeButton); }
+void InputButton::Describe(Fields& fields) {
+    fields.Required("_typeButton", _typeButton);
+}
 
 void InputButton::Construct(PlayerInputSystem& playerInput) {
     switch (_typeButton) {

@@ -35,10 +35,14 @@ void Gameplay::Disable() {
     _isEnabled = false;
 }
 
-void Gameplay::Update() { ForEach(&Input::Update); }
+void Gameplay::Update() {
+    ForEach(&Input::Update);
+}
 
 void Gameplay::ForEach(void (Input::*operation)()) {
-    for (Input* action : {&Movement, &Look, &Run, &Jump, &SuperJump, &CarpetActivate, &PetInventory, &SitOnChair, &Hint, &MouseClick}) (action->*operation)();
+    for (Input* action :
+         {&Movement, &Look, &Run, &Jump, &SuperJump, &CarpetActivate, &PetInventory, &SitOnChair, &Hint, &MouseClick})
+        (action->*operation)();
 }
 
 void Global::ForEach(void (Input::*operation)()) {

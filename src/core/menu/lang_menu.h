@@ -17,7 +17,8 @@ public:
 
     void OnStart() override {
         const std::string_view language = Shared<Localization>().Language();
-        const auto own = std::ranges::find_if(_titles, [&](const Title& title) { return title.field.ends_with(language); });
+        const auto own =
+            std::ranges::find_if(_titles, [&](const Title& title) { return title.field.ends_with(language); });
         _image->SetSprite((own != _titles.end() ? *own : _titles.front()).sprite);
     }
 
@@ -28,8 +29,13 @@ private:
     };
 
     Ref<Image> _image;
-    std::array<Title, 7> _titles{{{"spriteGameNameEN"}, {"spriteGameNameRU"}, {"spriteGameNameES"}, {"spriteGameNamePT"},
-                                  {"spriteGameNameTR"}, {"spriteGameNameID"}, {"spriteGameNameFR"}}};
+    std::array<Title, 7> _titles{{{"spriteGameNameEN"},
+                                  {"spriteGameNameRU"},
+                                  {"spriteGameNameES"},
+                                  {"spriteGameNamePT"},
+                                  {"spriteGameNameTR"},
+                                  {"spriteGameNameID"},
+                                  {"spriteGameNameFR"}}};
 };
 
 }  // namespace Cragspire

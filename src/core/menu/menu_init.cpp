@@ -20,7 +20,8 @@ void MenuInit::Describe(Fields& fields) {
     fields("_defaultCameraSpeed", _defaultCameraSpeed);
 }
 
-void MenuInit::Construct(Save::ISaveLoad& saveLoad, Analytics::IAnalyticsLogger& analyticsLogger, IWindowRequest& windowRequest) {
+void MenuInit::Construct(Save::ISaveLoad& saveLoad, Analytics::IAnalyticsLogger& analyticsLogger,
+                         IWindowRequest& windowRequest) {
     _saveLoad = &saveLoad;
     _analyticsLogger = &analyticsLogger;
     _windowRequest = &windowRequest;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/settings/global_settings.h"
 #include "core/contracts/analytics_logger.h"
 #include "core/contracts/save_load.h"
 #include "core/contracts/window_request.h"
+#include "core/settings/global_settings.h"
 
 namespace Cragspire {
 
@@ -11,7 +11,8 @@ namespace Cragspire {
 class MenuInit final : public Component {
 public:
     void Describe(Fields& fields) override;
-    void Construct(Save::ISaveLoad& saveLoad, Analytics::IAnalyticsLogger& analyticsLogger, IWindowRequest& windowRequest);
+    void Construct(Save::ISaveLoad& saveLoad, Analytics::IAnalyticsLogger& analyticsLogger,
+                   IWindowRequest& windowRequest);
     void OnStart() override;
 
 private:

@@ -17,7 +17,8 @@ Task<> AppServicesInit::StartPlatform() {
         Log::Warning("Analytics initialization failed: {}", status.what());
         co_return;
     }
-    platform.Configure({.collectAnalytics = true, .sessionTimeout = 5 * DateTime::Minute, .uncaughtExceptionsAreFatal = true});
+    platform.Configure(
+        {.collectAnalytics = true, .sessionTimeout = 5 * DateTime::Minute, .uncaughtExceptionsAreFatal = true});
     Log::Info("Analytics initialized successfully: Available");
 
     _isInit = true;

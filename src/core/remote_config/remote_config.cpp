@@ -56,7 +56,9 @@ void AbstractConfig::Continuation(DateTime fetchTime) {
     OnDataComplete.Raise();
 }
 
-std::string InterstitialIdTestData::TestId() const { return _remoteId.empty() ? ServiceSettings::Get().defaultInterstitialId : _remoteId; }
+std::string InterstitialIdTestData::TestId() const {
+    return _remoteId.empty() ? ServiceSettings::Get().defaultInterstitialId : _remoteId;
+}
 
 void InterstitialIdTestData::Continuation(DateTime fetchTime) {
     Log::Info("InterstitialIdTestData.FetchComplete");

@@ -6,7 +6,8 @@
 
 namespace Cragspire::Save {
 
-/// Marks a button meant to reset the progress. Its click does nothing on purpose: one stray tap must not cost a player everything.
+/// Marks a button meant to reset the progress. Its click does nothing on purpose: one stray tap must not cost a player
+/// everything.
 class ClearSavesButton : public Component {
 public:
     void Describe(Fields& fields) override { fields.Required("_button", _button); }

@@ -48,11 +48,13 @@ void SaveLoadSystem::Read() {
     if (stored.empty()) return;
     try {
         const Json table = Json::Parse(stored);
-        for (const auto& [key, text] : table.AsObject()) EntryFor(key) = {key, text.AsString(), TryParse(text.AsString())};
+        for (const auto& [key, text] : table.AsObject())
+            EntryFor(key) = {key, text.AsString(), TryParse(text.AsString())};
     } catch (const JsonError& error) {
         _entries.clear();
         _indexOfKey.clear();
-        Log::Error("The saved data cannot be read ({}); it is kept as the preference {}", error.what(), KeepCopy(stored));
+        Log::Error("The saved data cannot be read ({}); it is kept as the preference {}", error.what(),
+                   KeepCopy(stored));
     }
 }
 

@@ -13,7 +13,8 @@ void SceneLoader::Describe(Fields& fields) {
 }
 
 void SceneLoader::Request() const {
-    if (const auto manager = TransitionManager::Instance(); manager && _useOnEnable) manager->Transition(_sceneReference);
+    if (const auto manager = TransitionManager::Instance(); manager && _useOnEnable)
+        manager->Transition(_sceneReference);
 }
 
 Task<> SceneLoader::RequestNextFrame() const {
@@ -46,7 +47,9 @@ Task<> AbSceneLoader::Load() {
 
 namespace Hurdleland {
 
-void SceneLoader::Describe(Fields& fields) { fields("_startDelay", _startDelay); }
+void SceneLoader::Describe(Fields& fields) {
+    fields("_startDelay", _startDelay);
+}
 
 void SceneLoader::OnCreate() {
     if (Instance()) {
@@ -63,8 +66,12 @@ void SceneLoader::OnStart() {
     manager.onTransitionBegin.Subscribe(this, [this] { OnStartLoading.Raise(); });
 }
 
-void SceneLoader::LoadScene(const std::string& name, float delay) const { TransitionManager::Instance()->Transition(name, delay == 0 ? _startDelay : delay); }
+void SceneLoader::LoadScene(const std::string& name, float delay) const {
+    TransitionManager::Instance()->Transition(name, delay == 0 ? _startDelay : delay);
+}
 
-void SceneLoader::LoadScenePassthrough(const std::string& name) const { World::Current().ActivateScene(World::Current().BuildScene(name)); }
+void SceneLoader::LoadScenePassthrough(const std::string& name) const {
+    World::Current().ActivateScene(World::Current().BuildScene(name));
+}
 
 }  // namespace Hurdleland

@@ -21,7 +21,8 @@ void HeightSpawner::Spawn() {
     const auto count = static_cast<int>(std::ceil(_targetHeight / _objHeight));
     for (int i = 0; i < count; ++i) {
         if (i % _chunkCount == 0) _spawnedObjects.emplace_back(World::Current().CreateObject("Chunk", &Object()));
-        Instantiate(_obj, {_spawnedObjects.back().Get(), _startPosition->Position() + Axis::Up * (static_cast<float>(i) * _objHeight)});
+        Instantiate(_obj, {_spawnedObjects.back().Get(),
+                           _startPosition->Position() + Axis::Up * (static_cast<float>(i) * _objHeight)});
     }
     _startPosition->SetActive(false);
 }

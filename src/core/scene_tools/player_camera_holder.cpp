@@ -5,8 +5,12 @@
 
 namespace Cragspire {
 
-void PlayerCameraHolder::Describe(Fields& fields) { fields.Required("_camera", _camera); }
+void PlayerCameraHolder::Describe(Fields& fields) {
+    fields.Required("_camera", _camera);
+}
 
-Vec3 PlayerCameraHolder::CameraPosition() const { return _camera->Object().Position(); }
+Vec3 PlayerCameraHolder::CameraPosition() const {
+    return _camera->Object().Position();
+}
 
 }  // namespace Cragspire

@@ -10,7 +10,8 @@
 namespace Cragspire {
 
 void RegisterSceneTools(Registry& registry) {
-    registry.AddAll<Tools::DisableObjectByDistance, Tools::HeightSpawner, LightmapInfo, PlayerCameraHolder, Hurdleland::Tools::UIAnimator>();
+    registry.AddAll<Tools::DisableObjectByDistance, Tools::HeightSpawner, LightmapInfo, PlayerCameraHolder,
+                    Hurdleland::Tools::UIAnimator>();
 }
 
 }  // namespace Cragspire

@@ -28,7 +28,9 @@ void PlayThenDestroy(AudioSource* source, const SoundClip& clip, bool loop, floa
 
 }  // namespace
 
-AudioSource* SoundHolder::SoundSource() { return Shared<CurrentSoundHolder>().source.Get(); }
+AudioSource* SoundHolder::SoundSource() {
+    return Shared<CurrentSoundHolder>().source.Get();
+}
 
 void SoundHolder::PlayOneShot(const SoundClip& clip, float volume) {
     if (AudioSource* source = SoundSource()) source->PlayOneShot(clip, volume);
@@ -39,7 +41,9 @@ void SoundHolder::PlayOneShotDistance(Vec3 position, const SoundClip& clip) {
 }
 
 void SoundHolder::PlayOneShotDistanceLooped(SceneObject& parent, const SoundClip& clip, float playtime) {
-    if (clip) PlayThenDestroy(SpawnDistanceSource({.parent = &parent, .position = parent.Position()}), clip, /*loop=*/true, playtime);
+    if (clip)
+        PlayThenDestroy(SpawnDistanceSource({.parent = &parent, .position = parent.Position()}), clip, /*loop=*/true,
+                        playtime);
 }
 
 AudioSource* SoundHolder::SpawnDistanceSource(const Placement& placement) {
@@ -49,7 +53,9 @@ AudioSource* SoundHolder::SpawnDistanceSource(const Placement& placement) {
     return &holder->_container->Instantiate(holder->_distancedSource, placement).Get<AudioSource>();
 }
 
-void SoundHolder::Describe(Fields& fields) { fields.Required("_distancedSource", _distancedSource); }
+void SoundHolder::Describe(Fields& fields) {
+    fields.Required("_distancedSource", _distancedSource);
+}
 
 void SoundHolder::Construct(Container& container) {
     Object().KeepAcrossScenes();

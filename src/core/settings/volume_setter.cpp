@@ -34,7 +34,9 @@ void VolumeSetter::Apply() {
 
 namespace Cragspire {
 
-void ListenerSetter::Describe(Fields& fields) { fields.Required("_audioListener", _audioListener); }
+void ListenerSetter::Describe(Fields& fields) {
+    fields.Required("_audioListener", _audioListener);
+}
 
 void ListenerSetter::OnEnable() {
     const auto apply = [this](bool isMuted) { _audioListener->SetEnabled(!isMuted); };

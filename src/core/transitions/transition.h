@@ -19,7 +19,7 @@ private:
 
     Vec2 _deltaRangeX{};  ///< The size added to the anchors' span at the start, and at the end.
     Vec2 _deltaRangeY{};
-    float _duration = 0.5F;  ///< Seconds.
+    float _duration = 0.5F;       ///< Seconds.
     std::optional<Curve> _curve;  ///< Linear without one.
     bool _isActivateImageInEnd = false;
     Ref<SceneObject> _image;

@@ -31,9 +31,13 @@ Task<bool> TryLoadScene(Task<> load) {
 
 }  // namespace
 
-Ref<TransitionManager> TransitionManager::Instance() { return Shared<RegisteredManager>().instance; }
+Ref<TransitionManager> TransitionManager::Instance() {
+    return Shared<RegisteredManager>().instance;
+}
 
-void TransitionManager::Describe(Fields& fields) { fields.Required("transitionTemplate", transitionTemplate); }
+void TransitionManager::Describe(Fields& fields) {
+    fields.Required("transitionTemplate", transitionTemplate);
+}
 
 void TransitionManager::OnCreate() {
     if (Instance()) {
@@ -42,7 +46,8 @@ void TransitionManager::OnCreate() {
     }
     Shared<RegisteredManager>().instance = this;
     Object().KeepAcrossScenes();
-    _overlay = Instantiate(transitionTemplate, {.parent = &Object()}).Get<SceneLoadModule::TransitionSystem::Transition>();
+    _overlay =
+        Instantiate(transitionTemplate, {.parent = &Object()}).Get<SceneLoadModule::TransitionSystem::Transition>();
 }
 
 void TransitionManager::Transition(const SceneRef& scene) {

@@ -15,12 +15,14 @@
 namespace Cragspire {
 
 void RegisterInterface(Registry& registry) {
-    registry.AddAll<UI::ButtonSoundClick, UI::ButtonUrl, UI::SaveButton, ButtonParentDisable, UI::LocalizeText, PlatformTextSize,
-                    UI::DoOnEnable, UI::PlaySoundOnEnable, UI::StarsAnimation, UI::Scroll::ScrollTutotial, TimeToCrash, TestFindMesh>();
+    registry.AddAll<UI::ButtonSoundClick, UI::ButtonUrl, UI::SaveButton, ButtonParentDisable, UI::LocalizeText,
+                    PlatformTextSize, UI::DoOnEnable, UI::PlaySoundOnEnable, UI::StarsAnimation,
+                    UI::Scroll::ScrollTutotial, TimeToCrash, TestFindMesh>();
     registry.Add<UI::LocalizeRichText>("LocalizeRichText");
     registry.Add<UI::Scroll::ScrollView>("Scroll.ScrollView");
 
-    registry.AddAll<UI::OpenWindowButton, Hurdleland::OnEnableShowWindow, ShowOnTriggerEnter, OpenCloseWindow, PauseGameInputOnEnable, WindowSound>();
+    registry.AddAll<UI::OpenWindowButton, Hurdleland::OnEnableShowWindow, ShowOnTriggerEnter, OpenCloseWindow,
+                    PauseGameInputOnEnable, WindowSound>();
     registry.Add<Hurdleland::OpenWindowButton>("Hurdleland.OpenWindowButton");
 
     registry.AddAll<Platform::PlatformSpawner, Hurdleland::Platform::PlatformSpawnerInjected, Platform::PlatformEnabler,

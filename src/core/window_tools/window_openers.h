@@ -11,7 +11,9 @@ namespace Hurdleland {
 class OpenWindowButton final : public Component {
 public:
     void Describe(Fields& fields) override;
-    void OnEnable() override { _button->OnClick.Subscribe(WhileEnabled(), [this] { OnClick(); }); }
+    void OnEnable() override {
+        _button->OnClick.Subscribe(WhileEnabled(), [this] { OnClick(); });
+    }
     void OnClick() { _windowRequest->OpenWindow(_windowId, Cragspire::WindowType::Single); }
 
 private:

@@ -26,11 +26,16 @@ const Window* WindowCatalogue::Find(std::string_view id) const {
 
 void WindowCatalogue::Describe(Fields& fields) {
     fields.Required("Windows", _windows);
-    for (const Window& window : _windows) fields.Check("Windows", Find(window.Id) == &window, "the id " + window.Id + " is there twice");
+    for (const Window& window : _windows)
+        fields.Check("Windows", Find(window.Id) == &window, "the id " + window.Id + " is there twice");
 }
 
-void WindowInfo::Describe(Fields& fields) { fields.Required("_windowId", _windowId); }
+void WindowInfo::Describe(Fields& fields) {
+    fields.Required("_windowId", _windowId);
+}
 
-void WindowInfo::OnEnable() { Shared<InputState>().FreeCursorWhile(WhileEnabled()); }
+void WindowInfo::OnEnable() {
+    Shared<InputState>().FreeCursorWhile(WhileEnabled());
+}
 
 }  // namespace Cragspire

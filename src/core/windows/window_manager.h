@@ -23,7 +23,12 @@ class PCUI;
 
 /// Loads windows when they are first needed, and keeps them, open or closed, until the scene changes. It also owns
 /// what every level shares: the controls of both layouts and the reward window.
-class WindowManager : public Component, public IWindowRequest, public IInterfaceController, public Scene::ILoadCondition, public IInputUiRequest, public IRewardRequest {
+class WindowManager : public Component,
+                      public IWindowRequest,
+                      public IInterfaceController,
+                      public Scene::ILoadCondition,
+                      public IInputUiRequest,
+                      public IRewardRequest {
 public:
     void Describe(Fields& fields) override;
     void Construct(Container& container, Waiter& waiter);

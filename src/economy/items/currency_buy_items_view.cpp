@@ -11,7 +11,9 @@ void ItemCurrency::Describe(Fields& fields) {
     fields.Required("Count", Count);
 }
 
-void CurrencyBuyItemsView::Describe(Fields& fields) { fields.Required("_folder", _folder); }
+void CurrencyBuyItemsView::Describe(Fields& fields) {
+    fields.Required("_folder", _folder);
+}
 
 void CurrencyBuyItemsView::Construct(IWallet& wallet) {
     _wallet = &wallet;
@@ -24,7 +26,8 @@ void CurrencyBuyItemsView::Construct(IWallet& wallet) {
 }
 
 const ItemCurrency* CurrencyBuyItemsView::FirstEntryOf(const Items::ShopItem& item) const {
-    const auto entry = std::ranges::find_if(_itemCurrencies, [&](const ItemCurrency* pack) { return pack->Item->LocalId() == item.LocalId(); });
+    const auto entry = std::ranges::find_if(
+        _itemCurrencies, [&](const ItemCurrency* pack) { return pack->Item->LocalId() == item.LocalId(); });
     return entry != _itemCurrencies.end() ? *entry : nullptr;
 }
 
@@ -35,8 +38,10 @@ Shop::PackContents CurrencyBuyItemsView::TypePrice(const Items::ShopItem& item) 
 
 /// Ladder money is only ever earned by climbing.
 void CurrencyBuyItemsView::Credit(const ItemCurrency& pack) {
-    if (pack.LocalCurrency == Shop::LocalCurrencyType::Coins) _wallet->TryChangeCurrencyInt(CurrencyType::Coins, pack.Count);
-    if (pack.LocalCurrency == Shop::LocalCurrencyType::Gems) _wallet->TryChangeCurrencyInt(CurrencyType::Gems, pack.Count);
+    if (pack.LocalCurrency == Shop::LocalCurrencyType::Coins)
+        _wallet->TryChangeCurrencyInt(CurrencyType::Coins, pack.Count);
+    if (pack.LocalCurrency == Shop::LocalCurrencyType::Gems)
+        _wallet->TryChangeCurrencyInt(CurrencyType::Gems, pack.Count);
 }
 
 }  // namespace Cragspire

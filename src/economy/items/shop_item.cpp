@@ -4,7 +4,9 @@
 
 namespace Cragspire::Items {
 
-void Item::Describe(Fields& fields) { fields("_localId", _localId); }
+void Item::Describe(Fields& fields) {
+    fields("_localId", _localId);
+}
 
 void Item::OnLoaded() {
     if (_localId.empty()) _localId = AssetName();

@@ -14,7 +14,9 @@ void Bonus::Describe(Fields& fields) {
     fields("_deactivateClip", _deactivateClip);
 }
 
-Items::ShopItem* Bonus::BonusItem() const { return Items::ShopItemsContainer::GetShopItem(AssociatedItemId); }
+Items::ShopItem* Bonus::BonusItem() const {
+    return Items::ShopItemsContainer::GetShopItem(AssociatedItemId);
+}
 
 void Bonus::SetView(UI::IBonusView& view) {
     view.SetActive(true);
@@ -31,7 +33,9 @@ void Bonus::ActivateView() const {
     if (_bonusView) _bonusView->DeactivateButton();
 }
 
-bool Bonus::HearsKeys() const { return _isAvailable && _player->inputs && FullLoad::IsPC(); }
+bool Bonus::HearsKeys() const {
+    return _isAvailable && _player->inputs && FullLoad::IsPC();
+}
 
 void Bonus::ToggleIfOwned() {
     const Items::ShopItem* item = BonusItem();

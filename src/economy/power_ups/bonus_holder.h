@@ -16,11 +16,15 @@ public:
 
     bool CanActivate() const { return !_currentActiveBonus; }
     template <class Kind>
-    bool IsCurrent() const { return _currentActiveBonus && _currentActiveBonus.Get() == Find<Kind>(); }
+    bool IsCurrent() const {
+        return _currentActiveBonus && _currentActiveBonus.Get() == Find<Kind>();
+    }
     Bonus* GetBonus(std::string_view itemId) const;
 
     template <class Kind>
-    Kind* Find() const { return Object().FindInChildren<Kind>(Include::Inactive); }
+    Kind* Find() const {
+        return Object().FindInChildren<Kind>(Include::Inactive);
+    }
     template <class Kind>
     void ActivateBonus() const {
         if (Kind* bonus = Find<Kind>(); bonus && !bonus->IsActive()) bonus->Activate();
@@ -35,12 +39,20 @@ public:
     }
 
     void DeactivateCurrentBonus() const;
-    void DisableAllBonuses() const { ForEachBonus([](Bonus& bonus) { bonus.SetActive(false); }); }
-    void EnableAllBonuses() const { ForEachBonus([](Bonus& bonus) { bonus.SetActive(true); }); }
-    void OnPlayerDead() const { ForEachBonus([](Bonus& bonus) { bonus.OnPlayerDead(); }); }
+    void DisableAllBonuses() const {
+        ForEachBonus([](Bonus& bonus) { bonus.SetActive(false); });
+    }
+    void EnableAllBonuses() const {
+        ForEachBonus([](Bonus& bonus) { bonus.SetActive(true); });
+    }
+    void OnPlayerDead() const {
+        ForEachBonus([](Bonus& bonus) { bonus.OnPlayerDead(); });
+    }
 
 private:
-    void ForEachBonus(const std::function<void(Bonus&)>& action) const { Object().ForEachInChildren<Bonus>(action, Include::Inactive); }
+    void ForEachBonus(const std::function<void(Bonus&)>& action) const {
+        Object().ForEachInChildren<Bonus>(action, Include::Inactive);
+    }
     void SetActiveBonus(Bonus& bonus);
     void ResetActiveBonus(Bonus& bonus);
 

@@ -24,7 +24,9 @@ void BonusTrial::Construct(Save::ISaveLoad& saveLoad) {
     _normalItem->OnBuy.Subscribe(this, [this](Items::ShopItem&, bool) { SetState(BonusState::Done); });
 }
 
-void BonusTrial::OnDestroy() { End(); }
+void BonusTrial::OnDestroy() {
+    End();
+}
 
 void BonusTrial::Begin() {
     if (_bonusState == BonusState::None) SetState(BonusState::Active);

@@ -8,7 +8,8 @@ void DivududHintBonus::Construct(Ad::IAd& ad, Ad::IRewardTimer& rewardTimer, Lev
     _ad = &ad;
     _rewardTimer = &rewardTimer;
     _gameState = gameState;
-    rewardTimer.OnAdAvailable.Subscribe(this, [this](bool isAvailable) { isAvailable ? Deactivate() : ShowCooldown(); });
+    rewardTimer.OnAdAvailable.Subscribe(this,
+                                        [this](bool isAvailable) { isAvailable ? Deactivate() : ShowCooldown(); });
 }
 
 void DivududHintBonus::Update() {
@@ -18,7 +19,9 @@ void DivududHintBonus::Update() {
     _bonusView->UpdateActiveTimer(static_cast<int>(remaining), remaining / _rewardTimer->MaxTime());
 }
 
-void DivududHintBonus::Activate() { _ad->ShowAd(Ad::AdType::Reward, false, this, [this] { GiveHint(); }); }
+void DivududHintBonus::Activate() {
+    _ad->ShowAd(Ad::AdType::Reward, false, this, [this] { GiveHint(); });
+}
 
 void DivududHintBonus::Deactivate() {
     _isActive = false;

@@ -20,7 +20,9 @@ public:
     const std::string& BonusItem() const override { return _powerId; }
     ButtonPlatform PlatformToEnable() const override { return _platform; }
     void DeactivateButton() override { SetLook(/*isOn=*/false, /*hasTimer=*/false, /*isPressable=*/true); }
-    void SetButtonActive(bool needTimer, bool buttonActive) override { SetLook(/*isOn=*/true, needTimer, buttonActive); }
+    void SetButtonActive(bool needTimer, bool buttonActive) override {
+        SetLook(/*isOn=*/true, needTimer, buttonActive);
+    }
     void SetButtonCooldown() { SetLook(/*isOn=*/false, /*hasTimer=*/true, /*isPressable=*/false); }
     void UpdateActiveTimer(int seconds, float fill) override;
     void ShowTutor(bool isShown) override;

@@ -12,7 +12,8 @@ namespace Cragspire {
 
 void RegisterPowerUps(Registry& registry) {
     registry.AddAll<Bonus::BonusHolder, Bonus::BonusTrial, UI::PlayerPowerButtonView>();
-    registry.AddAll<Bonus::SuperJumpBonus, Bonus::SpeedBonus, Bonus::SpeedTrigger, Bonus::CarpetBonus, Bonus::RocketLauncherBonus, Bonus::DivududHintBonus>();
+    registry.AddAll<Bonus::SuperJumpBonus, Bonus::SpeedBonus, Bonus::SpeedTrigger, Bonus::CarpetBonus,
+                    Bonus::RocketLauncherBonus, Bonus::DivududHintBonus>();
 }
 
 }  // namespace Cragspire

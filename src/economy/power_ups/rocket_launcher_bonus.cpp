@@ -43,7 +43,8 @@ void RocketLauncherBonus::Update() {
     if (!IsActive()) return;
     if (FullLoad::IsPC() && GetPlayer().inputs->GetMouseClick()) Fire();
     const auto sway = static_cast<float>(std::abs(std::sin(Time().Now())));
-    _rocketLauncherTransform->SetLocalPosition(_defaultRocketPos + Axis::Up * Lerp(-_sineAnimationPower, _sineAnimationPower, sway));
+    _rocketLauncherTransform->SetLocalPosition(_defaultRocketPos +
+                                               Axis::Up * Lerp(-_sineAnimationPower, _sineAnimationPower, sway));
 }
 
 void RocketLauncherBonus::OnPlayerDead() {
@@ -72,10 +73,12 @@ void RocketLauncherBonus::ShowControls(bool isShown) const {
 void RocketLauncherBonus::Fire() {
     if (!CanShoot()) return;
     const Vec3 aim = _camera3D->Object().Forward();
-    SceneObject& missile = Instantiate(_missile, {.position = _rocketStartPosTransform->Position(), .rotation = LookRotation(aim)});
+    SceneObject& missile =
+        Instantiate(_missile, {.position = _rocketStartPosTransform->Position(), .rotation = LookRotation(aim)});
     missile.Get<Rigidbody>().AddForce(aim * _missileForce, ForceMode::Impulse);
     Settings::SoundHolder::PlayOneShot(_shotSound);
-    _recoil.Play(this, ShakeRotation(*_rocketLauncherTransform, {.seconds = 0.5F, .strength = Vec3(12), .vibrations = 5}));
+    _recoil.Play(this,
+                 ShakeRotation(*_rocketLauncherTransform, {.seconds = 0.5F, .strength = Vec3(12), .vibrations = 5}));
     _reload = Start(Reload());
 }
 

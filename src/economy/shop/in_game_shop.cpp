@@ -22,12 +22,14 @@ void InGameShop::Buy(std::string_view itemId) {
     }
     item->BuyFailed(ReasonFailed::NoMoney);
     // The ladder level's pages show a refusal themselves.
-    if (item->GetCurrencyType() != CurrencyType::Ladder) _windowRequest->OpenWindow(NO_MONEY_WINDOW_ID, WindowType::Additive);
+    if (item->GetCurrencyType() != CurrencyType::Ladder)
+        _windowRequest->OpenWindow(NO_MONEY_WINDOW_ID, WindowType::Additive);
 }
 
 bool InGameShop::TryCharge(const Items::ShopItem& item) {
     const CurrencyType currency = item.GetCurrencyType();
-    return currency == CurrencyType::Ladder ? _wallet->TryChangeCurrencyLong(currency, -int64_t{item.Price()}) : _wallet->TryChangeCurrencyInt(currency, -item.Price());
+    return currency == CurrencyType::Ladder ? _wallet->TryChangeCurrencyLong(currency, -int64_t{item.Price()})
+                                            : _wallet->TryChangeCurrencyInt(currency, -item.Price());
 }
 
 }  // namespace Cragspire::Shop

@@ -105,13 +105,15 @@ void Animator::BindPart(const std::string& name) {
 }
 
 bool Animator::ConditionsHold(const AnimatorState& state) const {
-    return std::all_of(state.conditions.begin(), state.conditions.end(),
-                       [this](const ParameterCondition& condition) { return condition.HoldsFor(GetFloat(condition.parameter)); });
+    return std::all_of(state.conditions.begin(), state.conditions.end(), [this](const ParameterCondition& condition) {
+        return condition.HoldsFor(GetFloat(condition.parameter));
+    });
 }
 
 bool Animator::IsTriggered(const AnimatorState& state) const {
-    return std::any_of(state.conditions.begin(), state.conditions.end(),
-                       [this](const ParameterCondition& condition) { return FindParameter(condition.parameter)->isTrigger; });
+    return std::any_of(state.conditions.begin(), state.conditions.end(), [this](const ParameterCondition& condition) {
+        return FindParameter(condition.parameter)->isTrigger;
+    });
 }
 
 void Animator::ChooseState() {
@@ -161,7 +163,10 @@ void Animator::PoseParts(float weight) {
         const PartMotion* motion = _state->clip.Find(part.name);
         const Pose goal = motion ? motion->Sample(part.rest, _phase) : part.rest;
         const Pose& now = part.object->LocalPose();
-        part.object->SetLocalPose(weight == 1 ? goal : Pose{Lerp(now.position, goal.position, weight), Nlerp(now.rotation, goal.rotation, weight), Lerp(now.scale, goal.scale, weight)});
+        part.object->SetLocalPose(weight == 1 ? goal
+                                              : Pose{Lerp(now.position, goal.position, weight),
+                                                     Nlerp(now.rotation, goal.rotation, weight),
+                                                     Lerp(now.scale, goal.scale, weight)});
     }
 }
 

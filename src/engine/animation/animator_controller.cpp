@@ -33,14 +33,16 @@ void AnimatorController::Describe(Fields& fields) {
 }
 
 const AnimatorState* AnimatorController::FindState(std::string_view name) const {
-    const auto found = std::find_if(_states.begin(), _states.end(), [name](const AnimatorState& state) { return state.name == name; });
+    const auto found =
+        std::find_if(_states.begin(), _states.end(), [name](const AnimatorState& state) { return state.name == name; });
     return found == _states.end() ? nullptr : &*found;
 }
 
 std::string AnimatorController::FindUndeclaredName() const {
     for (const AnimatorState& state : _states) {
         for (const ParameterCondition& condition : state.conditions) {
-            if (!_parameters.contains(condition.name)) return state.name + " tests the unknown parameter " + condition.name;
+            if (!_parameters.contains(condition.name))
+                return state.name + " tests the unknown parameter " + condition.name;
         }
         if (!state.speedFrom.empty() && !_parameters.contains(state.speedFrom)) {
             return state.name + " takes its speed from the unknown parameter " + state.speedFrom;

@@ -45,13 +45,15 @@ Pose PartMotion::Sample(const Pose& rest, float phase) const {
 }
 
 const PartMotion* Clip::Find(std::string_view part) const {
-    const auto found = std::find_if(motions.begin(), motions.end(), [part](const PartMotion& motion) { return motion.Part() == part; });
+    const auto found = std::find_if(motions.begin(), motions.end(),
+                                    [part](const PartMotion& motion) { return motion.Part() == part; });
     return found == motions.end() ? nullptr : &*found;
 }
 
 void ReadField(const Node& node, Clip& clip) {
     clip.motions.clear();
-    for (size_t i = 0; i < node.Size(); ++i) clip.motions.emplace_back(std::string(node.KeyAt(i)), node[i], clip.length, clip.loops);
+    for (size_t i = 0; i < node.Size(); ++i)
+        clip.motions.emplace_back(std::string(node.KeyAt(i)), node[i], clip.length, clip.loops);
 }
 
 }  // namespace Engine

@@ -6,7 +6,8 @@ namespace Engine {
 template <class T>
 constexpr T Hermite(const T& from, const T& fromSlope, const T& to, const T& toSlope, float t) {
     const T rise = to - from;
-    return from + (fromSlope + (rise * 3.0F - fromSlope * 2.0F - toSlope + (fromSlope + toSlope - rise * 2.0F) * t) * t) * t;
+    return from +
+           (fromSlope + (rise * 3.0F - fromSlope * 2.0F - toSlope + (fromSlope + toSlope - rise * 2.0F) * t) * t) * t;
 }
 
 /// The stretch between `from` and `to` of a smooth curve through four evenly spaced values.

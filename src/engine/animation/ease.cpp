@@ -27,18 +27,18 @@ float Eased(Ease ease, float t) {
     if (t <= 0 || t >= 1) return Clamp01(t);
     const float rest = 1 - t;
     switch (ease) {
-    case Ease::Linear: break;
-    case Ease::InQuad:
-    case Ease::InFlash: return t * t;
-    case Ease::OutQuad: return 1 - rest * rest;
-    case Ease::InOutQuad: return t < 0.5F ? 2 * t * t : 1 - 2 * rest * rest;
-    case Ease::InCubic: return t * t * t;
-    case Ease::OutCubic: return 1 - rest * rest * rest;
-    case Ease::InOutSine: return 0.5F - 0.5F * std::cos(Pi * t);
-    case Ease::InBack: return PullBack(t);
-    case Ease::OutBack: return 1 - PullBack(rest);
-    case Ease::OutBounce: return Bounce(t);
-    case Ease::OutElastic: return 1 - std::exp2(-9 * t) * std::cos(6.5F * Pi * t);
+        case Ease::Linear: break;
+        case Ease::InQuad:
+        case Ease::InFlash: return t * t;
+        case Ease::OutQuad: return 1 - rest * rest;
+        case Ease::InOutQuad: return t < 0.5F ? 2 * t * t : 1 - 2 * rest * rest;
+        case Ease::InCubic: return t * t * t;
+        case Ease::OutCubic: return 1 - rest * rest * rest;
+        case Ease::InOutSine: return 0.5F - 0.5F * std::cos(Pi * t);
+        case Ease::InBack: return PullBack(t);
+        case Ease::OutBack: return 1 - PullBack(rest);
+        case Ease::OutBounce: return Bounce(t);
+        case Ease::OutElastic: return 1 - std::exp2(-9 * t) * std::cos(6.5F * Pi * t);
     }
     return t;
 }

@@ -8,10 +8,10 @@ namespace Engine {
 
 bool ParameterCondition::HoldsFor(float value) const {
     switch (test) {
-    case Test::Above: return value > threshold;
-    case Test::Below: return value < threshold;
-    case Test::Equal: return value == threshold;
-    case Test::Unequal: break;
+        case Test::Above: return value > threshold;
+        case Test::Below: return value < threshold;
+        case Test::Equal: return value == threshold;
+        case Test::Unequal: break;
     }
     return value != threshold;
 }
@@ -27,7 +27,8 @@ void ReadField(const Node& node, ParameterCondition& condition) {
 
     const std::string text = node.AsString();
     const bool isNegated = text.starts_with('!');
-    condition = {.name = text.substr(isNegated ? 1 : 0), .parameter = {}, .test = isNegated ? Test::Equal : Test::Unequal};
+    condition = {
+        .name = text.substr(isNegated ? 1 : 0), .parameter = {}, .test = isNegated ? Test::Equal : Test::Unequal};
     for (const auto& [sign, test] : Signs) {
         const size_t place = text.find(sign);
         if (place == std::string::npos) continue;

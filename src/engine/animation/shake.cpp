@@ -29,7 +29,8 @@ Tween ShakeOffset(const Shake& shake, std::function<void(Vec3)> set) {
     const auto apply = [ends = PlanSwings(shake), snapping = shake.snapping, set = std::move(set)](float progress) {
         const float place = Clamp01(progress) * static_cast<float>(ends.size() - 1);
         const size_t swing = std::min(static_cast<size_t>(place), ends.size() - 2);
-        const Vec3 offset = Lerp(ends[swing], ends[swing + 1], Eased(Ease::InOutSine, place - static_cast<float>(swing)));
+        const Vec3 offset =
+            Lerp(ends[swing], ends[swing + 1], Eased(Ease::InOutSine, place - static_cast<float>(swing)));
         set(snapping ? glm::round(offset) : offset);
     };
     return {shake.seconds, apply, Ease::Linear};

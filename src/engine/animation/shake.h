@@ -9,11 +9,11 @@ enum class ShakeRandomness { Full, Harmonic };
 
 struct Shake {
     float seconds = 0.5F;
-    Vec3 strength{1};        ///< The widest swing on each axis, in the unit of what is shaken.
-    int vibrations = 10;     ///< Swings a second.
-    float randomness = 90;   ///< Degrees by which a swing may stray from straight back.
+    Vec3 strength{1};       ///< The widest swing on each axis, in the unit of what is shaken.
+    int vibrations = 10;    ///< Swings a second.
+    float randomness = 90;  ///< Degrees by which a swing may stray from straight back.
     ShakeRandomness randomnessMode = ShakeRandomness::Full;
-    bool snapping = false;   ///< Rounds the offset to whole units.
+    bool snapping = false;  ///< Rounds the offset to whole units.
     bool fadeOut = true;
 };
 

@@ -40,7 +40,8 @@ void SplineAnimator::Update() {
 void SplineAnimator::SetElapsedTime(float seconds) {
     _elapsedTime = _loops ? Repeat(seconds, _duration) : std::clamp(seconds, 0.0F, _duration);
     const SplinePoint point = _spline->Evaluate(_elapsedTime / _duration);
-    Object().SetPositionAndRotation(point.position, _aligns ? LookRotation(point.tangent, point.up) : Object().Rotation());
+    Object().SetPositionAndRotation(point.position,
+                                    _aligns ? LookRotation(point.tangent, point.up) : Object().Rotation());
 }
 
 }  // namespace Engine

@@ -10,7 +10,8 @@ namespace Engine {
 class Track {
 public:
     Track() = default;
-    /// Each key is (share of the clip's length, value), in order. A looping track returns from its last key to its first.
+    /// Each key is (share of the clip's length, value), in order. A looping track returns from its last key to its
+    /// first.
     Track(std::vector<Vec2> keys, bool loops);
 
     /// `phase` runs from 0 to 1.

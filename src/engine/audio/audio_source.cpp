@@ -61,7 +61,8 @@ VoiceSettings AudioSource::HeardFrom(const Pose* listener) const {
     const float nearness = 1 - InverseLerp(minDistance, maxDistance, distance);
     heard.gain *= Lerp(1.0F, nearness * nearness, spatialBlend);
     // Close by, the direction swings wildly with every step, so the sound drifts to the middle.
-    heard.pan = Clamp01(spatialBlend) * Dot(offset, listener->rotation * Axis::Right) / std::max({distance, minDistance, 1.0F});
+    heard.pan =
+        Clamp01(spatialBlend) * Dot(offset, listener->rotation * Axis::Right) / std::max({distance, minDistance, 1.0F});
     return heard;
 }
 

@@ -215,7 +215,8 @@ std::unique_ptr<AudioDevice> OpenSpeakers() {
 }
 
 std::unique_ptr<LoopbackDevice> LoopbackDevice::Open() {
-    constexpr ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, SampleRate, 0};
+    constexpr ALCint format[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, SampleRate, 0};
     return std::make_unique<OpenAlDevice>(alcLoopbackOpenDeviceSOFT(nullptr), format);
 }
 

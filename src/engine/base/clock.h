@@ -13,7 +13,8 @@ public:
     static constexpr float MaxDelta = 0.1F;
 
     /// `wallClock` gives the seconds since 1970; without it the wall clock is `wallStart` plus the real time.
-    explicit Clock(std::function<double()> wallClock = {}, double wallStart = 0) : _wallClock(std::move(wallClock)), _wallOffset(wallStart) {}
+    explicit Clock(std::function<double()> wallClock = {}, double wallStart = 0)
+        : _wallClock(std::move(wallClock)), _wallOffset(wallStart) {}
 
     /// The scaled length of this frame, or of the fixed step while one runs.
     float Delta() const { return _inFixedStep ? FixedStep : _delta; }

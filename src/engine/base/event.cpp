@@ -16,7 +16,9 @@ struct HandlerList::State {
     }
 };
 
-HandlerList::~HandlerList() { Clear(); }
+HandlerList::~HandlerList() {
+    Clear();
+}
 
 void HandlerList::Add(LifeToken owner, std::unique_ptr<Handler> handler) {
     if (!_state) _state = std::make_shared<State>();
@@ -38,7 +40,8 @@ void HandlerList::Clear() {
 }
 
 bool HandlerList::HasLiving() const {
-    return _state && std::ranges::any_of(_state->handlers, [](const auto& handler) { return handler->owner.IsAlive(); });
+    return _state &&
+           std::ranges::any_of(_state->handlers, [](const auto& handler) { return handler->owner.IsAlive(); });
 }
 
 void HandlerList::Raise(Invoker invoke, void* arguments) const {

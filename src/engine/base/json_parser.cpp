@@ -14,7 +14,8 @@ public:
     bool boolean(bool value) override { return Add(value); }
     bool number_integer(int64_t value) override { return Add(value); }
     bool number_unsigned(uint64_t value) override {
-        return Add(std::in_range<int64_t>(value) ? Json(static_cast<int64_t>(value)) : Json(static_cast<double>(value)));
+        return Add(std::in_range<int64_t>(value) ? Json(static_cast<int64_t>(value))
+                                                 : Json(static_cast<double>(value)));
     }
     bool number_float(double value, const std::string&) override { return Add(value); }
     bool string(std::string& value) override { return Add(std::move(value)); }
@@ -68,7 +69,8 @@ private:
 
 Json Json::Parse(std::string_view text) {
     JsonBuilder builder;
-    nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
+    nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, /*strict=*/true,
+                              /*ignore_comments=*/true);
     return std::move(builder.result);
 }
 

@@ -38,7 +38,8 @@ LifeToken Tracked::TakeSlot() const {
 
 void Tracked::EndTasks() const {
     if (_token._slot == 0) return;
-    if (std::exchange(Detail::lifeSlots[_token._slot].ownsTasks, false) && LifeToken::taskEnder) LifeToken::taskEnder(_token);
+    if (std::exchange(Detail::lifeSlots[_token._slot].ownsTasks, false) && LifeToken::taskEnder)
+        LifeToken::taskEnder(_token);
 }
 
 void Tracked::Expire() {

@@ -27,9 +27,13 @@ void Write(Severity severity, std::string_view text) {
     for (const Listener::Handler* handler : handlers) (*handler)(severity, text);
 }
 
-void SetThreshold(Severity severity) { threshold = severity; }
+void SetThreshold(Severity severity) {
+    threshold = severity;
+}
 
-int ErrorCount() { return errorCount; }
+int ErrorCount() {
+    return errorCount;
+}
 
 Listener::Listener(Handler handler) : _handler(std::move(handler)) {
     const std::scoped_lock lock(mutex);

@@ -18,11 +18,17 @@ void SetThreshold(Severity severity);
 int ErrorCount();
 
 template <class... Args>
-void Info(fmt::format_string<Args...> format, Args&&... args) { Write(Severity::Info, fmt::format(format, std::forward<Args>(args)...)); }
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Severity::Info, fmt::format(format, std::forward<Args>(args)...));
+}
 template <class... Args>
-void Warning(fmt::format_string<Args...> format, Args&&... args) { Write(Severity::Warning, fmt::format(format, std::forward<Args>(args)...)); }
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Severity::Warning, fmt::format(format, std::forward<Args>(args)...));
+}
 template <class... Args>
-void Error(fmt::format_string<Args...> format, Args&&... args) { Write(Severity::Error, fmt::format(format, std::forward<Args>(args)...)); }
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Severity::Error, fmt::format(format, std::forward<Args>(args)...));
+}
 
 /// Hears every line while it lives, on the thread that wrote the line. It must not log.
 class Listener {

@@ -19,7 +19,9 @@ constexpr std::string_view ArgumentOf(std::string_view signature) {
 }
 
 template <class T>
-constexpr std::string_view NameOfType() { return ArgumentOf(__PRETTY_FUNCTION__); }
+constexpr std::string_view NameOfType() {
+    return ArgumentOf(__PRETTY_FUNCTION__);
+}
 
 template <class T>
 inline constexpr TypeInfo InfoOfType{NameOfType<T>()};
@@ -27,6 +29,8 @@ inline constexpr TypeInfo InfoOfType{NameOfType<T>()};
 }  // namespace Detail
 
 template <class T>
-constexpr const TypeInfo& TypeOf() { return Detail::InfoOfType<std::remove_cvref_t<T>>; }
+constexpr const TypeInfo& TypeOf() {
+    return Detail::InfoOfType<std::remove_cvref_t<T>>;
+}
 
 }  // namespace Engine

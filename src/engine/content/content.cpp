@@ -16,7 +16,8 @@ Content::Content(const Registry& registry, const std::vector<std::string>& folde
         if (!fs::is_directory(folder)) throw ContentError(fmt::format("{}: there is no such content folder", folder));
         const fs::path root = fs::path(folder) / "";
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
-            if (entry.is_regular_file()) _files[entry.path().generic_string().substr(root.string().size())] = {entry.path().string()};
+            if (entry.is_regular_file())
+                _files[entry.path().generic_string().substr(root.string().size())] = {entry.path().string()};
         }
     }
     LoadProject();
@@ -54,7 +55,8 @@ std::vector<std::string> Content::List(std::string_view folder, std::string_view
     const std::string prefix = folder.empty() ? "" : fmt::format("{}/", folder);
     std::vector<std::string> ids;
     for (auto file = _files.lower_bound(prefix); file != _files.end() && file->first.starts_with(prefix); ++file) {
-        if (file->first.ends_with(extension)) ids.push_back(file->first.substr(0, file->first.size() - extension.size()));
+        if (file->first.ends_with(extension))
+            ids.push_back(file->first.substr(0, file->first.size() - extension.size()));
     }
     return ids;
 }
@@ -91,6 +93,8 @@ std::optional<int> Content::FindLayer(std::string_view name) const {
     return layer != _layers.end() ? std::optional(static_cast<int>(layer - _layers.begin())) : std::nullopt;
 }
 
-bool Content::IsTag(std::string_view tag) const { return tag.empty() || std::ranges::find(_tags, tag) != _tags.end(); }
+bool Content::IsTag(std::string_view tag) const {
+    return tag.empty() || std::ranges::find(_tags, tag) != _tags.end();
+}
 
 }  // namespace Engine

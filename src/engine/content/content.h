@@ -36,16 +36,22 @@ public:
     std::string FindFile(const AssetKind& kind, std::string_view id) const;
     std::string RequireFile(const AssetKind& kind, std::string_view id) const;
     template <const AssetKind& Kind>
-    bool Has(const AssetId<Kind>& asset) const { return !FindFile(Kind, asset.Id()).empty(); }
+    bool Has(const AssetId<Kind>& asset) const {
+        return !FindFile(Kind, asset.Id()).empty();
+    }
     /// The bytes of a picture, a sound or a text.
     template <const AssetKind& Kind>
-    std::string Read(const AssetId<Kind>& asset) const { return ReadFile(RequireFile(Kind, asset.Id())); }
+    std::string Read(const AssetId<Kind>& asset) const {
+        return ReadFile(RequireFile(Kind, asset.Id()));
+    }
 
     // Data assets.
 
     /// The one shared instance.
     template <class T = DataAsset>
-    T& Load(std::string_view id) { return As<T>(LoadAsset(id)); }
+    T& Load(std::string_view id) {
+        return As<T>(LoadAsset(id));
+    }
     /// Every asset of a collection file, in its order.
     template <class T = DataAsset>
     std::vector<T*> LoadAll(std::string_view collection) {

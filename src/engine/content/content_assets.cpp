@@ -9,7 +9,9 @@
 namespace Engine {
 namespace {
 
-std::string DataFileOf(std::string_view id) { return fmt::format("{}.json", id.substr(0, id.find('#'))); }
+std::string DataFileOf(std::string_view id) {
+    return fmt::format("{}.json", id.substr(0, id.find('#')));
+}
 
 }  // namespace
 
@@ -22,7 +24,9 @@ std::optional<Node> Content::FindAssetNode(std::string_view id) {
     return collection ? collection->Find(id.substr(mark + 1)) : std::nullopt;
 }
 
-bool Content::HasAsset(std::string_view id) { return _assets.contains(id) || FindAssetNode(id); }
+bool Content::HasAsset(std::string_view id) {
+    return _assets.contains(id) || FindAssetNode(id);
+}
 
 std::vector<std::string> Content::AssetIdsIn(std::string_view file) {
     const std::optional<Node> collection = Open(DataFileOf(file)).Find("assets");
@@ -51,8 +55,10 @@ std::vector<Node> Content::AssetLayers(std::string_view id) {
 
 std::unique_ptr<DataAsset> Content::CreateAsset(std::string_view id) {
     const std::vector<Node> layers = AssetLayers(id);
-    const auto typed = std::find_if(layers.rbegin(), layers.rend(), [](const Node& layer) { return layer.Find("type").has_value(); });
-    std::unique_ptr<DataAsset> asset = Detail::CreateNamedType<DataAsset>(typed != layers.rend() ? *typed : layers.back());
+    const auto typed =
+        std::find_if(layers.rbegin(), layers.rend(), [](const Node& layer) { return layer.Find("type").has_value(); });
+    std::unique_ptr<DataAsset> asset =
+        Detail::CreateNamedType<DataAsset>(typed != layers.rend() ? *typed : layers.back());
     asset->_assetId = id;
     return asset;
 }
@@ -76,6 +82,8 @@ DataAsset& Content::LoadAsset(std::string_view id) {
     return *entry->second;
 }
 
-void Content::UnloadAssets() { _assets.clear(); }
+void Content::UnloadAssets() {
+    _assets.clear();
+}
 
 }  // namespace Engine

@@ -16,9 +16,13 @@ namespace {
 constexpr double RadiansPerDegree = std::numbers::pi / 180;
 
 /// The same for the same argument, so that scattered scenery stands in the same places at every load.
-double Scatter(double seed) { return Random(static_cast<uint64_t>(std::llround(seed * 1000))).Value(); }
+double Scatter(double seed) {
+    return Random(static_cast<uint64_t>(std::llround(seed * 1000))).Value();
+}
 
-double Modulo(double value, double divisor) { return value - std::floor(value / divisor) * divisor; }
+double Modulo(double value, double divisor) {
+    return value - std::floor(value / divisor) * divisor;
+}
 
 struct ExpressionFunction {
     std::string_view name;
@@ -201,6 +205,8 @@ std::string_view Expression::TakeName() {
     return name;
 }
 
-void Expression::Fail(std::string_view message) const { Node(_source, _scope, 0.0).Fail(message); }
+void Expression::Fail(std::string_view message) const {
+    Node(_source, _scope, 0.0).Fail(message);
+}
 
 }  // namespace Engine

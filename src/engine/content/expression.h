@@ -14,7 +14,8 @@ public:
     static std::string Interpolate(const Json& source, const Scope& scope);
 
 private:
-    Expression(std::string_view text, const Json& source, const Scope& scope) : _rest(text), _source(source), _scope(scope) {}
+    Expression(std::string_view text, const Json& source, const Scope& scope)
+        : _rest(text), _source(source), _scope(scope) {}
 
     Node Choice();
     Node Comparison();

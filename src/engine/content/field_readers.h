@@ -31,11 +31,16 @@ std::unique_ptr<T> CreateNamedType(const Node& object) {
 
 }  // namespace Detail
 
-template <class Enum> requires std::is_enum_v<Enum>
-void ReadField(const Node& node, Enum& value) { value = static_cast<Enum>(Detail::ReadEnumIndex(node, EnumNames<Enum>)); }
+template <class Enum>
+    requires std::is_enum_v<Enum>
+void ReadField(const Node& node, Enum& value) {
+    value = static_cast<Enum>(Detail::ReadEnumIndex(node, EnumNames<Enum>));
+}
 
 template <const AssetKind& Kind>
-void ReadField(const Node& node, AssetId<Kind>& value) { value = AssetId<Kind>(Detail::ReadAssetId(node, Kind)); }
+void ReadField(const Node& node, AssetId<Kind>& value) {
+    value = AssetId<Kind>(Detail::ReadAssetId(node, Kind));
+}
 
 template <class T>
 void ReadField(const Node& node, Ref<T>& value) {
@@ -66,7 +71,9 @@ void ReadField(const Node& node, std::shared_ptr<T>& value) {
 }
 
 template <class T>
-void ReadField(const Node& node, std::optional<T>& value) { ReadField(node, value.emplace()); }
+void ReadField(const Node& node, std::optional<T>& value) {
+    ReadField(node, value.emplace());
+}
 
 template <class T>
 void ReadField(const Node& node, std::vector<T>& value) {
@@ -95,7 +102,10 @@ void ReadField(const Node& node, Event<Args...>& value) {
     }
 }
 
-template <class T> requires requires(T& record, Fields& fields) { record.Describe(fields); }
-void ReadField(const Node& node, T& value) { Fields::Load(value, {&node, 1}); }
+template <class T>
+    requires requires(T& record, Fields& fields) { record.Describe(fields); }
+void ReadField(const Node& node, T& value) {
+    Fields::Load(value, {&node, 1});
+}
 
 }  // namespace Engine

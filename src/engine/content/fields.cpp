@@ -14,7 +14,8 @@ void Fields::BeginLoad(std::span<const Node> layers, std::initializer_list<std::
 }
 
 void Fields::Visit(std::string_view name, void* value, Reader read, const TypeInfo& type, bool isRequired) {
-    if (_documentation) _documentation->push_back(fmt::format("{}: {}{}", name, type.name, isRequired ? " (required)" : ""));
+    if (_documentation)
+        _documentation->push_back(fmt::format("{}: {}{}", name, type.name, isRequired ? " (required)" : ""));
     if (_layers.empty()) return;
 
     _names.push_back(name);
@@ -34,14 +35,16 @@ std::optional<Node> Fields::FindValue(std::string_view name) const {
 }
 
 void Fields::Check(std::string_view name, bool isValid, std::string_view message) const {
-    if (!isValid && !_layers.empty()) FindValue(name).value_or(_layers.back()).Fail(fmt::format("\"{}\" {}", name, message));
+    if (!isValid && !_layers.empty())
+        FindValue(name).value_or(_layers.back()).Fail(fmt::format("\"{}\" {}", name, message));
 }
 
 void Fields::RejectUnknownMembers() const {
     for (const Node& layer : _layers) {
         for (size_t i = 0; i < layer.Size(); ++i) {
             if (std::ranges::find(_names, layer.KeyAt(i)) != _names.end()) continue;
-            layer.Fail(fmt::format("unknown field \"{}\"; the fields are: {}", layer.KeyAt(i), fmt::join(_names, ", ")));
+            layer.Fail(
+                fmt::format("unknown field \"{}\"; the fields are: {}", layer.KeyAt(i), fmt::join(_names, ", ")));
         }
     }
 }

@@ -30,7 +30,8 @@ std::pair<LifeToken, Operation> FindCalledOperation(const Node& target, const No
     for (const auto& component : object.Components()) {
         if (!key.empty() && component->Key() != key) continue;
         if (!key.empty() && name == "SetEnabled") return {*component, MakeSwitch(*component, &Component::SetEnabled)};
-        if (std::optional<Operation> operation = Fields::FindOperation(*component, name)) return {*component, std::move(*operation)};
+        if (std::optional<Operation> operation = Fields::FindOperation(*component, name))
+            return {*component, std::move(*operation)};
     }
     call.Fail(fmt::format("\"{}\" has no operation \"{}\"", target.AsString(), name));
 }
@@ -43,9 +44,12 @@ Detail::BoundListener ReadListener(const Node& node, const TypeInfo* argumentTyp
 
     if (argument) {
         if (!operation.readConstant) argument->Fail("the operation takes no argument that content can give");
-        return {owner, [invoke = std::move(operation.call), constant = operation.readConstant(*argument)](const void*) { invoke(constant.get()); }};
+        return {owner, [invoke = std::move(operation.call), constant = operation.readConstant(*argument)](const void*) {
+                    invoke(constant.get());
+                }};
     }
-    if (operation.parameter && operation.parameter != argumentType) call.Fail(fmt::format("the operation needs an \"argument\": {}", operation.parameter->name));
+    if (operation.parameter && operation.parameter != argumentType)
+        call.Fail(fmt::format("the operation needs an \"argument\": {}", operation.parameter->name));
     return {owner, std::move(operation.call)};
 }
 
@@ -73,7 +77,8 @@ Component& Detail::ReadComponent(const Node& node, const TypeInfo& type, bool (*
 
 std::vector<Detail::BoundListener> Detail::ReadListeners(const Node& node, const TypeInfo* argumentType) {
     std::vector<BoundListener> listeners;
-    for (const Node& listener : node.IsArray() ? node.Elements() : std::vector{node}) listeners.push_back(ReadListener(listener, argumentType));
+    for (const Node& listener : node.IsArray() ? node.Elements() : std::vector{node})
+        listeners.push_back(ReadListener(listener, argumentType));
     return listeners;
 }
 

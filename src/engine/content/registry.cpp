@@ -8,7 +8,8 @@ const Registry::Entry* Registry::Find(std::string_view name) const {
 }
 
 void Registry::Insert(std::string_view name, Entry entry) {
-    if (!_entries.emplace(name, entry).second) throw std::logic_error("Two types are registered as " + std::string(name));
+    if (!_entries.emplace(name, entry).second)
+        throw std::logic_error("Two types are registered as " + std::string(name));
 }
 
 }  // namespace Engine

@@ -26,7 +26,9 @@ public:
 
     /// Registers a class under its own name, without the namespace.
     template <std::derived_from<Described>... Types>
-    void AddAll() { (Add<Types>(TypeOf<Types>().name.substr(TypeOf<Types>().name.rfind(':') + 1)), ...); }
+    void AddAll() {
+        (Add<Types>(TypeOf<Types>().name.substr(TypeOf<Types>().name.rfind(':') + 1)), ...);
+    }
 
     const Entry* Find(std::string_view name) const;
     const std::map<std::string, Entry, std::less<>>& Entries() const { return _entries; }

@@ -30,7 +30,7 @@ struct Scope {
 
     const Document* document = nullptr;
     const Scope* outer = nullptr;
-    SceneObject* root = nullptr;         ///< Where paths that start with "/" begin.
+    SceneObject* root = nullptr;        ///< Where paths that start with "/" begin.
     std::vector<Parameter> parameters;  ///< A later one hides an earlier one.
 
     /// `asker` is passed over, so that "color": "$color" means the colour from outside.

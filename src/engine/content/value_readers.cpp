@@ -12,7 +12,8 @@ namespace {
 template <class Vector>
 Vector ReadVector(const Node& node) {
     if (node.IsNumber()) return Vector(node.AsFloat());
-    if (!node.IsArray() || node.Size() != Vector::length()) node.Fail(fmt::format("expected {} numbers", Vector::length()));
+    if (!node.IsArray() || node.Size() != Vector::length())
+        node.Fail(fmt::format("expected {} numbers", Vector::length()));
     Vector vector;
     for (int axis = 0; axis < Vector::length(); ++axis) vector[axis] = node[axis].AsFloat();
     return vector;
@@ -30,15 +31,33 @@ LayerMask ReadLayerList(const Node& node) {
 
 }  // namespace
 
-void ReadField(const Node& node, bool& value) { value = node.AsBool(); }
-void ReadField(const Node& node, int& value) { value = node.AsInt(); }
-void ReadField(const Node& node, int64_t& value) { value = node.AsInt64(); }
-void ReadField(const Node& node, float& value) { value = node.AsFloat(); }
-void ReadField(const Node& node, double& value) { value = node.AsDouble(); }
-void ReadField(const Node& node, std::string& value) { value = node.AsString(); }
-void ReadField(const Node& node, Vec2& value) { value = ReadVector<Vec2>(node); }
-void ReadField(const Node& node, Vec3& value) { value = ReadVector<Vec3>(node); }
-void ReadField(const Node& node, Vec4& value) { value = ReadVector<Vec4>(node); }
+void ReadField(const Node& node, bool& value) {
+    value = node.AsBool();
+}
+void ReadField(const Node& node, int& value) {
+    value = node.AsInt();
+}
+void ReadField(const Node& node, int64_t& value) {
+    value = node.AsInt64();
+}
+void ReadField(const Node& node, float& value) {
+    value = node.AsFloat();
+}
+void ReadField(const Node& node, double& value) {
+    value = node.AsDouble();
+}
+void ReadField(const Node& node, std::string& value) {
+    value = node.AsString();
+}
+void ReadField(const Node& node, Vec2& value) {
+    value = ReadVector<Vec2>(node);
+}
+void ReadField(const Node& node, Vec3& value) {
+    value = ReadVector<Vec3>(node);
+}
+void ReadField(const Node& node, Vec4& value) {
+    value = ReadVector<Vec4>(node);
+}
 
 void ReadField(const Node& node, Quat& value) {
     if (!node.IsArray()) node.Fail("expected 3 angles");
@@ -54,9 +73,11 @@ void ReadField(const Node& node, Color& value) {
 void ReadField(const Node& node, Curve& value) {
     std::vector<Curve::Key> keys;
     for (const Node& key : node.Elements()) {
-        if (!key.IsArray() || key.Size() < 2 || key.Size() > 3) key.Fail("expected [time, value] or [time, value, slope]");
+        if (!key.IsArray() || key.Size() < 2 || key.Size() > 3)
+            key.Fail("expected [time, value] or [time, value, slope]");
         if (!keys.empty() && key[0].AsFloat() <= keys.back().time) key.Fail("the times must rise");
-        keys.push_back({key[0].AsFloat(), key[1].AsFloat(), key.Size() == 3 ? std::optional(key[2].AsFloat()) : std::nullopt});
+        keys.push_back(
+            {key[0].AsFloat(), key[1].AsFloat(), key.Size() == 3 ? std::optional(key[2].AsFloat()) : std::nullopt});
     }
     value = Curve(std::move(keys));
 }
@@ -100,6 +121,8 @@ std::unique_ptr<Described> Detail::CreateDescribed(const Node& type) {
     return entry->create();
 }
 
-void Detail::FailWrongType(const Node& node, const TypeInfo& expected) { node.Fail(fmt::format("\"{}\" is no {}", node.AsString(), expected.name)); }
+void Detail::FailWrongType(const Node& node, const TypeInfo& expected) {
+    node.Fail(fmt::format("\"{}\" is no {}", node.AsString(), expected.name));
+}
 
 }  // namespace Engine

@@ -77,7 +77,7 @@ SceneObject& Container::Instantiate(const Template& source, const Placement& pla
 }
 
 template <class Interface>
-void Container::CallEach(Interface* Detail::ServiceInstance::*face, void (Interface::*call)()) {
+void Container::CallEach(Interface* Detail::ServiceInstance::* face, void (Interface::*call)()) {
     // By index: a tick may have another service made.
     for (size_t i = 0; i < _made.size(); ++i) {
         try {
@@ -88,9 +88,13 @@ void Container::CallEach(Interface* Detail::ServiceInstance::*face, void (Interf
     }
 }
 
-void Container::Tick() { CallEach(&Detail::ServiceInstance::tickable, &ITickable::Tick); }
+void Container::Tick() {
+    CallEach(&Detail::ServiceInstance::tickable, &ITickable::Tick);
+}
 
-void Container::LateTick() { CallEach(&Detail::ServiceInstance::lateTickable, &ILateTickable::LateTick); }
+void Container::LateTick() {
+    CallEach(&Detail::ServiceInstance::lateTickable, &ILateTickable::LateTick);
+}
 
 void Container::Dispose() {
     if (std::exchange(_isDisposed, true)) return;

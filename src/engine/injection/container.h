@@ -31,7 +31,7 @@ private:
     void* Serve(Detail::ServiceEntry& entry, const TypeInfo& type);
     void Make(Detail::ServiceEntry& entry);
     template <class Interface>
-    void CallEach(Interface* Detail::ServiceInstance::*face, void (Interface::*call)());
+    void CallEach(Interface* Detail::ServiceInstance::* face, void (Interface::*call)());
 
     std::vector<std::unique_ptr<Detail::ServiceEntry>> _entries;
     std::vector<Detail::ServiceInstance> _made;  ///< Each after the services that it was injected with.

@@ -102,7 +102,9 @@ class ContainerBuilder {
 public:
     /// A singleton that the container makes on first request, injects and owns.
     template <class T>
-    Registration<T> Register() { return RegisterFactory<T>([](Container&) { return std::make_unique<T>(); }); }
+    Registration<T> Register() {
+        return RegisterFactory<T>([](Container&) { return std::make_unique<T>(); });
+    }
 
     /// The same, made by `factory`.
     template <class T>
@@ -113,8 +115,12 @@ public:
         entry.create = [factory = std::move(factory)](Container& container) {
             const std::shared_ptr<T> made = factory(container);
             T* object = made.get();
-            return Detail::ServiceInstance{object, made, Detail::AsA<Tracked>(object), Detail::AsA<ITickable>(object),
-                                           Detail::AsA<ILateTickable>(object), Detail::AsA<IDisposable>(object)};
+            return Detail::ServiceInstance{object,
+                                           made,
+                                           Detail::AsA<Tracked>(object),
+                                           Detail::AsA<ITickable>(object),
+                                           Detail::AsA<ILateTickable>(object),
+                                           Detail::AsA<IDisposable>(object)};
         };
         return Registration<T>(entry);
     }

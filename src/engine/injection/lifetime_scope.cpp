@@ -45,7 +45,8 @@ void LifetimeScope::Build() {
 
 void LifetimeScope::InjectScene() {
     std::vector<Component*> components = World::Current().FindAll<Component>(Include::Inactive);
-    if (!IsRoot()) std::erase_if(components, [](const Component* component) { return component->Object().IsKeptAcrossScenes(); });
+    if (!IsRoot())
+        std::erase_if(components, [](const Component* component) { return component->Object().IsKeptAcrossScenes(); });
 
     const World::CreationHold hold(components);
     for (Component* component : components) component->Guarded([&] { _container->Inject(*component); });

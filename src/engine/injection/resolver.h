@@ -18,7 +18,9 @@ public:
 
     /// The latest registration under `T`, or null.
     template <class T>
-    T* TryResolve() { return static_cast<T*>(FindService(TypeOf<T>())); }
+    T* TryResolve() {
+        return static_cast<T*>(FindService(TypeOf<T>()));
+    }
 
     /// Throws an `InjectionError` that names the service and `asker` when there is none.
     template <class T>
@@ -67,7 +69,9 @@ template <class T, class Class, class... Parameters>
 void CallConstruct(T& target, void (Class::*construct)(Parameters...), [[maybe_unused]] Resolver& resolver) {
     // Braces resolve the arguments left to right, which decides the order in which lazy services are made.
     struct InOrder {
-        InOrder(T& object, void (Class::*method)(Parameters...), Parameters... services) { (object.*method)(services...); }
+        InOrder(T& object, void (Class::*method)(Parameters...), Parameters... services) {
+            (object.*method)(services...);
+        }
     };
     InOrder{target, construct, Injected<Parameters>::From(resolver, TypeOf<T>().name)...};
 }

@@ -28,7 +28,7 @@ struct AxisBinding {
     std::string name;
     KeySet negative;
     KeySet positive;
-    float keyRate = 10;  ///< Units a second by which the keys' value rises and falls.
+    float keyRate = 10;     ///< Units a second by which the keys' value rises and falls.
     bool vertical = false;  ///< Whether it reads the y or the x of the stick and the mouse.
     std::optional<Stick> stick;
     float stickScale = 1;  ///< On an axis that reads the mouse: units a second at full tilt.

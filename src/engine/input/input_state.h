@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/base/lifetime.h"
-#include "engine/base/lifetime.h"
 #include "engine/input/input_bindings.h"
 #include "engine/input/input_event.h"
 
@@ -65,7 +64,8 @@ public:
         _cursorHolders.push_back(holder);
     }
     bool IsCursorLocked() const { return _cursorLocked && std::ranges::none_of(_cursorHolders, &LifeToken::IsAlive); }
-    /// Set while a text field has the focus: brings up the system's text input, and the named buttons and keyed axes rest.
+    /// Set while a text field has the focus: brings up the system's text input, and the named buttons and keyed axes
+    /// rest.
     void SetTyping(bool typing) { _typing = typing; }
     bool IsTyping() const { return _typing; }
 

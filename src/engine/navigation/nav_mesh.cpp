@@ -240,7 +240,8 @@ bool NavMesh::FindPath(Vec3 start, Vec3 end, std::vector<Vec3>& points) const {
     if (!_search) return false;
     auto from = _search->Snap(start);
     const bool isInTheAir = from && Distance(from->point, start) > VerticalSnap;
-    if (const NavShortcut* crossing = isInTheAir ? FindShortcutUnder(start) : nullptr) from = _search->Snap(crossing->end);
+    if (const NavShortcut* crossing = isInTheAir ? FindShortcutUnder(start) : nullptr)
+        from = _search->Snap(crossing->end);
     const auto to = _search->Snap(end);
     if (!from || !to) return false;
     _search->FindPath(*from, *to, end, points);

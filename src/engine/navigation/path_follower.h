@@ -32,10 +32,11 @@ private:
     void Follow(const Path& path);
     void Advance(float deltaTime);
 
-    float _speed = 3;               ///< Metres a second.
-    float _turnSpeed = 540;         ///< Degrees a second; 0 leaves the rotation alone.
-    float _repathInterval = 0.5F;   ///< Seconds.
-    float _arrivalDistance = 0.5F;  ///< Metres; under the path finder's agent radius, goals by a wall are never reached.
+    float _speed = 3;              ///< Metres a second.
+    float _turnSpeed = 540;        ///< Degrees a second; 0 leaves the rotation alone.
+    float _repathInterval = 0.5F;  ///< Seconds.
+    float _arrivalDistance =
+        0.5F;  ///< Metres; under the path finder's agent radius, goals by a wall are never reached.
 
     Ref<PathRequester> _requester;
     std::optional<Vec3> _destination;

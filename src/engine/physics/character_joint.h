@@ -33,7 +33,7 @@ private:
 
     Ref<Rigidbody> _connectedBody;  ///< When empty, the nearest body above; failing that, the world.
     Vec3 _anchor{0};
-    Vec3 _axis = Axis::Up;  ///< Along the limb.
+    Vec3 _axis = Axis::Up;   ///< Along the limb.
     float _twistLimit = 20;  ///< Degrees to each side.
     float _swingLimit = 45;  ///< Degrees to each side.
 

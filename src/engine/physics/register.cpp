@@ -7,7 +7,8 @@
 namespace Engine {
 
 void RegisterPhysics(Registry& registry) {
-    registry.AddAll<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, CharacterMover, Rigidbody, CharacterJoint>();
+    registry.AddAll<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, CharacterMover, Rigidbody,
+                    CharacterJoint>();
 }
 
 }  // namespace Engine

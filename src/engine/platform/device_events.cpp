@@ -35,11 +35,13 @@ void DeviceEvents::Handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             // By place, not by letter: WASD stays a cluster on every layout.
-            return _input.Push(KeyEvent{SDL_GetScancodeName(event.key.keysym.scancode), event.type == SDL_KEYDOWN, event.key.repeat != 0});
+            return _input.Push(KeyEvent{SDL_GetScancodeName(event.key.keysym.scancode), event.type == SDL_KEYDOWN,
+                                        event.key.repeat != 0});
         case SDL_TEXTINPUT: return _input.Push(TextEvent{event.text.text});
         case SDL_MOUSEMOTION:
             _input.Push(MouseMotionEvent{{event.motion.xrel, event.motion.yrel}});
-            return _input.Push(PointerEvent{Phase::Move, PointerEvent::Mouse, Vec2(event.motion.x, event.motion.y) * _window.PixelsPerPoint()});
+            return _input.Push(PointerEvent{Phase::Move, PointerEvent::Mouse,
+                                            Vec2(event.motion.x, event.motion.y) * _window.PixelsPerPoint()});
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return HandleMouseButton(event);
         case SDL_MOUSEWHEEL: return _input.Push(WheelEvent{event.wheel.preciseY});

@@ -13,7 +13,11 @@
 namespace Engine {
 
 RealTimeLoop::RealTimeLoop(World& world, AppWindow& window, std::function<void(const Screen&)> draw)
-    : _world(world), _window(window), _input(world.Shared<InputState>()), _devices(window, _input), _draw(std::move(draw)) {}
+    : _world(world),
+      _window(window),
+      _input(world.Shared<InputState>()),
+      _devices(window, _input),
+      _draw(std::move(draw)) {}
 
 int RealTimeLoop::Run() {
     HandleWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
@@ -47,7 +51,8 @@ float RealTimeLoop::WaitForFrame() {
     const float refreshPeriod = 1.0F / static_cast<float>(_refreshRate);
     // Vsync normally sets the pace. This only holds back a slower target, or a driver that ignores vsync.
     const int target = _world.Shared<Application>().targetFrameRate;
-    const float shortest = target > 0 && target < _refreshRate ? 1.0F / static_cast<float>(target) : refreshPeriod * 0.8F;
+    const float shortest =
+        target > 0 && target < _refreshRate ? 1.0F / static_cast<float>(target) : refreshPeriod * 0.8F;
     std::this_thread::sleep_for(Seconds(shortest) - (Timer::now() - _lastFrame));
 
     const Timer::time_point now = Timer::now();
@@ -73,12 +78,8 @@ void RealTimeLoop::HandleWindowEvent(int kind) {
         case SDL_WINDOWEVENT_MINIMIZED: return SetMinimised(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: return SetMinimised(false);
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            SetMinimised(false);
-            return _world.SetFocus(true);
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            _input.Push(ReleaseAllEvent{});
-            return _world.SetFocus(false);
+        case SDL_WINDOWEVENT_FOCUS_GAINED: SetMinimised(false); return _world.SetFocus(true);
+        case SDL_WINDOWEVENT_FOCUS_LOST: _input.Push(ReleaseAllEvent{}); return _world.SetFocus(false);
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             _refreshRate = _window.RefreshRate() > 0 ? _window.RefreshRate() : 60;
@@ -94,7 +95,8 @@ void RealTimeLoop::SetMinimised(bool isMinimised) {
         _minimisedAt = _lastFrame;
         EnterBackground(_world);
     } else {
-        EnterForeground(_world, std::chrono::duration<double>(_lastFrame - *std::exchange(_minimisedAt, std::nullopt)).count());
+        EnterForeground(_world,
+                        std::chrono::duration<double>(_lastFrame - *std::exchange(_minimisedAt, std::nullopt)).count());
     }
 }
 

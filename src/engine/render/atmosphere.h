@@ -19,8 +19,8 @@ struct Atmosphere {
     float clouds = 0.6F;                 ///< From 0, a clear sky, to 1.
     Color cloud{1, 1, 1};
     Color cloudShade{0.70F, 0.80F, 0.97F};
-    float stars = 0;  ///< Their brightness, from 0 to 1.
-    Color aurora{0, 0, 0, 0};    ///< The hem of the northern lights; its alpha is their brightness.
+    float stars = 0;              ///< Their brightness, from 0 to 1.
+    Color aurora{0, 0, 0, 0};     ///< The hem of the northern lights; its alpha is their brightness.
     Color auroraTop{0, 0, 0, 0};  ///< Their rays.
 
     Vec3 ToSun() const {

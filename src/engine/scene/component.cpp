@@ -10,11 +10,17 @@ void Component::SetEnabled(bool isEnabled) {
     if (_object) EnableOrDisableIfDue();
 }
 
-void Component::Destroy() { World::Current()._doomedComponents.emplace_back(this); }
+void Component::Destroy() {
+    World::Current()._doomedComponents.emplace_back(this);
+}
 
-TaskHandle Component::Start(Task<> task, LifeToken until) { return StartTask(this, std::move(task), until); }
+TaskHandle Component::Start(Task<> task, LifeToken until) {
+    return StartTask(this, std::move(task), until);
+}
 
-TaskHandle Component::StartRoutine(Task<> task) { return Start(std::move(task), _object->WhileActive()); }
+TaskHandle Component::StartRoutine(Task<> task) {
+    return Start(std::move(task), _object->WhileActive());
+}
 
 void Component::CreateIfDue() {
     if (_isCreated || _isDying || _creationHolds > 0 || !_object->IsActiveInHierarchy()) return;
@@ -35,6 +41,8 @@ void Component::EnableOrDisableIfDue() {
     }
 }
 
-void Component::LogFailure(const std::exception& error) const { Log::Error("{} on {}: {}", _type->info->name, _object->Path(), error.what()); }
+void Component::LogFailure(const std::exception& error) const {
+    Log::Error("{} on {}: {}", _type->info->name, _object->Path(), error.what());
+}
 
 }  // namespace Engine

@@ -64,7 +64,8 @@ public:
     /// Lower values are created, enabled and updated earlier, and destroyed later.
     virtual int ExecutionOrder() const { return 0; }
 
-    /// Once, when every field of its scene or template has been read, and before injection. It may throw a `ContentError`.
+    /// Once, when every field of its scene or template has been read, and before injection. It may throw a
+    /// `ContentError`.
     virtual void OnBuilt() {}
     /// Once, when the object is first active. All that are activated together are created before any is enabled.
     virtual void OnCreate() {}

@@ -11,7 +11,8 @@ void UpdateList::Add(Component& component) {
 }
 
 void UpdateList::Run() {
-    for (const Entry& entry : _joining) _entries.insert(std::ranges::upper_bound(_entries, entry.order, {}, &Entry::order), entry);
+    for (const Entry& entry : _joining)
+        _entries.insert(std::ranges::upper_bound(_entries, entry.order, {}, &Entry::order), entry);
     _joining.clear();
 
     bool sawDisabled = false;

@@ -77,8 +77,10 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
     return object;
 }
 
-SceneObject& World::Instantiate(const Template& source, const Placement& placement, const std::function<void(SceneObject&)>& prepare) {
-    SceneObject& object = (placement.parent ? *placement.parent : _top).Adopt(ObjectBuilder::BuildTemplate(*_content, source));
+SceneObject& World::Instantiate(const Template& source, const Placement& placement,
+                                const std::function<void(SceneObject&)>& prepare) {
+    SceneObject& object =
+        (placement.parent ? *placement.parent : _top).Adopt(ObjectBuilder::BuildTemplate(*_content, source));
     if (placement.position) object.SetPosition(*placement.position);
     if (placement.rotation) object.SetRotation(*placement.rotation);
     if (placement.active) object._isActiveSelf = *placement.active;
@@ -96,7 +98,9 @@ SceneObject& World::Instantiate(const Template& source, const Placement& placeme
     return object;
 }
 
-LoadedScene World::BuildScene(std::string_view name) { return {std::string(name), ObjectBuilder::BuildScene(*_content, SceneRef(name))}; }
+LoadedScene World::BuildScene(std::string_view name) {
+    return {std::string(name), ObjectBuilder::BuildScene(*_content, SceneRef(name))};
+}
 
 void World::ActivateScene(LoadedScene scene) {
     _nextScene = std::move(scene);

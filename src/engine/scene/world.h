@@ -56,7 +56,7 @@ public:
     FrameHooks Hooks;
     Event<bool> OnBackgroundChanged;  ///< True on going to the background; no frame may follow.
     Event<bool> OnFocusChanged;
-    Event<> OnQuitting;               ///< Once, while every object still exists; no frame follows.
+    Event<> OnQuitting;  ///< Once, while every object still exists; no frame follows.
     Event<> OnSceneActivated;
 
     World(const Registry& registry, WorldSettings settings);
@@ -92,13 +92,18 @@ public:
     /// By its path from a root, active or not.
     SceneObject* FindObject(std::string_view path) { return path.empty() ? nullptr : _top.FindChild(path); }
     template <class T>
-    T* Find(Include include = Include::Active) const { return _top.FindInChildren<T>(include); }
+    T* Find(Include include = Include::Active) const {
+        return _top.FindInChildren<T>(include);
+    }
     template <class T>
-    std::vector<T*> FindAll(Include include = Include::Active) const { return _top.FindAllInChildren<T>(include); }
+    std::vector<T*> FindAll(Include include = Include::Active) const {
+        return _top.FindAllInChildren<T>(include);
+    }
 
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
     /// `prepare` sees the placed instance before any component of it is created; if it throws the instance goes.
-    SceneObject& Instantiate(const Template& source, const Placement& placement = {}, const std::function<void(SceneObject&)>& prepare = {});
+    SceneObject& Instantiate(const Template& source, const Placement& placement = {},
+                             const std::function<void(SceneObject&)>& prepare = {});
 
     /// Keeps components from being created while it lives, so that all can be injected first.
     class CreationHold {
@@ -137,13 +142,19 @@ public:
         }
     }
     template <class T>
-    T* FindShared() const { return _shared.Find<T>(); }
+    T* FindShared() const {
+        return _shared.Find<T>();
+    }
     /// Hands in the `T` that `Shared` gives.
     template <class T>
-    T& Provide(std::shared_ptr<T> object) { return _shared.Put(*object, object); }
+    T& Provide(std::shared_ptr<T> object) {
+        return _shared.Put(*object, object);
+    }
     /// The same for one that outlives the world.
     template <class T>
-    T& ProvideBorrowed(T& object) { return _shared.Put(object); }
+    T& ProvideBorrowed(T& object) {
+        return _shared.Put(object);
+    }
 
 private:
     friend class Component;
@@ -193,13 +204,23 @@ private:
     bool _hasQuit = false;
 };
 
-inline Clock& Time() { return World::Current().GetClock(); }
+inline Clock& Time() {
+    return World::Current().GetClock();
+}
 /// The simulation's seeded numbers. What is only drawn or heard uses a generator of its own.
-inline Random& Rng() { return World::Current().GetRandom(); }
-inline Content& GetContent() { return World::Current().GetContent(); }
+inline Random& Rng() {
+    return World::Current().GetRandom();
+}
+inline Content& GetContent() {
+    return World::Current().GetContent();
+}
 template <class T>
-T& Shared() { return World::Current().Shared<T>(); }
+T& Shared() {
+    return World::Current().Shared<T>();
+}
 /// Without injection; `Container::Instantiate` injects.
-inline SceneObject& Instantiate(const Template& source, const Placement& placement = {}) { return World::Current().Instantiate(source, placement); }
+inline SceneObject& Instantiate(const Template& source, const Placement& placement = {}) {
+    return World::Current().Instantiate(source, placement);
+}
 
 }  // namespace Engine

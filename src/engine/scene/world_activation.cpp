@@ -14,13 +14,16 @@ void World::RefreshActivation(SceneObject& object) {
 
 /// Every flag is set before the first callback, so that a callback sees the hierarchy as it will be.
 void World::UpdateActiveFlags(SceneObject& object) {
-    const bool isActive = object._isActiveSelf && !object._isDying && object._parent && object._parent->_isActiveInHierarchy;
+    const bool isActive =
+        object._isActiveSelf && !object._isDying && object._parent && object._parent->_isActiveInHierarchy;
     if (std::exchange(object._isActiveInHierarchy, isActive) == isActive) return;
     for (const auto& component : object._components) QueueWaking(*component);
     for (const auto& child : object._children) UpdateActiveFlags(*child);
 }
 
-void World::QueueWaking(Component& component) { _waking.push_back({&component, component.ExecutionOrder(), _waking.size()}); }
+void World::QueueWaking(Component& component) {
+    _waking.push_back({&component, component.ExecutionOrder(), _waking.size()});
+}
 
 /// Each component is brought to the state that is due at that moment, so a callback may change anything.
 void World::WakeFrom(size_t first) {

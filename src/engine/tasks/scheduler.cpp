@@ -38,7 +38,9 @@ struct Detail::TaskRoot : Tracked {
         return test(owner) || test(alsoUntil);
     }
 
-    bool HasLostAnOwner() const { return AnyOwner([](LifeToken life) { return !life.IsAlive(); }); }
+    bool HasLostAnOwner() const {
+        return AnyOwner([](LifeToken life) { return !life.IsAlive(); });
+    }
 
     void Resume() {
         isExecuting = true;
@@ -82,7 +84,9 @@ std::coroutine_handle<> Detail::PromiseBase::Leave() noexcept {
     return caller->frame;
 }
 
-void Detail::PromiseBase::SuspendOn(Wait& wait) const { root->wait = &wait; }
+void Detail::PromiseBase::SuspendOn(Wait& wait) const {
+    root->wait = &wait;
+}
 
 TaskHandle::TaskHandle(Detail::TaskRoot& root) : _root(&root), _life(root) {}
 
@@ -90,7 +94,9 @@ void TaskHandle::Cancel() const {
     if (IsRunning()) _root->End();
 }
 
-TaskHandle StartTask(LifeToken owner, Task<> task, LifeToken alsoUntil) { return Scheduler::Current().Start(owner, std::move(task), alsoUntil); }
+TaskHandle StartTask(LifeToken owner, Task<> task, LifeToken alsoUntil) {
+    return Scheduler::Current().Start(owner, std::move(task), alsoUntil);
+}
 
 Scheduler::Scheduler(const Clock& clock) : _clock(clock) {
     if (currentScheduler) throw std::logic_error("Only one world can exist at a time");
@@ -141,7 +147,8 @@ void Scheduler::CancelAll() {
 void Scheduler::CancelOwnedBy(LifeToken owner) {
     const auto& roots = currentScheduler->_roots;
     for (size_t i = 0; i < roots.size(); ++i) {
-        if (!roots[i]->isEnded && roots[i]->AnyOwner([owner](LifeToken life) { return life == owner; })) roots[i]->End();
+        if (!roots[i]->isEnded && roots[i]->AnyOwner([owner](LifeToken life) { return life == owner; }))
+            roots[i]->End();
     }
 }
 

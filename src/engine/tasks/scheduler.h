@@ -17,7 +17,9 @@ public:
     /// The task never resumes and its locals are destroyed. One that cancels itself runs on to its next wait.
     void Cancel() const;
     /// Waits until the task has ended in any way.
-    auto operator co_await() const { return WaitUntil([life = _life] { return !life.IsAlive(); }); }
+    auto operator co_await() const {
+        return WaitUntil([life = _life] { return !life.IsAlive(); });
+    }
 
 private:
     friend class Scheduler;

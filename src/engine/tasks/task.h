@@ -26,7 +26,9 @@ struct PromiseBase {
 
     struct ReturnToCaller : std::suspend_always {
         template <class Promise>
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> finished) noexcept { return finished.promise().Leave(); }
+        std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> finished) noexcept {
+            return finished.promise().Leave();
+        }
     };
 
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -62,8 +64,12 @@ public:
     struct promise_type : Detail::ResultPromise<T> {
         promise_type() = default;
         template <class Self, class... Rest>
-            requires requires(Self& object) { { object.Token() } -> std::same_as<LifeToken>; }
-        explicit promise_type(Self& object, Rest&...) { this->self = object.Token(); }
+            requires requires(Self& object) {
+                { object.Token() } -> std::same_as<LifeToken>;
+            }
+        explicit promise_type(Self& object, Rest&...) {
+            this->self = object.Token();
+        }
 
         Task get_return_object() {
             this->frame = std::coroutine_handle<promise_type>::from_promise(*this);

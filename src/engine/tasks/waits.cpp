@@ -44,7 +44,10 @@ double TimeOn(bool scaledClock) {
 }  // namespace
 
 TimedWait::TimedWait(float seconds, bool isScaled)
-    : Wait(TaskPhase::Frame), _until(TimeOn(isScaled) + seconds), _startFrame(Scheduler::Current().GetClock().Frame()), _isScaled(isScaled) {}
+    : Wait(TaskPhase::Frame),
+      _until(TimeOn(isScaled) + seconds),
+      _startFrame(Scheduler::Current().GetClock().Frame()),
+      _isScaled(isScaled) {}
 
 bool TimedWait::IsOver() {
     constexpr double Rounding = 1e-6;  // Thirty frames of a sixtieth must make half a second.

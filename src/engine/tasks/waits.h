@@ -21,7 +21,9 @@ public:
 
     bool await_ready() const { return false; }
     template <class Promise>
-    void await_suspend(std::coroutine_handle<Promise> task) { task.promise().SuspendOn(*this); }
+    void await_suspend(std::coroutine_handle<Promise> task) {
+        task.promise().SuspendOn(*this);
+    }
     void await_resume() const {}
 
 private:
@@ -41,15 +43,27 @@ private:
 };
 
 /// Scaled game time; it always lasts until the next frame at least.
-inline TimedWait Delay(float seconds) { return {seconds, true}; }
-inline TimedWait DelayUnscaled(float seconds) { return {seconds, false}; }
+inline TimedWait Delay(float seconds) {
+    return {seconds, true};
+}
+inline TimedWait DelayUnscaled(float seconds) {
+    return {seconds, false};
+}
 /// Resumes before the next frame's updates.
-inline TimedWait NextFrame() { return {0, false}; }
-[[nodiscard]] inline Wait NextFixedStep() { return Wait(TaskPhase::FixedStep); }
+inline TimedWait NextFrame() {
+    return {0, false};
+}
+[[nodiscard]] inline Wait NextFixedStep() {
+    return Wait(TaskPhase::FixedStep);
+}
 /// Resumes after the updates and before the late updates.
-[[nodiscard]] inline Wait EndOfUpdate() { return Wait(TaskPhase::EndOfUpdate); }
+[[nodiscard]] inline Wait EndOfUpdate() {
+    return Wait(TaskPhase::EndOfUpdate);
+}
 /// Resumes after the late updates.
-[[nodiscard]] inline Wait EndOfFrame() { return Wait(TaskPhase::EndOfFrame); }
+[[nodiscard]] inline Wait EndOfFrame() {
+    return Wait(TaskPhase::EndOfFrame);
+}
 
 /// Tests the condition at once, and then once a frame.
 template <class Condition>
@@ -71,9 +85,13 @@ Task<size_t> WhenAny(std::vector<Task<>> tasks);
 
 namespace Detail {
 
-inline Task<> AsTask(Task<> task) { return task; }
+inline Task<> AsTask(Task<> task) {
+    return task;
+}
 template <class Awaitable>
-Task<> AsTask(Awaitable awaitable) { co_await awaitable; }
+Task<> AsTask(Awaitable awaitable) {
+    co_await awaitable;
+}
 
 template <class... Awaitables>
 std::vector<Task<>> AsTasks(Awaitables... awaitables) {
@@ -86,8 +104,12 @@ std::vector<Task<>> AsTasks(Awaitables... awaitables) {
 
 /// For any mix of tasks, handles and waits: `co_await WhenAny(WaitUntil(isReady), Delay(10))`.
 template <class First, class Second, class... Rest>
-Task<size_t> WhenAny(First first, Second second, Rest... rest) { return WhenAny(Detail::AsTasks(std::move(first), std::move(second), std::move(rest)...)); }
+Task<size_t> WhenAny(First first, Second second, Rest... rest) {
+    return WhenAny(Detail::AsTasks(std::move(first), std::move(second), std::move(rest)...));
+}
 template <class First, class Second, class... Rest>
-Task<> WhenAll(First first, Second second, Rest... rest) { return WhenAll(Detail::AsTasks(std::move(first), std::move(second), std::move(rest)...)); }
+Task<> WhenAll(First first, Second second, Rest... rest) {
+    return WhenAll(Detail::AsTasks(std::move(first), std::move(second), std::move(rest)...));
+}
 
 }  // namespace Engine

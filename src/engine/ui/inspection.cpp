@@ -42,7 +42,8 @@ std::optional<UiItem> ItemOf(const UiNode& node, const Box& screen) {
         .text = caption ? caption->GetText() : "",
         .box = Box::Around(FromTop(pixels.Center()), pixels.Size()),
         .isButton = isControl,
-        .isInteractable = isControl && node.isInteractable && (!control || (control->IsEnabled() && control->IsInteractable())),
+        .isInteractable =
+            isControl && node.isInteractable && (!control || (control->IsEnabled() && control->IsInteractable())),
         .overflows = isOffScreen || (label && label->BlockIn(node.box.Size()).Overflows()),
     };
 }

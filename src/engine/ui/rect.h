@@ -9,8 +9,22 @@ namespace Engine {
 
 /// The place in its parent that an element holds on to. The `Fill` ones stretch over it or along one of its sides.
 enum class Anchor {
-    Center, Top, Bottom, Left, Right, TopLeft, TopRight, BottomLeft, BottomRight,
-    Fill, FillTop, FillBottom, FillLeft, FillRight, FillWidth, FillHeight
+    Center,
+    Top,
+    Bottom,
+    Left,
+    Right,
+    TopLeft,
+    TopRight,
+    BottomLeft,
+    BottomRight,
+    Fill,
+    FillTop,
+    FillBottom,
+    FillLeft,
+    FillRight,
+    FillWidth,
+    FillHeight
 };
 
 /// As fractions of the parent.

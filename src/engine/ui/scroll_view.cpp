@@ -8,9 +8,9 @@
 namespace Engine {
 namespace {
 
-constexpr float Friction = 6;           ///< Per second: a fling carries on for its speed divided by this.
-constexpr float FlingMemory = 0.05F;    ///< Seconds of a drag that its speed is taken from.
-constexpr float RestingSpeed = 8;       ///< Units a second.
+constexpr float Friction = 6;         ///< Per second: a fling carries on for its speed divided by this.
+constexpr float FlingMemory = 0.05F;  ///< Seconds of a drag that its speed is taken from.
+constexpr float RestingSpeed = 8;     ///< Units a second.
 constexpr float DistancePerNotch = 170;
 constexpr float BarThickness = 12;
 
@@ -56,7 +56,8 @@ void ScrollView::Paint(Painter& painter, const Box& box) {
     const float slack = length * range / (length + range);
     const float before = slack * Clamp01(_distance / range);
     const Vec2 rest = box.Size() - BarThickness;
-    const Vec4 margins = _horizontal ? Vec4(before, rest.y, slack - before, 0) : Vec4(rest.x, before, 0, slack - before);
+    const Vec4 margins =
+        _horizontal ? Vec4(before, rest.y, slack - before, 0) : Vec4(rest.x, before, 0, slack - before);
     painter.Draw({box.Inset(margins), BarThickness / 2, {_barColor, _barColor}});
 }
 

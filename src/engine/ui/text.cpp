@@ -76,7 +76,8 @@ void Text::Paint(Painter& painter, const Box& box) {
     const auto paintOutline = [&](float drop) {
         const Color color = _outlineColor.WithAlpha(_outlineColor.a * _color.a);
         for (const TextBlock::Glyph& glyph : block.Glyphs()) {
-            painter.DrawGlyph(glyph.character, box.min + glyph.pen - Vec2(0, drop * size), size, _outline, {color, color});
+            painter.DrawGlyph(glyph.character, box.min + glyph.pen - Vec2(0, drop * size), size, _outline,
+                              {color, color});
         }
     };
     if (_drop > 0) paintOutline(_drop);

@@ -138,7 +138,8 @@ void UiSystem::Release(int id, bool mayClick) {
     const Touch touch = *found;
     _touches.erase(_touches.begin() + (found - _touches.data()));
 
-    const bool isClick = mayClick && touch.pressed && touch.pressed == HandlerFrom<IPressHandler>(HitTest(touch.pointer.position));
+    const bool isClick =
+        mayClick && touch.pressed && touch.pressed == HandlerFrom<IPressHandler>(HitTest(touch.pointer.position));
     Notify(touch.pressed.Get(), &IPressHandler::OnPointerUp, touch.pointer, Reach::All);
     if (isClick) Notify(touch.pressed.Get(), &IPressHandler::OnPointerClick, touch.pointer);
     if (touch.isDragging) Notify(touch.dragged.Get(), &IDragHandler::OnEndDrag, touch.pointer, Reach::All);

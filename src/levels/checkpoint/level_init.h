@@ -104,8 +104,12 @@ protected:
 private:
     void DescribeOperations(Fields& fields);
     void CollectSavePoints();
-    int ClampToPoints(int point) const { return std::clamp(point, 0, std::max(static_cast<int>(oPoints.size()) - 1, 0)); }
-    const SceneObject& PoseOf(int point) const { return point == 0 ? *startPoint : *oPoints[static_cast<size_t>(point)]; }
+    int ClampToPoints(int point) const {
+        return std::clamp(point, 0, std::max(static_cast<int>(oPoints.size()) - 1, 0));
+    }
+    const SceneObject& PoseOf(int point) const {
+        return point == 0 ? *startPoint : *oPoints[static_cast<size_t>(point)];
+    }
     SceneObject& PlayerObject() const;
     void ShowProgress();
     void LogStart() const;

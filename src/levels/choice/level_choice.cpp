@@ -21,11 +21,15 @@ void LevelInfoView::Describe(Fields& fields) {
 
 void LevelInfoView::OnEnable() {
     const bool isOpen = LevelInfo::IsLevelAvailable(_levelInfo);
-    if (_backgroundLightTransform) _backgroundLightTransform->SetActive(_levelInfo.IsCustomAccess() && isOpen && _levelInfo.NeedToShowAvailableBackground);
+    if (_backgroundLightTransform)
+        _backgroundLightTransform->SetActive(_levelInfo.IsCustomAccess() && isOpen &&
+                                             _levelInfo.NeedToShowAvailableBackground);
     if (_lockTransform) _lockTransform->SetActive(_levelInfo.IsCustomAccess() && !isOpen);
 
     Items::ShopItem* item = Items::ShopItemsContainer::GetShopItem(_levelInfo.AccessShopItemId);
-    const auto showOffer = [this, item](auto&&...) { SetAllActive(_donateLevelsObjects, _levelInfo.IsNeedToBuyAccess() && item && !item->IsBought()); };
+    const auto showOffer = [this, item](auto&&...) {
+        SetAllActive(_donateLevelsObjects, _levelInfo.IsNeedToBuyAccess() && item && !item->IsBought());
+    };
     showOffer();
     if (item) item->OnBuy.Subscribe(WhileEnabled(), showOffer);
     _button->OnClick.Subscribe(WhileEnabled(), [this] { Clicked.Raise(_levelInfo); });
@@ -38,10 +42,13 @@ void SelectedLevelView::Describe(Fields& fields) {
     fields.Inject(_saveLoad);
 }
 
-void SelectedLevelView::OnDisable() { SetAllActive(_disableObjects, false); }
+void SelectedLevelView::OnDisable() {
+    SetAllActive(_disableObjects, false);
+}
 
 void SelectedLevelView::Subscribe() {
-    if (_init.empty()) std::ranges::copy(Object().FindAllInChildren<ILevelInfoInit>(Include::Inactive), std::back_inserter(_init));
+    if (_init.empty())
+        std::ranges::copy(Object().FindAllInChildren<ILevelInfoInit>(Include::Inactive), std::back_inserter(_init));
     for (const Ref<LevelInfoView>& view : _views) {
         view->Clicked.Subscribe(_listening, [this](const LevelInfo& info) { Show(info); });
     }
@@ -76,7 +83,10 @@ void ChooseLevelWindowBuilder::OnCreate() {
     std::vector<LevelInfoView*> cards;
     for (const std::string& id : GetContent().List(_cardsFolder)) {
         if (!GetContent().Has(SceneRef(id.substr(id.rfind('/') + 1)))) continue;
-        Guarded([&] { cards.push_back(&_container->Instantiate(Template(id), {.parent = _cardsParent.Get()}).Get<LevelInfoView>()); });
+        Guarded([&] {
+            cards.push_back(
+                &_container->Instantiate(Template(id), {.parent = _cardsParent.Get()}).Get<LevelInfoView>());
+        });
     }
     std::ranges::stable_sort(cards, {}, [](const LevelInfoView* card) { return card->Info().LevelIndex; });
     for (size_t i = 0; i < cards.size(); ++i) {

@@ -7,7 +7,9 @@
 namespace Cragspire::Tools {
 namespace {
 
-bool IsOwned(const std::string& itemId) { return !itemId.empty() && Items::ShopItemsContainer::RequireShopItem(itemId).IsBought(); }
+bool IsOwned(const std::string& itemId) {
+    return !itemId.empty() && Items::ShopItemsContainer::RequireShopItem(itemId).IsBought();
+}
 
 template <class Key>
 [[noreturn]] void ThrowUnknownKey(Key key) {
@@ -22,7 +24,9 @@ bool LevelInfo::IsLevelAvailable(const LevelInfo& info) {
     return IsOwned(info.ShopItemId) || info.IsAccessItemBought();
 }
 
-bool LevelInfo::IsAccessItemBought() const { return IsOwned(AccessShopItemId); }
+bool LevelInfo::IsAccessItemBought() const {
+    return IsOwned(AccessShopItemId);
+}
 
 void LevelInfo::Describe(Fields& fields) {
     fields("Icon", Icon);

@@ -44,7 +44,9 @@ struct LevelInfo {
     const std::string& GetLocaleKey(LocaleKey key) const;
     const std::string& GetAnalyticsKey(AnalyticsKey key) const;
     /// The one of its two offers that a purchase widget shows.
-    const std::string& OfferedItemId(bool inGameCurrency) const { return inGameCurrency ? InGameCurrencyItemId : ShopItemId; }
+    const std::string& OfferedItemId(bool inGameCurrency) const {
+        return inGameCurrency ? InGameCurrencyItemId : ShopItemId;
+    }
     bool IsAlwaysAvailableAccess() const { return Access == AccessType::AlwaysAvailable; }
     bool IsNeedToBuyAccess() const { return Access == AccessType::NeedToBuy; }
     bool IsCustomAccess() const { return Access == AccessType::Custom; }

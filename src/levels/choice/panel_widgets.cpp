@@ -26,16 +26,21 @@ void CanContinueChecker::Init(const LevelInfo& levelInfo) {
 }
 
 void CanContinueChecker::Check() const {
-    if (_levelInfo && (_levelInfo->AccessShopItemId.empty() || _levelInfo->IsAccessItemBought())) Object().SetActive(_levelInfo->CanContinue);
+    if (_levelInfo && (_levelInfo->AccessShopItemId.empty() || _levelInfo->IsAccessItemBought()))
+        Object().SetActive(_levelInfo->CanContinue);
 }
 
-void SpriteOption::Init(const LevelInfo& levelInfo) { Object().Get<Image>().SetSprite(levelInfo.Icon); }
+void SpriteOption::Init(const LevelInfo& levelInfo) {
+    Object().Get<Image>().SetSprite(levelInfo.Icon);
+}
 
 }  // namespace Cragspire::Tools
 
 namespace Cragspire::UI {
 
-void LocalizeRichTextLevelInfoInit::Describe(Fields& fields) { fields("_key", _key); }
+void LocalizeRichTextLevelInfoInit::Describe(Fields& fields) {
+    fields("_key", _key);
+}
 
 void LocalizeRichTextLevelInfoInit::Init(const Tools::LevelInfo& levelInfo) {
     if (const std::string& key = levelInfo.GetLocaleKey(_key); !key.empty()) Object().Get<Text>().SetKey(key);
@@ -56,7 +61,9 @@ void AbTestLevelInfo::Describe(Fields& fields) {
 }
 
 void AbTestLevelInfo::Init(const Tools::LevelInfo& levelInfo) {
-    const auto apply = [this, key = levelInfo.AnalyticsAbKey] { _buyButtonTest->SetActive(_testData->GetData<bool>(key, false)); };
+    const auto apply = [this, key = levelInfo.AnalyticsAbKey] {
+        _buyButtonTest->SetActive(_testData->GetData<bool>(key, false));
+    };
     _waiting.Reset();
     if (_testData->IsInit()) {
         apply();

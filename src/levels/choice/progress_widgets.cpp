@@ -45,7 +45,9 @@ void ButtonLevelProgressEnablerBase::Describe(Fields& fields) {
     fields("_levelProgressSaveName", _saveName);
 }
 
-void ButtonLevelProgressEnablerBase::Show(int progress) { _button->SetInteractable(progress != 0); }
+void ButtonLevelProgressEnablerBase::Show(int progress) {
+    _button->SetInteractable(progress != 0);
+}
 
 void LevelProgressTextViewBase::Describe(Fields& fields) {
     LevelProgressWidget::Describe(fields);

@@ -8,7 +8,9 @@
 namespace Cragspire::Levels {
 namespace {
 
-float Bearing(Vec3 direction) { return Degrees(std::atan2(direction.x, direction.z)); }
+float Bearing(Vec3 direction) {
+    return Degrees(std::atan2(direction.x, direction.z));
+}
 
 /// Around the entry and every step, in the space of `frame`.
 Bounds RouteBounds(const Stage& stage, const Pose& frame) {
@@ -23,7 +25,9 @@ Bounds RouteBounds(const Stage& stage, const Pose& frame) {
 
 }  // namespace
 
-void Landing::Describe(Fields& fields) { fields("number", number); }
+void Landing::Describe(Fields& fields) {
+    fields("number", number);
+}
 
 void Course::Describe(Fields& fields) {
     fields("radius", _radius);
@@ -41,7 +45,8 @@ void Course::OnBuilt() {
     size_t placed = 0;
     std::vector<SceneObject*> waiting;  // For the stage that they are to face.
     const auto placeWaiting = [&] {
-        for (SceneObject* object : waiting) object->SetLocalPose(Pose{cursor, Euler(0, heading, 0)} * object->LocalPose());
+        for (SceneObject* object : waiting)
+            object->SetLocalPose(Pose{cursor, Euler(0, heading, 0)} * object->LocalPose());
         waiting.clear();
     };
     for (const auto& child : Object().Children()) {
@@ -63,7 +68,8 @@ void Course::CollectLegs() {
     int last = -1;
     for (const auto& child : Object().Children()) {
         if (const Landing* landing = child->Find<Landing>(); landing && landing->number != ++last) {
-            throw ContentError(fmt::format("{}: landing {} stands where {} is due", child->Path(), landing->number, last));
+            throw ContentError(
+                fmt::format("{}: landing {} stands where {} is due", child->Path(), landing->number, last));
         }
         if (Stage* stage = child->Find<Stage>()) _legs.push_back({stage, std::max(last, 0)});
     }

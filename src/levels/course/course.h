@@ -38,12 +38,13 @@ private:
     float Heading(Vec3 entry, const Stage& stage, float progress) const;
     void DigPit(size_t leg);
 
-    std::optional<Vec2> _radius;  ///< Metres from the axis at the start and at the end; without it the course runs straight.
+    std::optional<Vec2>
+        _radius;  ///< Metres from the axis at the start and at the end; without it the course runs straight.
     std::optional<float> _start;  ///< Metres from the axis to the start, where that lies outside the spiral.
     bool _clockwise = false;      ///< Seen from above.
     Template _pit;                ///< A unit cube that kills.
-    float _pitDepth = 9;          ///< Metres below the lowest floor nearby. The turn below needs its headroom under that.
-    float _pitMargin = 15;        ///< Metres that a pit reaches beyond the route; a double jump carries 12.
+    float _pitDepth = 9;    ///< Metres below the lowest floor nearby. The turn below needs its headroom under that.
+    float _pitMargin = 15;  ///< Metres that a pit reaches beyond the route; a double jump carries 12.
 
     std::vector<Leg> _legs;
 };

@@ -15,7 +15,8 @@ bool IsBlocked(Vec3 feet, Vec3 direction, float distance) {
     const QueryFilter hazards{.layers = LayerMask{1U << *GetContent().FindLayer("DeadZone")}, .hitTriggers = true};
     const Vec3 knee = feet + Axis::Up * KneeHeight;
     const std::optional<RaycastHit> wall = Shared<Physics>().Raycast(knee, direction, distance);
-    return (wall && wall->normal.y < 0.5F) || Shared<Physics>().SphereCast(knee, KneeHeight, direction, distance, hazards);
+    return (wall && wall->normal.y < 0.5F) ||
+           Shared<Physics>().SphereCast(knee, KneeHeight, direction, distance, hazards);
 }
 
 /// How far one can walk from `from` straight towards `to`, staying `room` short of any obstacle.

@@ -22,12 +22,14 @@ void HazardForecast::Watch() {
 /// Roughly the metres by which any corner differs.
 float HazardForecast::Difference(const Sighting& a, const Sighting& b) {
     if (a.isThere != b.isThere) return Infinity;
-    return Distance(a.shape.ToWorld(a.shape.extents), b.shape.ToWorld(b.shape.extents)) + Distance(a.shape.center, b.shape.center);
+    return Distance(a.shape.ToWorld(a.shape.extents), b.shape.ToWorld(b.shape.extents)) +
+           Distance(a.shape.center, b.shape.center);
 }
 
 /// The earlier frame that is most like this one, and of which enough of the sequel is known.
 std::optional<size_t> HazardForecast::FindEcho(const Track& track, size_t framesAhead) {
-    // Seconds back at which the two must agree too, which tells the way there from the way back, and a rest's start from its end.
+    // Seconds back at which the two must agree too, which tells the way there from the way back, and a rest's start
+    // from its end.
     constexpr float Lags[] = {0, 0.15F, 0.4F, 0.8F, 1.3F};
     const auto frames = [](float seconds) { return static_cast<size_t>(seconds / Time().UnscaledDelta()); };
     const size_t now = track.past.size() - 1;
@@ -36,7 +38,9 @@ std::optional<size_t> HazardForecast::FindEcho(const Track& track, size_t frames
     for (size_t then = frames(Lags[std::size(Lags) - 1]); then + framesAhead < now; ++then) {
         float difference = 0;
         for (const float lag : Lags) {
-            if (difference < least) difference = std::max(difference, Difference(track.past[now - frames(lag)], track.past[then - frames(lag)]));
+            if (difference < least)
+                difference =
+                    std::max(difference, Difference(track.past[now - frames(lag)], track.past[then - frames(lag)]));
         }
         if (difference >= least) continue;
         least = difference;

@@ -4,6 +4,8 @@
 
 namespace Cragspire {
 
-void RegisterCourse(Engine::Registry& registry) { registry.AddAll<Levels::Course, Levels::Landing, Levels::Stage>(); }
+void RegisterCourse(Engine::Registry& registry) {
+    registry.AddAll<Levels::Course, Levels::Landing, Levels::Stage>();
+}
 
 }  // namespace Cragspire

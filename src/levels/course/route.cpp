@@ -13,7 +13,7 @@ constexpr std::pair<std::string_view, RouteAction> RouteVerbs[] = {
     {"walk", RouteAction::Walk},     {"jump", RouteAction::Jump},   {"double", RouteAction::Double},
     {"ladder", RouteAction::Ladder}, {"board", RouteAction::Board}, {"leave", RouteAction::Leave},
     {"bounce", RouteAction::Bounce}, {"enter", RouteAction::Enter}, {"rise", RouteAction::Rise},
-    {"wait", RouteAction::Wait}, {"pole", RouteAction::Pole}, {"grab", RouteAction::Grab}};
+    {"wait", RouteAction::Wait},     {"pole", RouteAction::Pole},   {"grab", RouteAction::Grab}};
 
 /// A piece's moving part stands in for it.
 void CollectPieces(const SceneObject& parent, std::string_view name, std::vector<SceneObject*>& pieces) {

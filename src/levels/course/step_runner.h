@@ -1,9 +1,9 @@
 #pragma once
 
-#include "levels/course/crossing.h"
-#include "levels/course/route.h"
 #include "character/player/player.h"
+#include "levels/course/crossing.h"
 #include "levels/course/hazard_forecast.h"
+#include "levels/course/route.h"
 
 namespace Cragspire::Levels {
 
@@ -26,7 +26,6 @@ public:
     std::optional<StepInput> Tick();
 
 private:
-
     Vec3 Feet() const { return _player.position() - Axis::Up * (_player.height() / 2); }
     bool HasArrived(Vec3 target) const;
     bool IsDone();

@@ -11,7 +11,9 @@ void Fader::Describe(Fields& fields) {
     fields.Operation("FadeIn", [this] { FadeIn(); });
 }
 
-void Fader::SetAlpha(float alpha) { Object().Get<Image>().SetAlpha(alpha); }
+void Fader::SetAlpha(float alpha) {
+    Object().Get<Image>().SetAlpha(alpha);
+}
 
 // A callback may begin the next fade before `Start` has returned, so a handle would be stored too late.
 void Fader::Begin(bool isDarkening, std::function<void()> onFinished) {

@@ -14,7 +14,8 @@ namespace {
 Pose BezierPose(std::span<Pose> poses, float t) {
     for (size_t count = poses.size() - 1; count > 0; --count) {
         for (size_t i = 0; i < count; ++i) {
-            poses[i] = {glm::mix(poses[i].position, poses[i + 1].position, t), Nlerp(poses[i].rotation, poses[i + 1].rotation, t)};
+            poses[i] = {glm::mix(poses[i].position, poses[i + 1].position, t),
+                        Nlerp(poses[i].rotation, poses[i + 1].rotation, t)};
         }
     }
     return poses.front();
@@ -42,7 +43,8 @@ Task<> LevelPresent::Init() {
     if (!Object().IsActiveSelf()) co_return;
     const auto transitions = SceneLoader::TransitionManager::Instance();
     // Only a load by reference ever reports ready.
-    co_await WaitUntil([&] { return SceneLoader::AssetSceneLoader::IsReady() || !transitions || !transitions->IsActive(); });
+    co_await WaitUntil(
+        [&] { return SceneLoader::AssetSceneLoader::IsReady() || !transitions || !transitions->IsActive(); });
     if (!_progress.IsFreshStart()) co_return HandOver();
     if (!_baseCamera) co_return;
 
@@ -63,7 +65,8 @@ Task<> LevelPresent::Init() {
 Task<> LevelPresent::FollowCurve(std::vector<Ref<SceneObject>> controls, float speed) {
     std::vector<Pose> poses(controls.size());
     for (float t = 0; t <= 1; t += Time().Delta() * speed) {
-        std::ranges::transform(controls, poses.begin(), [](const Ref<SceneObject>& point) { return point->WorldPose(); });
+        std::ranges::transform(controls, poses.begin(),
+                               [](const Ref<SceneObject>& point) { return point->WorldPose(); });
         Place(BezierPose(poses, t));
         co_await NextFrame();
     }
@@ -80,10 +83,13 @@ Task<> LevelPresent::FollowSpline() {
 
 Pose LevelPresent::SplinePose(float t) const {
     const SplinePoint point = _splineContainer->Evaluate(t);
-    return {point.position, LookRotation(_viewPoints.empty() ? point.tangent : _viewPoints.front()->Position() - point.position)};
+    return {point.position,
+            LookRotation(_viewPoints.empty() ? point.tangent : _viewPoints.front()->Position() - point.position)};
 }
 
-void LevelPresent::Place(const Pose& pose) const { _animationCamera->Object().SetPositionAndRotation(pose.position, pose.rotation); }
+void LevelPresent::Place(const Pose& pose) const {
+    _animationCamera->Object().SetPositionAndRotation(pose.position, pose.rotation);
+}
 
 void LevelPresent::HandOver() const {
     _animationCamera->Object().SetActive(false);

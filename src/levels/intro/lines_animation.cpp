@@ -14,7 +14,9 @@ void LinesAnimation::Describe(Fields& fields) {
     fields.Operation("Hide", this, &LinesAnimation::Hide);
 }
 
-void LinesAnimation::OnCreate() { _startSize = _lineUp->SizeDelta().y; }
+void LinesAnimation::OnCreate() {
+    _startSize = _lineUp->SizeDelta().y;
+}
 
 void LinesAnimation::OnEnable() {
     if (!_useMethodCall) Play(false);

@@ -20,7 +20,8 @@ void RegisterPackage(Engine::Registry& registry) {
     registry.AddAll<Collectable, Star, ItemBox, Pickable, Breakable>();
     registry.AddAll<Enemy, EnemyStats, EnemyStatsManager, EnemyStateManager, EnemyAnimator, EnemyAudio>();
     registry.AddAll<IdleEnemyState, WaypointEnemyState, FollowEnemyState>();
-    registry.AddAll<Level, LevelStarter, LevelPauser, LevelScore, LevelRespawner, LevelFinisher, LevelController, PackageScene>();
+    registry.AddAll<Level, LevelStarter, LevelPauser, LevelScore, LevelRespawner, LevelFinisher, LevelController,
+                    PackageScene>();
     registry.AddAll<MOSSGATE::StrideKit::Game, GameSaver, GameController>();
     registry.AddAll<HUD, UILevelCard, UILevelList, UISaveCard, UISaveList, UIFocusKeeper, UIHorizontalAutoScroll>();
 }

@@ -7,7 +7,9 @@
 
 namespace Cragspire::Levels {
 
-void CaptureCursor(bool isCaptured) { Shared<InputState>().SetCursorLocked(isCaptured && FullLoad::IsPC()); }
+void CaptureCursor(bool isCaptured) {
+    Shared<InputState>().SetCursorLocked(isCaptured && FullLoad::IsPC());
+}
 
 void FollowCameraSpeedSetting(LifeToken owner, const Save::ISaveLoad& saveLoad) {
     const auto apply = [&saveLoad](std::string_view id) {

@@ -16,13 +16,16 @@ void BonusWindow::Describe(Fields& fields) {
     fields.Required("_bonusTrialShopView", _bonusTrialShopView);
 }
 
-void BonusWindow::Construct(Levels::PlayerView& player) { _currentBonus = player.Bonuses().GetBonus(_trialItem->LocalId()); }
+void BonusWindow::Construct(Levels::PlayerView& player) {
+    _currentBonus = player.Bonuses().GetBonus(_trialItem->LocalId());
+}
 
 void BonusWindow::OnCreate() {
     _objectSpawner->Spawn();
     if (!_objectSpawner->SpawnedObject()) _objectSpawner->Spawn(1);
     _shopPanel = _objectSpawner->SpawnedObject();
-    _trialPanel = LifetimeScope::Current()->GetContainer().Instantiate(_bonusTrialShopView, {.parent = &_objectSpawner->Object(), .active = false});
+    _trialPanel = LifetimeScope::Current()->GetContainer().Instantiate(
+        _bonusTrialShopView, {.parent = &_objectSpawner->Object(), .active = false});
     _trialPanel->Get<BonusTrialShopView>().OnTrialEnable.Subscribe(this, [this] { Confirm(OnTrialBonusEnable); });
     Items::ShopItem& normalItem = _currentBonus->Object().Get<BonusTrial>().NormalItem();
     normalItem.OnBuy.Subscribe(this, [this](Items::ShopItem&, bool) { Confirm(OnBonusEnable); });

@@ -61,7 +61,8 @@ void ball::DrawPath() {
     std::array<Vec3, Segments + 1> points;
     for (int i = 0; i <= Segments; ++i) {
         const float time = launch->timeToTarget * static_cast<float>(i) / Segments;
-        points[i] = ball_->Object().Position() + launch->initialVelocity * time + Axis::Up * (gravity * time * time / 2);
+        points[i] =
+            ball_->Object().Position() + launch->initialVelocity * time + Axis::Up * (gravity * time * time / 2);
     }
     line.SetWorldSpace(true);
     line.SetColor(Colors::Green);

@@ -70,7 +70,8 @@ void Coin::VisitPlayer() {
 
 void Coin::Pay() {
     if (!_gameState->IsGameEnd()) {
-        _logger->Log("Progress", World::Current().SceneName(), fmt::format("point_{}", savePoint), Analytics::Networks::GameStats);
+        _logger->Log("Progress", World::Current().SceneName(), fmt::format("point_{}", savePoint),
+                     Analytics::Networks::GameStats);
     }
     Settings::SoundHolder::PlayOneShot(audioCoin);
     CoinGetEffect.PlayAt(Object().Position() + _effectOffset);

@@ -43,9 +43,13 @@ std::vector<Ref<Hurdleland::SavePoint>> SavePointsHolder::GetSavePoints(bool inc
 
 namespace Cragspire::Levels {
 
-void SpawnPointHolder::Describe(Fields& fields) { fields("_point", _point); }
+void SpawnPointHolder::Describe(Fields& fields) {
+    fields("_point", _point);
+}
 
-void CoinParticleDetector::Describe(Fields& fields) { fields("_allCoins", _allCoins); }
+void CoinParticleDetector::Describe(Fields& fields) {
+    fields("_allCoins", _allCoins);
+}
 
 void CoinParticleDetector::OnCreate() {
     if (_allCoins.empty()) std::ranges::copy(World::Current().FindAll<Coin>(), std::back_inserter(_allCoins));

@@ -33,7 +33,8 @@ void SecretItem_CheaterMask::Update() {
 }
 
 void SecretItem_CheaterMask::OnTriggerEnter(Collider& other) {
-    if (IsPlayer(other) && !std::exchange(_isEntered, true)) _windowRequest->OpenWindow(_secretWindow, WindowType::Additive);
+    if (IsPlayer(other) && !std::exchange(_isEntered, true))
+        _windowRequest->OpenWindow(_secretWindow, WindowType::Additive);
 }
 
 }  // namespace Cragspire

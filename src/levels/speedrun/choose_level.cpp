@@ -14,9 +14,12 @@ struct PageNames {
 };
 
 constexpr std::array<PageNames, SpeedrunLevels.size()> NamesOfPages{{
-    {"pageLevel1", "btnBuyLevel1Speedrun", "btnPlayLevel1Speedrun", "txtBestLevel1", "_level1Speedrun", "_btnPageLevel1", "_bntStart_Level1", "_bntStart_Level1Speedrun"},
-    {"pageLevel2", "btnBuyLevel2Speedrun", "btnPlayLevel2Speedrun", "txtBestLevel2", "_level2Speedrun", "_btnPageLevel2", "_bntStart_Level2", "_bntStart_Level2Speedrun"},
-    {"pageLevel3", "btnBuyLevel3Speedrun", "btnPlayLevel3Speedrun", "txtBestLevel3", "_level3Speedrun", "_btnPageLevel3", "_bntStart_Level3", "_bntStart_Level3Speedrun"},
+    {"pageLevel1", "btnBuyLevel1Speedrun", "btnPlayLevel1Speedrun", "txtBestLevel1", "_level1Speedrun",
+     "_btnPageLevel1", "_bntStart_Level1", "_bntStart_Level1Speedrun"},
+    {"pageLevel2", "btnBuyLevel2Speedrun", "btnPlayLevel2Speedrun", "txtBestLevel2", "_level2Speedrun",
+     "_btnPageLevel2", "_bntStart_Level2", "_bntStart_Level2Speedrun"},
+    {"pageLevel3", "btnBuyLevel3Speedrun", "btnPlayLevel3Speedrun", "txtBestLevel3", "_level3Speedrun",
+     "_btnPageLevel3", "_bntStart_Level3", "_bntStart_Level3Speedrun"},
 }};
 
 }  // namespace

@@ -22,7 +22,9 @@ void EndSpeedrunMode::Construct(Save::ISaveLoad& saveLoad) {
     }
 }
 
-void SpeedrunStart::Describe(Fields& fields) { fields.Required("StartTimer", StartTimer); }
+void SpeedrunStart::Describe(Fields& fields) {
+    fields.Required("StartTimer", StartTimer);
+}
 
 void SpeedrunStart::OnTriggerEnter(Collider& other) {
     if (!IsPlayer(other)) return;

@@ -18,8 +18,9 @@ public:
     const std::vector<Sprite>& Lightmaps() const { return _lightmaps; }
 
 private:
-    std::vector<LMData> sourceData;  ///< One for each active shape, in the scene's order; further shapes are left alone.
-    std::string _label;              ///< The textures' folder.
+    std::vector<LMData>
+        sourceData;      ///< One for each active shape, in the scene's order; further shapes are left alone.
+    std::string _label;  ///< The textures' folder.
     int _order = 0;
     std::vector<Sprite> _lightmaps;
 };

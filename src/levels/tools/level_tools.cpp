@@ -11,7 +11,8 @@ namespace {
 
 bool IsClimbingHold(const Collider& collider) {
     const auto sameLetter = [](unsigned char inName, char wanted) { return std::tolower(inName) == wanted; };
-    return collider.IsTrigger() && !std::ranges::search(collider.Object().Name(), std::string_view("climbup"), sameLetter).empty();
+    return collider.IsTrigger() &&
+           !std::ranges::search(collider.Object().Name(), std::string_view("climbup"), sameLetter).empty();
 }
 
 }  // namespace
@@ -21,7 +22,9 @@ void FrameSetting::Describe(Fields& fields) {
     fields.Check("_frames", _frames >= 0 && _frames <= 144, "must be from 0 to 144");
 }
 
-void FrameSetting::OnCreate() { Shared<Application>().targetFrameRate = _frames; }
+void FrameSetting::OnCreate() {
+    Shared<Application>().targetFrameRate = _frames;
+}
 
 void AnimationTag::Describe(Fields& fields) {
     fields("OnHide", OnHide);
@@ -45,7 +48,9 @@ void LevelCallSetter::OnEnter() {
     _saveLoad->Push();
 }
 
-void CleanupClimbup::Describe(Fields& fields) { fields.Operation("Clear", [] { Clear(); }); }
+void CleanupClimbup::Describe(Fields& fields) {
+    fields.Operation("Clear", [] { Clear(); });
+}
 
 void CleanupClimbup::Clear() {
     for (Component* component : World::Current().FindAll<Component>()) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "levels/windows/leaving_window.h"
 #include "core/contracts/input_ui_request.h"
+#include "levels/windows/leaving_window.h"
 
 namespace Cragspire::Levels {
 

@@ -57,7 +57,8 @@ void GridPlatform::Move() {
     const Quat from = platform->LocalRotation();
     const Quat to = m_clockwise ? Euler(0, 0, 180) : Euler(0, 0, 0);
     m_clockwise = !m_clockwise;
-    m_flip.Play(this, {rotationDuration, [this, from, to](float t) { platform->SetLocalRotation(Nlerp(from, to, t)); }, Ease::Linear});
+    m_flip.Play(this, {rotationDuration, [this, from, to](float t) { platform->SetLocalRotation(Nlerp(from, to, t)); },
+                       Ease::Linear});
 }
 
 }  // namespace MOSSGATE::StrideKit

@@ -22,8 +22,10 @@ void RegisterWorldObjects(Engine::Registry& registry) {
     registry.Add<TextSign>("Sign");
     registry.Add<MOSSGATE::StrideKit::Portal>("StrideKit.Portal");
 
-    registry.AddAll<Trampoline, Portal, Props::Delay, CreateTimerLimitedOffer, ball, basket, FootballMinigame, RpgScript, RocketScript>();
-    registry.AddAll<PulseAnimation, RotateAnimation, moveObstacle, ClimbupSizeFitter, ReplaceModelWithCube, TEST_Map, Lang_Level1>();
+    registry.AddAll<Trampoline, Portal, Props::Delay, CreateTimerLimitedOffer, ball, basket, FootballMinigame,
+                    RpgScript, RocketScript>();
+    registry.AddAll<PulseAnimation, RotateAnimation, moveObstacle, ClimbupSizeFitter, ReplaceModelWithCube, TEST_Map,
+                    Lang_Level1>();
     registry.AddAll<SecretItem_CheaterMask, Levels::Secret::SecretWindow, Levels::Secret::RewardSecretWindow>();
 }
 

@@ -49,7 +49,9 @@ bool Panel::IsPressed() const {
     constexpr float Reach = Physics::ContactOffset + 0.1F;  // Metres.
     const Bounds own = Object().Get<Collider>().GetBounds();
     const Bounds box = Bounds::Around(own.Center(), own.Size() + Axis::Up * Reach);
-    const auto presses = [&](const Ref<Collider>& other) { return other && other->IsActiveAndEnabled() && box.Intersects(other->GetBounds()); };
+    const auto presses = [&](const Ref<Collider>& other) {
+        return other && other->IsActiveAndEnabled() && box.Intersects(other->GetBounds());
+    };
     return presses(m_entityActivator) || presses(m_otherActivator);
 }
 

@@ -15,7 +15,9 @@ using Services::ProviderError;
 
 constexpr int LongestBackOff = 6;  ///< As a power of two seconds.
 
-void LogAdService(std::string_view text) { Log::Info("[AdNetworkService] {}", text); }
+void LogAdService(std::string_view text) {
+    Log::Info("[AdNetworkService] {}", text);
+}
 
 std::string NetworkOf(const Services::IAdUnit& ad, bool logFailure) {
     try {
@@ -48,7 +50,8 @@ void AdNetworkService::Describe(Fields& fields) {
     fields("interstitialCooldown", interstitialCooldown);
 }
 
-void AdNetworkService::Construct(Analytics::IAnalyticsLogger& analyticsLogger, Services::InterstitialIdTestData& remoteTestData) {
+void AdNetworkService::Construct(Analytics::IAnalyticsLogger& analyticsLogger,
+                                 Services::InterstitialIdTestData& remoteTestData) {
     _analyticsLogger = &analyticsLogger;
     _remoteTestData = &remoteTestData;
 }
@@ -96,7 +99,8 @@ Task<AdNetworkService::FullScreenAd> AdNetworkService::LoadWithRetries(AdFormat 
 }
 
 Task<> AdNetworkService::LoadInterstitial() {
-    _interstitialAd = co_await LoadWithRetries(AdFormat::Interstitial, "[AdNetworkService] Interstitial failed to load: ");
+    _interstitialAd =
+        co_await LoadWithRetries(AdFormat::Interstitial, "[AdNetworkService] Interstitial failed to load: ");
     LogAdService("Interstitial loaded");
 
     Services::IFullScreenAd& ad = *_interstitialAd;
@@ -165,12 +169,15 @@ Task<> AdNetworkService::LoadAppOpenAd() {
         Log::Warning("App open ad failed to open full screen content with error : {}", error);
         Start(LoadAppOpenAd());
     });
-    ad.OnPaid.Subscribe(this, [](const AdValue& value) { Log::Info("App open ad paid {} {}.", value.micros, value.currency); });
+    ad.OnPaid.Subscribe(
+        this, [](const AdValue& value) { Log::Info("App open ad paid {} {}.", value.micros, value.currency); });
     ReportPayments(ad, "app open", androidIds.appOpen);
     OnAppOpenLoaded.Raise();
 }
 
-bool AdNetworkService::CanShowInterstitial() const { return _interstitialAd && _interstitialAd->CanShow() && Time().Real() >= _nextInterstitialTime; }
+bool AdNetworkService::CanShowInterstitial() const {
+    return _interstitialAd && _interstitialAd->CanShow() && Time().Real() >= _nextInterstitialTime;
+}
 
 void AdNetworkService::ShowInterstitial() {
     if (CanShowInterstitial()) _interstitialAd->Show({});
@@ -210,7 +217,8 @@ void AdNetworkService::ShowBanner(AdPosition position) {
         _bannerView = Shared<IAdProvider>().CreateView(androidIds.banner, Services::AdViewSize::Banner, position);
         LogAdService("BannerView created");
         _bannerView->OnLoaded.Subscribe(this, [] { LogAdService("Banner loaded"); });
-        _bannerView->OnLoadFailed.Subscribe(this, [](const std::string& error) { Log::Warning("[AdNetworkService] Banner load failed: {}", error); });
+        _bannerView->OnLoadFailed.Subscribe(
+            this, [](const std::string& error) { Log::Warning("[AdNetworkService] Banner load failed: {}", error); });
         ReportPayments(*_bannerView, "banner", androidIds.banner);
         _bannerView->Load();
     }
@@ -224,7 +232,8 @@ void AdNetworkService::HideBanner() {
 void AdNetworkService::ShowMREC(AdPosition position) {
     if (androidIds.mrec.empty()) return;
     if (!_mrecView) {
-        const AdView view = _mrecView = Shared<IAdProvider>().CreateView(androidIds.mrec, Services::AdViewSize::MediumRectangle, position);
+        const AdView view = _mrecView =
+            Shared<IAdProvider>().CreateView(androidIds.mrec, Services::AdViewSize::MediumRectangle, position);
         LogAdService("MREC created");
         view->OnLoaded.Subscribe(this, [] { LogAdService("MREC loaded"); });
         view->OnLoadFailed.Subscribe(this, [this](const std::string& error) {
@@ -243,10 +252,12 @@ void AdNetworkService::HideMREC() {
 
 void AdNetworkService::ReportPayments(Services::IAdUnit& ad, const std::string& format, const std::string& unitId) {
     ad.OnPaid.Subscribe(this, [this, &ad, format, unitId](const AdValue& value) {
-        const PaidInfo paid{format, unitId, NetworkOf(ad, format == "banner"), value.currency.empty() ? "USD" : value.currency, static_cast<double>(value.micros) / 1e6};
+        const PaidInfo paid{format, unitId, NetworkOf(ad, format == "banner"),
+                            value.currency.empty() ? "USD" : value.currency, static_cast<double>(value.micros) / 1e6};
         OnAdPaid.Raise(paid);
         AttributionCallbacks::LogAdRevenue(paid.Network, unitId, format, paid.Currency, paid.Revenue);
-        _analyticsLogger->LogRevenue({Shared<IAdProvider>().PlatformName(), format, paid.Network, paid.Currency, paid.Revenue, unitId});
+        _analyticsLogger->LogRevenue(
+            {Shared<IAdProvider>().PlatformName(), format, paid.Network, paid.Currency, paid.Revenue, unitId});
     });
 }
 

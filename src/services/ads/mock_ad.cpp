@@ -15,7 +15,8 @@ void MockAd::SetBanner(bool isActive) {
 }
 
 void MockAd::Show(AdType adType, bool needToSkipAdditionalCondition, std::function<void()> callback) {
-    Log::Warning("Ad is showing, type is {}: is skipping condition: {}", EnumName(adType), FlagText(needToSkipAdditionalCondition));
+    Log::Warning("Ad is showing, type is {}: is skipping condition: {}", EnumName(adType),
+                 FlagText(needToSkipAdditionalCondition));
     if (callback) callback();
     RaiseComplete();
 }

@@ -46,7 +46,9 @@ void NetworkAds::Init() {
     StartTask(this, LimitTheWait());
 }
 
-bool NetworkAds::IsWaitingForPlayer() const { return AgeGatePopup::IsOpen() || Shared<Services::IConsentProvider>().IsFormOpen(); }
+bool NetworkAds::IsWaitingForPlayer() const {
+    return AgeGatePopup::IsOpen() || Shared<Services::IConsentProvider>().IsFormOpen();
+}
 
 Task<> NetworkAds::StartUp() {
     const Ref<AdNetworkService> service = AdNetworkService::instance();
@@ -149,7 +151,8 @@ void NetworkAds::Show(AdType adType, bool needToSkipAdditionalCondition, std::fu
 }
 
 bool NetworkAds::CanShowInterAd() const {
-    return !_isInterSessionLogicEnabled || _saveLoad->Load<int>(SessionCountSaveKey) != 1 || Time().Now() >= FirstSessionHold;
+    return !_isInterSessionLogicEnabled || _saveLoad->Load<int>(SessionCountSaveKey) != 1 ||
+           Time().Now() >= FirstSessionHold;
 }
 
 }  // namespace Cragspire::Ad

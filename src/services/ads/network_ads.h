@@ -10,7 +10,8 @@ class AdNetworkService;
 
 namespace Cragspire::Ad {
 
-/// Compares dotted versions by their first differing number. Missing parts are 0, and parts that are no numbers are dropped.
+/// Compares dotted versions by their first differing number. Missing parts are 0, and parts that are no numbers are
+/// dropped.
 bool IsOlderVersion(std::string_view version, std::string_view other);
 
 /// The game's ads, over the ad network service. It decides whether they run at all, and spares a new player the

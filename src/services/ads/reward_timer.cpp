@@ -6,7 +6,9 @@
 
 namespace Cragspire::Ad {
 
-RewardTimer::RewardTimer() { Services::ApplicationOnPaused::OnApplicationPaused().Subscribe(this, &RewardTimer::OnPauseChanged); }
+RewardTimer::RewardTimer() {
+    Services::ApplicationOnPaused::OnApplicationPaused().Subscribe(this, &RewardTimer::OnPauseChanged);
+}
 
 void RewardTimer::ShowAd() {
     _timeSpent = 0;

@@ -24,7 +24,8 @@ private:
     static constexpr float StartRetryPeriod = 3;  ///< Seconds.
 
     Task<> Activate();
-    void Send(const std::string& name, const Json& keyData, const Services::EventParameters& parameters, Networks networks) const;
+    void Send(const std::string& name, const Json& keyData, const Services::EventParameters& parameters,
+              Networks networks) const;
 
     Services::AppServicesInit* _appServices = nullptr;
     float _timeToInit = 0;
@@ -35,14 +36,19 @@ private:
 /// Only logs.
 class MockAnalytics : public IAnalyticsLogger, public Tracked {
 public:
-    void Log(const std::string& message, Networks /*networks*/) override { Log::Info("Analytics send event: {}", message); }
-    void Log(const std::string& name, const std::string& key, const std::string& message, Networks /*networks*/) override {
+    void Log(const std::string& message, Networks /*networks*/) override {
+        Log::Info("Analytics send event: {}", message);
+    }
+    void Log(const std::string& name, const std::string& key, const std::string& message,
+             Networks /*networks*/) override {
         Log::Info("Analytics send key: {} \n with event: {} : {}", name, key, message);
     }
     void LogRevenue(const std::string& name, const std::string& currency, double value) override {
         Log::Info("Analytics send key: {} \n with currency: {}, value: {}", name, currency, value);
     }
-    void LogRevenue(const AdRevenueEvent& revenue) override { Log::Info("Analytics send revenue: {}", revenue.ToString()); }
+    void LogRevenue(const AdRevenueEvent& revenue) override {
+        Log::Info("Analytics send revenue: {}", revenue.ToString());
+    }
 };
 
 }  // namespace Cragspire::Analytics

@@ -32,7 +32,9 @@ void OnBuyAnalyticsLevelInfoSender::Describe(Fields& fields) {
 }
 
 void OnBuyAnalyticsLevelInfoSender::OnBought(const ShopItem& /*item*/) {
-    _analyticsLogger->Log(fmt::format("donate_got_superjump_{}_point{}", World::Current().SceneName(), _saveLoad->Load<int>("savePoint")), Networks::AppStats);
+    _analyticsLogger->Log(
+        fmt::format("donate_got_superjump_{}_point{}", World::Current().SceneName(), _saveLoad->Load<int>("savePoint")),
+        Networks::AppStats);
 }
 
 void OnBuyAnalyticsSender::ItemKey::Describe(Fields& fields) {
@@ -94,7 +96,8 @@ void OnBuyBonusAnalyticsSender::OnBought(const Items::ShopItem& item) {
 }
 
 void OnBuyBonusAnalyticsSender::Send(const std::string& pattern, const std::string& keyToGet) const {
-    const std::string name = fmt::format(fmt::runtime(pattern), _saveLoad->Load<std::string>(keyToGet + "Level"), _saveLoad->Load<int>(keyToGet));
+    const std::string name = fmt::format(fmt::runtime(pattern), _saveLoad->Load<std::string>(keyToGet + "Level"),
+                                         _saveLoad->Load<int>(keyToGet));
     _analyticsLogger->Log(name, Analytics::Networks::AppStats);
 }
 
@@ -109,7 +112,8 @@ void OutfitBoughtLog::Describe(Fields& fields) {
 
 void OutfitBoughtLog::OnEnable() {
     for (const Items::OutfitInfo* outfit : _pageController->Outfits()) {
-        if (Items::ShopItem* item = Items::ShopItemsContainer::GetShopItem(outfit->AssociatedItemId())) Watch(*item, WhileEnabled());
+        if (Items::ShopItem* item = Items::ShopItemsContainer::GetShopItem(outfit->AssociatedItemId()))
+            Watch(*item, WhileEnabled());
     }
 }
 

@@ -111,7 +111,9 @@ public:
     void OnEnable() override;
 
 private:
-    void OnBought(const Items::ShopItem& item) override { _analyticsLogger->Log("buy", "item", item.LocalId(), Analytics::Networks::AppStats); }
+    void OnBought(const Items::ShopItem& item) override {
+        _analyticsLogger->Log("buy", "item", item.LocalId(), Analytics::Networks::AppStats);
+    }
 
     Ref<OutfitPageController> _pageController;
 };

@@ -29,7 +29,8 @@ public:
     /// `parameters` is a JSON object, or null.
     virtual void ReportEvent(const std::string& name, const Json& parameters) = 0;
     virtual void ReportRevenue(int64_t micros, const std::string& currency) = 0;
-    virtual void ReportAdRevenue(double amount, const std::string& currency, AdKind kind, const std::string& network) = 0;
+    virtual void ReportAdRevenue(double amount, const std::string& currency, AdKind kind,
+                                 const std::string& network) = 0;
 };
 
 /// The app platform's analytics, usable once that has started.
@@ -68,7 +69,8 @@ public:
     virtual void SetDebug(bool isDebug) = 0;
     virtual void Init(const std::string& devKey, const std::string& appId, Ref<Listener> listener) = 0;
     virtual void Start() = 0;
-    virtual void LogAdRevenue(const std::string& network, const std::string& mediation, const std::string& currency, double revenue, const EventParameters& extras) = 0;
+    virtual void LogAdRevenue(const std::string& network, const std::string& mediation, const std::string& currency,
+                              double revenue, const EventParameters& extras) = 0;
 };
 
 }  // namespace Cragspire::Services

@@ -5,7 +5,9 @@
 
 namespace Cragspire {
 
-void AdConsent::Describe(Fields& fields) { fields("timeoutSec", timeoutSec); }
+void AdConsent::Describe(Fields& fields) {
+    fields("timeoutSec", timeoutSec);
+}
 
 Task<std::string> AdConsent::GatherConsent() {
     const Services::IConsentProvider& consent = Shared<Services::IConsentProvider>();

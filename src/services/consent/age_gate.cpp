@@ -5,7 +5,9 @@
 
 namespace Cragspire {
 
-bool AgeGatePopup::HasSelection() { return Shared<Preferences>().Has(Key); }
+bool AgeGatePopup::HasSelection() {
+    return Shared<Preferences>().Has(Key);
+}
 
 void AgeGatePopup::Describe(Fields& fields) {
     fields.Required("under13", under13);

@@ -15,7 +15,8 @@ void ShowAdOnClick::Describe(Fields& fields) {
 
 void ShowAdOnClick::OnEnable() {
     _button->OnClick.Subscribe(WhileEnabled(), [this] {
-        if (!_needToCheckAdState || (_gameState && _gameState->NeedToShowAd())) _ad->ShowAd(Ad::AdType::Interstitial, _needToSkipAdditionalCondition);
+        if (!_needToCheckAdState || (_gameState && _gameState->NeedToShowAd()))
+            _ad->ShowAd(Ad::AdType::Interstitial, _needToSkipAdditionalCondition);
     });
 }
 
@@ -23,7 +24,9 @@ void ShowAdOnClick::OnEnable() {
 
 namespace Cragspire::Levels {
 
-void OnAdCameraDisable::Describe(Fields& fields) { fields("_objectsToDisable", _objectsToDisable); }
+void OnAdCameraDisable::Describe(Fields& fields) {
+    fields("_objectsToDisable", _objectsToDisable);
+}
 
 void OnAdCameraDisable::Construct(Ad::IAd& ad) {
     ad.OnAdStarted.Subscribe(this, [this](bool isStarted) {

@@ -29,7 +29,8 @@ void ShowAdOnRequest::OnRequest(Levels::AdParameters parameters) {
     Log::Info("Ad Requested + {} {}", word(parameters.NeedToSkipTimer), word(parameters.NeedToSkipAdditionalCondition));
     if (!parameters.NeedToSkipTimer && _iterator < _timeToShow) return;
     _iterator = 0;
-    _ad->ShowAd(Ad::AdType::Interstitial, parameters.NeedToSkipAdditionalCondition, this, [this] { OnComplete.Raise(); });
+    _ad->ShowAd(Ad::AdType::Interstitial, parameters.NeedToSkipAdditionalCondition, this,
+                [this] { OnComplete.Raise(); });
 }
 
 }  // namespace Cragspire::Services

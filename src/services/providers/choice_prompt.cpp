@@ -12,7 +12,9 @@ ChoicePrompt& ChoicePrompt::Open(const Template& prompt) {
     return object.Get<ChoicePrompt>();
 }
 
-void ChoicePrompt::Describe(Fields& fields) { fields.Operation("Choose", this, &ChoicePrompt::Choose); }
+void ChoicePrompt::Describe(Fields& fields) {
+    fields.Operation("Choose", this, &ChoicePrompt::Choose);
+}
 
 void ChoicePrompt::Choose(const std::string& answer) {
     Object().Destroy();

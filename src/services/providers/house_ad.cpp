@@ -68,7 +68,8 @@ Task<bool> HouseAdCard::Play(bool isRewarded) {
     const float length = isRewarded ? _rewardedLength : _plainLength;
     for (float elapsed = 0; elapsed < length && !_isClosed; elapsed += clock.UnscaledDelta()) {
         _progress->SetFill(elapsed / length);
-        _countdown->SetText(Shared<Localization>().Format(isRewarded ? "ads.reward_in" : "ads.ends_in", static_cast<int>(std::ceil(length - elapsed))));
+        _countdown->SetText(Shared<Localization>().Format(isRewarded ? "ads.reward_in" : "ads.ends_in",
+                                                          static_cast<int>(std::ceil(length - elapsed))));
         co_await NextFrame();
     }
     co_return !_isClosed;

@@ -104,10 +104,13 @@ private:
 };
 
 LocalAds::LocalAds(World& world) {
-    world.OnBackgroundChanged.Subscribe(this, [this](bool isInBackground) { OnAppStateChanged.Raise(!isInBackground); });
+    world.OnBackgroundChanged.Subscribe(this,
+                                        [this](bool isInBackground) { OnAppStateChanged.Raise(!isInBackground); });
 }
 
-Task<> LocalAds::Start() { return Shared<LocalBackEnd>().Call("ads.start"); }
+Task<> LocalAds::Start() {
+    return Shared<LocalBackEnd>().Call("ads.start");
+}
 
 Task<std::shared_ptr<IFullScreenAd>> LocalAds::Load(AdFormat format, std::string unitId) {
     co_await Shared<LocalBackEnd>().Call(CallName("load", format));

@@ -29,28 +29,40 @@ void LocalAppStats::ReportEvent(const std::string& name, const Json& parameters)
 }
 
 void LocalAppStats::ReportRevenue(int64_t micros, const std::string& currency) {
-    if (_isActive) RecordIfAccepted("appStats.revenue", "AppStats", "revenue", Json::Object{{"micros", micros}, {"currency", currency}});
+    if (_isActive)
+        RecordIfAccepted("appStats.revenue", "AppStats", "revenue",
+                         Json::Object{{"micros", micros}, {"currency", currency}});
 }
 
-void LocalAppStats::ReportAdRevenue(double amount, const std::string& currency, AdKind kind, const std::string& network) {
+void LocalAppStats::ReportAdRevenue(double amount, const std::string& currency, AdKind kind,
+                                    const std::string& network) {
     LocalBackEnd& backEnd = Shared<LocalBackEnd>();
     if (!backEnd.Accepts("appStats.adRevenue")) throw ProviderError("the report is set to fail");
-    if (_isActive) backEnd.Record("AppStats", "ad_revenue", Json::Object{{"amount", amount}, {"currency", currency}, {"type", EnumName(kind)}, {"network", network}});
+    if (_isActive)
+        backEnd.Record(
+            "AppStats", "ad_revenue",
+            Json::Object{{"amount", amount}, {"currency", currency}, {"type", EnumName(kind)}, {"network", network}});
 }
 
 void LocalCloudAnalytics::LogEvent(const std::string& name, const EventParameters& parameters) {
     RecordIfAccepted("cloudAnalytics.event", "CloudAnalytics", name, AsJson(parameters));
 }
 
-void LocalEventService::Start() { _isStarted = Shared<LocalBackEnd>().Accepts("events.start"); }
+void LocalEventService::Start() {
+    _isStarted = Shared<LocalBackEnd>().Accepts("events.start");
+}
 
 void LocalEventService::CustomEvent(const std::string& name, const EventParameters& parameters) {
     RecordIfAccepted("events.event", "Events", name, AsJson(parameters));
 }
 
-void LocalAttribution::SetDebug(bool isDebug) { Log::Info("[Provider] attribution.debug {}", isDebug); }
+void LocalAttribution::SetDebug(bool isDebug) {
+    Log::Info("[Provider] attribution.debug {}", isDebug);
+}
 
-void LocalAttribution::Init(const std::string& /*devKey*/, const std::string& /*appId*/, Ref<Listener> listener) { _listener = listener; }
+void LocalAttribution::Init(const std::string& /*devKey*/, const std::string& /*appId*/, Ref<Listener> listener) {
+    _listener = listener;
+}
 
 void LocalAttribution::Start() {
     const bool isStarted = Shared<LocalBackEnd>().Accepts("attribution.start");
@@ -62,8 +74,10 @@ void LocalAttribution::Start() {
     }
 }
 
-void LocalAttribution::LogAdRevenue(const std::string& network, const std::string& mediation, const std::string& currency, double revenue, const EventParameters& extras) {
-    Json parameters = Json::Object{{"network", network}, {"mediation", mediation}, {"currency", currency}, {"revenue", revenue}};
+void LocalAttribution::LogAdRevenue(const std::string& network, const std::string& mediation,
+                                    const std::string& currency, double revenue, const EventParameters& extras) {
+    Json parameters =
+        Json::Object{{"network", network}, {"mediation", mediation}, {"currency", currency}, {"revenue", revenue}};
     for (const auto& [key, value] : extras) parameters.Set(key, value);
     RecordIfAccepted("attribution.adRevenue", "Attribution", "ad_revenue", std::move(parameters));
 }

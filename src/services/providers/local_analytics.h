@@ -37,7 +37,8 @@ public:
     void SetDebug(bool isDebug) override;
     void Init(const std::string& devKey, const std::string& appId, Ref<Listener> listener) override;
     void Start() override;
-    void LogAdRevenue(const std::string& network, const std::string& mediation, const std::string& currency, double revenue, const EventParameters& extras) override;
+    void LogAdRevenue(const std::string& network, const std::string& mediation, const std::string& currency,
+                      double revenue, const EventParameters& extras) override;
 
 private:
     Ref<Listener> _listener;

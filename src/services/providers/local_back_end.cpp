@@ -29,7 +29,8 @@ LocalBackEnd::LocalBackEnd() : _settings(Json::Parse(GetContent().ReadFile("prov
     const std::string& folder = Shared<Application>().dataFolder;
     if (folder.empty()) return;
     try {
-        if (const std::optional<std::string> text = ReadFileIfPresent(folder + "/providers.json")) Override(Json::Parse(*text));
+        if (const std::optional<std::string> text = ReadFileIfPresent(folder + "/providers.json"))
+            Override(Json::Parse(*text));
     } catch (const std::exception& error) {
         Log::Error("{}/providers.json is ignored: {}", folder, error.what());
     }
@@ -96,8 +97,11 @@ void LocalBackEnd::Record(std::string_view service, const std::string& event, Js
     // Statistics are not worth an error: a full disk just loses them.
     const std::string path = folder + "/analytics.jsonl";
     std::error_code missing;
-    if (std::filesystem::file_size(path, missing) > RecordLimit && !missing) std::filesystem::rename(path, path + ".old", missing);
-    std::ofstream(path, std::ios::app) << Json(Json::Object{{"service", service}, {"event", event}, {"parameters", std::move(parameters)}}).Dump() << '\n';
+    if (std::filesystem::file_size(path, missing) > RecordLimit && !missing)
+        std::filesystem::rename(path, path + ".old", missing);
+    std::ofstream(path, std::ios::app)
+        << Json(Json::Object{{"service", service}, {"event", event}, {"parameters", std::move(parameters)}}).Dump()
+        << '\n';
 }
 
 }  // namespace Cragspire::Services

@@ -31,7 +31,7 @@ public:
 
 private:
     struct Behaviour {
-        float delay = 0;  ///< Seconds.
+        float delay = 0;   ///< Seconds.
         int failures = 0;  ///< So many calls fail first.
         bool fail = false;
         bool silent = false;

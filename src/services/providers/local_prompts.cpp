@@ -10,11 +10,17 @@ constexpr std::string_view ConsentKey = "ad_consent";
 
 }  // namespace
 
-bool LocalConsent::IsGranted() { return Shared<Preferences>().Get(ConsentKey) == "granted"; }
+bool LocalConsent::IsGranted() {
+    return Shared<Preferences>().Get(ConsentKey) == "granted";
+}
 
-Task<> LocalConsent::RequestUpdate() { return Shared<LocalBackEnd>().Call("consent.update"); }
+Task<> LocalConsent::RequestUpdate() {
+    return Shared<LocalBackEnd>().Call("consent.update");
+}
 
-bool LocalConsent::IsConsentRequired() const { return !Shared<Preferences>().Has(ConsentKey); }
+bool LocalConsent::IsConsentRequired() const {
+    return !Shared<Preferences>().Has(ConsentKey);
+}
 
 Task<> LocalConsent::ShowFormIfRequired() {
     co_await Shared<LocalBackEnd>().Call("consent.form");

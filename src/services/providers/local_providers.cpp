@@ -3,8 +3,8 @@
 #include "services/back_ends/store_back_ends.h"
 #include "services/providers/local_ads.h"
 #include "services/providers/local_analytics.h"
-#include "services/providers/local_prompts.h"
 #include "services/providers/local_back_end.h"
+#include "services/providers/local_prompts.h"
 
 namespace Cragspire::Services {
 namespace {

@@ -23,7 +23,8 @@ std::function<void()> OnAdService(Method method, Args... args) {
     };
 }
 
-void TryShowAd(bool (AdNetworkService::*canShow)() const, void (AdNetworkService::*show)(), std::string_view notReadyLine) {
+void TryShowAd(bool (AdNetworkService::*canShow)() const, void (AdNetworkService::*show)(),
+               std::string_view notReadyLine) {
     AdNetworkService* service = AdNetworkService::instance();
     if (!service) return QALog::Log("AdNetworkService == null");
     if (!(service->*canShow)()) QALog::Log(notReadyLine);
@@ -64,8 +65,11 @@ void QAConsoleUI::OnStart() {
     Bind(btnHideBanner, "Hide Banner", OnAdService(&Service::HideBanner));
     Bind(btnShowMREC, "Show MREC (BottomRight)", OnAdService(&Service::ShowMREC, AdPosition::BottomRight));
     Bind(btnHideMREC, "Hide MREC", OnAdService(&Service::HideMREC));
-    Bind(btnShowInterstitial, "Try Show Interstitial", [] { TryShowAd(&Service::CanShowInterstitial, &Service::ShowInterstitial, "Interstitial not ready or cooldown"); });
-    Bind(btnShowRewarded, "Try Show Rewarded", [] { TryShowAd(&Service::CanShowRewarded, &Service::ShowRewarded, "Rewarded not ready"); });
+    Bind(btnShowInterstitial, "Try Show Interstitial", [] {
+        TryShowAd(&Service::CanShowInterstitial, &Service::ShowInterstitial, "Interstitial not ready or cooldown");
+    });
+    Bind(btnShowRewarded, "Try Show Rewarded",
+         [] { TryShowAd(&Service::CanShowRewarded, &Service::ShowRewarded, "Rewarded not ready"); });
     Bind(btnResetSaves, "Reset the age gate's preferences", ForgetAgeGroup);
     Bind(btnResetConsent, "Reset the consent and request it again", [this] { Start(RequestConsentAgain()); });
     Bind(btnCheckUpdate, "CheckForUpdate()", CheckForAppUpdate);
@@ -98,12 +102,17 @@ Task<> QAConsoleUI::RequestConsentAgain() {
 Task<> QAConsoleUI::KeepStateCurrent() const {
     for (co_await Delay(0.5F);; co_await Delay(1)) {
         const AdNetworkService* service = AdNetworkService::instance();
-        stateText->Format("Consent CanRequestAds: {}\nInterstitial ready: {}\nRewarded ready: {}\nAge group: {}", FlagText(Shared<Services::IConsentProvider>().CanRequestAds()),
-                          FlagText(service && service->CanShowInterstitial()), FlagText(service && service->CanShowRewarded()), Shared<Preferences>().Get(AgeGatePopup::Key, "(not selected)"));
+        stateText->Format("Consent CanRequestAds: {}\nInterstitial ready: {}\nRewarded ready: {}\nAge group: {}",
+                          FlagText(Shared<Services::IConsentProvider>().CanRequestAds()),
+                          FlagText(service && service->CanShowInterstitial()),
+                          FlagText(service && service->CanShowRewarded()),
+                          Shared<Preferences>().Get(AgeGatePopup::Key, "(not selected)"));
     }
 }
 
-void DebugPanelSpawner::Describe(Fields& fields) { fields.Required("_panel", _panel); }
+void DebugPanelSpawner::Describe(Fields& fields) {
+    fields.Required("_panel", _panel);
+}
 
 void DebugPanelSpawner::OnCreate() {
     if (Shared<Application>().debug) Instantiate(_panel).KeepAcrossScenes();

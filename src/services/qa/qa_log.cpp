@@ -22,7 +22,8 @@ void QALog::OnLogThreaded(Log::Severity severity, std::string_view message) {
     std::tm local{};
     localtime_r(&now, &local);
     const std::scoped_lock lock(_queueMutex);
-    _queue.push_back(fmt::format("{:02}:{:02}:{:02} {}{}", local.tm_hour, local.tm_min, local.tm_sec, prefixes.at(static_cast<size_t>(severity)), message));
+    _queue.push_back(fmt::format("{:02}:{:02}:{:02} {}{}", local.tm_hour, local.tm_min, local.tm_sec,
+                                 prefixes.at(static_cast<size_t>(severity)), message));
 }
 
 void QALog::Update() {

@@ -43,7 +43,8 @@ void AbstractRateUsHandler::Construct(Cragspire::Save::ISaveLoad& saveLoad) {
 
 bool AbstractRateUsHandler::IsRuledOut() const {
     const std::optional<DateTime> lastAsk = DateTime::ParseUsText(_saveLoad->Load<std::string>(LastAskSaveKey));
-    Log::Info("{}<color=yellow>RateUs already showing: date = {}</color>", LogTitle, lastAsk ? lastAsk->ToUsText() : "1/1/0001 12:00:00 AM");
+    Log::Info("{}<color=yellow>RateUs already showing: date = {}</color>", LogTitle,
+              lastAsk ? lastAsk->ToUsText() : "1/1/0001 12:00:00 AM");
     return lastAsk && (_ignorePeriod || *lastAsk + _periodTime.GetFullTime() > DateTime::Now());
 }
 

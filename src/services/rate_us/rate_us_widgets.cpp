@@ -7,7 +7,9 @@
 
 namespace Feedback::RateUs {
 
-void BaseRateUsMarkCaller::Describe(Fields& fields) { fields.Operation("OnCheckRateUsEvent", this, &BaseRateUsMarkCaller::OnCheckRateUsEvent); }
+void BaseRateUsMarkCaller::Describe(Fields& fields) {
+    fields.Operation("OnCheckRateUsEvent", this, &BaseRateUsMarkCaller::OnCheckRateUsEvent);
+}
 
 void RateUsButton::Describe(Fields& fields) {
     fields.Required("_button", _button);

@@ -47,7 +47,9 @@ enum class MessageState { OK, YES, NO, RATED, REMIND, DECLINED, CLOSED };
 /// Hears the answer of a system's own rating pop-up, which finds it by its object's name.
 class AndroidRateUsPopUp : public Component {
 public:
-    static AndroidRateUsPopUp& Create() { return World::Current().CreateObject("AndroidRateUsPopUp").Add<AndroidRateUsPopUp>(); }
+    static AndroidRateUsPopUp& Create() {
+        return World::Current().CreateObject("AndroidRateUsPopUp").Add<AndroidRateUsPopUp>();
+    }
 
     void SetLink(std::string link) { _appLink = std::move(link); }
     /// `result` is the number of a `MessageState`; any other text means closed.

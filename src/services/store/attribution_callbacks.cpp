@@ -47,7 +47,8 @@ Task<> AttributionCallbacks::StartUnlessOrganic() {
     attribution.Start();
 }
 
-void AttributionCallbacks::LogAdRevenue(const std::string& network, const std::string& adUnitId, const std::string& adFormat, const std::string& currency, double revenue) {
+void AttributionCallbacks::LogAdRevenue(const std::string& network, const std::string& adUnitId,
+                                        const std::string& adFormat, const std::string& currency, double revenue) {
     if (!instance()) {
         Log::Info("[AttributionCallbacks] The attribution is not initialised");
     } else if (instance()->IsSkipped()) {
@@ -55,7 +56,8 @@ void AttributionCallbacks::LogAdRevenue(const std::string& network, const std::s
     } else {
         Log::Info("[AttributionCallbacks] LogAdRevenue");
         const std::string mediation = Shared<Services::IAdProvider>().PlatformName();
-        Shared<Services::IAttribution>().LogAdRevenue(network, mediation, currency, revenue, {{"ad_unit", adUnitId}, {"ad_type", adFormat}});
+        Shared<Services::IAttribution>().LogAdRevenue(network, mediation, currency, revenue,
+                                                      {{"ad_unit", adUnitId}, {"ad_type", adFormat}});
     }
 }
 

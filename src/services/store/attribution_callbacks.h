@@ -6,9 +6,11 @@
 namespace Cragspire {
 
 /// Starts the attribution for an install that a campaign brought, and tells it of ad revenue.
-class AttributionCallbacks : public Hurdleland::Tools::Singleton<AttributionCallbacks>, public Services::IAttribution::Listener {
+class AttributionCallbacks : public Hurdleland::Tools::Singleton<AttributionCallbacks>,
+                             public Services::IAttribution::Listener {
 public:
-    static void LogAdRevenue(const std::string& network, const std::string& adUnitId, const std::string& adFormat, const std::string& currency, double revenue);
+    static void LogAdRevenue(const std::string& network, const std::string& adUnitId, const std::string& adFormat,
+                             const std::string& currency, double revenue);
 
     void Describe(Fields& fields) override;
     void OnCreate() override;

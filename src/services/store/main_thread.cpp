@@ -33,7 +33,9 @@ MainThread::MainThread(World& world) {
     });
 }
 
-MainThread::~MainThread() { TakePosted(/*staysOpen=*/false); }
+MainThread::~MainThread() {
+    TakePosted(/*staysOpen=*/false);
+}
 
 void MainThread::Post(std::function<void()> action) {
     if (!action) return;

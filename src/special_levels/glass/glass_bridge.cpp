@@ -13,9 +13,13 @@ void GlassPlatform::Describe(Fields& fields) {
     fields("_audioClip", _audioClip);
 }
 
-void GlassPlatform::OnCreate() { GlassPlatformEffect::TryCreate(_particle); }
+void GlassPlatform::OnCreate() {
+    GlassPlatformEffect::TryCreate(_particle);
+}
 
-void GlassPlatform::OnDestroy() { GlassPlatformEffect::StopAll(); }
+void GlassPlatform::OnDestroy() {
+    GlassPlatformEffect::StopAll();
+}
 
 void GlassPlatform::Deactivate() {
     Object().Get<BoxCollider>().SetTrigger(true);

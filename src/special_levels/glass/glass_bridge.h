@@ -31,7 +31,9 @@ public:
 
     const std::vector<Ref<GlassPlatform>>& Panes() const { return _targetPoints; }
     GlassPlatform& ActiveGlassPlatform() const { return *_activeGlassPlatform; }
-    bool IsOnlyOnePlatformLeft() const { return _nonActiveGlassPlatform && !_nonActiveGlassPlatform->Object().IsActiveSelf(); }
+    bool IsOnlyOnePlatformLeft() const {
+        return _nonActiveGlassPlatform && !_nonActiveGlassPlatform->Object().IsActiveSelf();
+    }
 
 private:
     std::vector<Ref<GlassPlatform>> _targetPoints;
@@ -59,7 +61,9 @@ namespace Cragspire::BotSystem {
 class GlassPairPathData final : public IOverridePathData {
 public:
     void Describe(Fields& fields) override;
-    const PathData& Get() const override { return _pair->IsOnlyOnePlatformLeft() ? _onlyOnePlatformLeftPathData : _defaultPathData; }
+    const PathData& Get() const override {
+        return _pair->IsOnlyOnePlatformLeft() ? _onlyOnePlatformLeftPathData : _defaultPathData;
+    }
 
 private:
     Ref<Levels::Level_9::GlassPair> _pair;

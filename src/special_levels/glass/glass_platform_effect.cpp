@@ -5,12 +5,15 @@
 namespace Cragspire::Levels::Level_9 {
 namespace {
 
-std::optional<GlassPlatformEffect>& SharedEffect() { return Shared<std::optional<GlassPlatformEffect>>(); }
+std::optional<GlassPlatformEffect>& SharedEffect() {
+    return Shared<std::optional<GlassPlatformEffect>>();
+}
 
 }  // namespace
 
 GlassPlatformEffect::GlassPlatformEffect(Template particle)
-    : _particle(std::move(particle)), _pool({
+    : _particle(std::move(particle)),
+      _pool({
           .create = [this]() -> ParticleSystem& { return CreateBurst(); },
           .onGet = [](ParticleSystem& burst) { burst.Object().SetActive(true); },
           .onRelease = [](ParticleSystem& burst) { burst.Object().SetActive(false); },

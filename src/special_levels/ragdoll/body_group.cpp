@@ -101,9 +101,13 @@ void BodyGroup::SetKinematic(bool status) {
     }
 }
 
-void BodyGroup::SetSolverIterations(int count) { Set(&Rigidbody::Settings::solverIterations, CheckedCount(count)); }
+void BodyGroup::SetSolverIterations(int count) {
+    Set(&Rigidbody::Settings::solverIterations, CheckedCount(count));
+}
 
-void BodyGroup::SetVelocitySolverIterations(int count) { Set(&Rigidbody::Settings::solverVelocityIterations, CheckedCount(count)); }
+void BodyGroup::SetVelocitySolverIterations(int count) {
+    Set(&Rigidbody::Settings::solverVelocityIterations, CheckedCount(count));
+}
 
 void BodyGroup::AffectMassWithMultiplier() {
     if (rigidbodies.empty()) return;
@@ -120,8 +124,10 @@ void BodyGroup::AddTorque(Vec3 direction, float force, ForceMode mode) const {
     for (const Ref<Rigidbody>& body : rigidbodies) body->AddTorque(direction * force, mode);
 }
 
-void BodyGroup::AddExplosionForce(float force, Vec3 position, float radius, float upwardsMultiplier, ForceMode mode) const {
-    for (const Ref<Rigidbody>& body : rigidbodies) body->AddExplosionForce(force, position, radius, upwardsMultiplier, mode);
+void BodyGroup::AddExplosionForce(float force, Vec3 position, float radius, float upwardsMultiplier,
+                                  ForceMode mode) const {
+    for (const Ref<Rigidbody>& body : rigidbodies)
+        body->AddExplosionForce(force, position, radius, upwardsMultiplier, mode);
 }
 
 void RagdollRig::Describe(Fields& fields) {
@@ -143,7 +149,9 @@ void RagdollRig::Describe(Fields& fields) {
     fields.Operation("DisablePreprocessing", [this] { SetPreprocessingStatus(false); });
 }
 
-void RagdollRig::OnRefresh() { characterJoints = AllBelow<CharacterJoint>(Object()); }
+void RagdollRig::OnRefresh() {
+    characterJoints = AllBelow<CharacterJoint>(Object());
+}
 
 void RagdollRig::OnApply() {
     SetProjectionStatus(enableProjection);
@@ -168,7 +176,8 @@ void RagdollRig::StabiliseJoints() {
     SetPreprocessingStatus(true);
     SetProjectionDistance(DefaultProjectionDistance);
     SetProjectionAngle(DefaultProjectionAngle);
-    if (!ragdollLayer.empty()) Shared<Physics>().IgnoreLayerCollision(LayerNamed(ragdollLayer), LayerNamed(ragdollLayer));
+    if (!ragdollLayer.empty())
+        Shared<Physics>().IgnoreLayerCollision(LayerNamed(ragdollLayer), LayerNamed(ragdollLayer));
 }
 
 void RagdollRig::SetProjectionStatus(bool status) {

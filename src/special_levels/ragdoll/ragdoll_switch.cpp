@@ -88,7 +88,9 @@ void RagdollEnableOnTriggerBase::SetStandingPartsOn(bool isOn) const {
     for (const Ref<SceneObject>& object : _objectsToDisable) object->SetActive(isOn);
 }
 
-void RagdollZoneSensor::Describe(Fields& fields) { fields.Required("_ragdollZoneSensor", _ragdollZoneSensor); }
+void RagdollZoneSensor::Describe(Fields& fields) {
+    fields.Required("_ragdollZoneSensor", _ragdollZoneSensor);
+}
 
 void RagdollZoneSensor::OnTriggerStay(Collider& other) {
     if (other.Object().Find<RagdollAlwaysZone>()) _ragdollZoneSensor->ResetTimer();

@@ -45,7 +45,7 @@ private:
 
     Ref<RagdollRig> _ragdollRig;
     Ref<DeadZoneTriggerHandler> _deadZone;
-    float _dropForce = 10;           ///< A fifth of the speed, in m/s, at which it is thrown along the world's +x.
+    float _dropForce = 10;            ///< A fifth of the speed, in m/s, at which it is thrown along the world's +x.
     float _timeToDisableRagdoll = 4;  ///< Seconds.
     std::vector<Ref<Component>> _componentsToDisable;
     std::vector<Ref<SceneObject>> _objectsToDisable;

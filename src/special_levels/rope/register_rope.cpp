@@ -8,7 +8,8 @@ namespace Cragspire {
 
 void RegisterRope(Registry& registry) {
     using namespace Levels::Rope;
-    registry.AddAll<RopeLevelManager, RopeLevelController, RopeStatsBonusZone, RopeBonusTimeView, OnRopeEnterSoundPlayer>();
+    registry
+        .AddAll<RopeLevelManager, RopeLevelController, RopeStatsBonusZone, RopeBonusTimeView, OnRopeEnterSoundPlayer>();
     registry.AddAll<BodyGroup, RagdollRig, RagdollTrigger, RagdollAlwaysZone, RagdollZoneSensor>();
     registry.AddAll<PlayerRagdollEnableOnTrigger, BotRagdollEnableOnTrigger>();
 }

@@ -7,7 +7,9 @@ namespace Cragspire::Levels::SwingSystem {
 namespace {
 
 /// Platforms move once a frame, so a frame does its share of a physics step's turn.
-float StepsThisFrame() { return Time().Delta() / Clock::FixedStep; }
+float StepsThisFrame() {
+    return Time().Delta() / Clock::FixedStep;
+}
 
 }  // namespace
 
@@ -58,14 +60,16 @@ void SwingPlatform::PlatformUpdate() {
 void SwingPlatform::TiltUnder(const SceneObject& rider, const SwingTrigger& side) {
     if (!_centerPoint || !side.EndPoint()) return;
     const Vec3 center = _centerPoint->Position();
-    const float leverage = InverseLerp(0, Distance(center, side.EndPoint()->Position()), Distance(center, rider.Position()));
+    const float leverage =
+        InverseLerp(0, Distance(center, side.EndPoint()->Position()), Distance(center, rider.Position()));
     Turn(side.Direction(), Lerp(_speedRange.x, _speedRange.y, leverage) * StepsThisFrame());
 }
 
 void SwingPlatform::Level() {
     const float tilt = Tilt();
     // Never past level, or a long frame would rock it for ever.
-    if (std::abs(tilt) > MinAngle) Turn(Axis::Left * Sign(tilt), std::min(_speedRange.y * StepsThisFrame(), std::abs(tilt)));
+    if (std::abs(tilt) > MinAngle)
+        Turn(Axis::Left * Sign(tilt), std::min(_speedRange.y * StepsThisFrame(), std::abs(tilt)));
 }
 
 void SwingPlatform::Turn(Vec3 direction, float degrees) {

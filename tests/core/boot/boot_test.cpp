@@ -89,21 +89,25 @@ TEST_F(BootTest, AbComponentsUseTheirDefaultsUntilTheValuesArrive) {
     };
     std::vector<SceneObject*> objects;
     for (const auto& test : cases) {
-        objects.push_back(&Make(fmt::format(R"({{"AbObjectEnabler": {{"_enableOnAndroid": true, {}}}}})", test.fields)));
+        objects.push_back(
+            &Make(fmt::format(R"({{"AbObjectEnabler": {{"_enableOnAndroid": true, {}}}}})", test.fields)));
         EXPECT_EQ(objects.back()->IsActiveSelf(), test.before) << test.fields;
     }
     GetContent().AddFile("one.json", "{}");
     GetContent().AddFile("two.json", "{}");
     auto& spawner = Make(R"({"AbObjectSpawner": {"_testKey": "kind", "_spawnOnConstruct": true,
-        "_valueTransforms": [{"Value": 1, "SpawnObject": "one"}, {"Value": 2, "SpawnObject": "two"}]}})").Get<AbObjectSpawner>();
+        "_valueTransforms": [{"Value": 1, "SpawnObject": "one"}, {"Value": 2, "SpawnObject": "two"}]}})")
+                        .Get<AbObjectSpawner>();
     EXPECT_EQ(spawner.SpawnedObject()->Name(), "one");
-    const std::string lists = R"({"AbPlatformEnabler": {"_testKey": "on", "_androidTransforms": {"ATransforms": ["A"], "BTransforms": ["B"]}},
+    const std::string lists =
+        R"({"AbPlatformEnabler": {"_testKey": "on", "_androidTransforms": {"ATransforms": ["A"], "BTransforms": ["B"]}},
         "children": [{"name": "A", "active": false}, {"name": "B", "active": false}]})";
     EXPECT_TRUE(Make(lists).FindChild("A")->IsActiveSelf());
 
     SetProviders(R"({"online": true})");
     Run(3.5F);
-    for (size_t i = 0; i < objects.size(); ++i) EXPECT_EQ(objects[i]->IsActiveSelf(), cases[i].after) << cases[i].fields;
+    for (size_t i = 0; i < objects.size(); ++i)
+        EXPECT_EQ(objects[i]->IsActiveSelf(), cases[i].after) << cases[i].fields;
     spawner.Spawn();
     Step();
     EXPECT_EQ(spawner.SpawnedObject()->Name(), "two");
@@ -129,7 +133,8 @@ TEST_F(BootTest, SoundsFollowTheirVolumeEvenAfterBeingOffAndPositionalOnesCleanU
     using Settings::GlobalSettings;
     using Settings::SoundHolder;
     BootBare();
-    SceneObject& music = Make(R"({"template": "boot/music", "AudioListener": {}, "ListenerSetter": {"_audioListener": "."}})");
+    SceneObject& music =
+        Make(R"({"template": "boot/music", "AudioListener": {}, "ListenerSetter": {"_audioListener": "."}})");
     const auto set = [this](const std::string& key, float volume) {
         Resolve<Save::ISaveLoad>().Save(key, volume);
         GlobalSettings::Change(key);

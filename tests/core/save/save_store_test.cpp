@@ -36,8 +36,9 @@ TEST_F(SaveStore, WritesEveryTypeInTheStoredFormatAndKeepsTheOrderOfKeys) {
     store.Push();
     store.LateTick();
 
-    EXPECT_EQ(Stored(), R"({"old":"2","broken":"{oops","flag":"true","speed":"0.65","volume":"1.0","name":"\"a\\\"b\"",)"
-                        R"("trial":"2","list":"[1,2]","when":"\"2024-03-09T14:05:00.25Z\""})");
+    EXPECT_EQ(Stored(),
+              R"({"old":"2","broken":"{oops","flag":"true","speed":"0.65","volume":"1.0","name":"\"a\\\"b\"",)"
+              R"("trial":"2","list":"[1,2]","when":"\"2024-03-09T14:05:00.25Z\""})");
     SaveLoadSystem& again = Open(Stored());
     EXPECT_EQ(again.Load<float>("speed"), 0.65F);
     EXPECT_EQ(again.Load<std::string>("name"), "a\"b");

@@ -32,15 +32,19 @@ protected:
         content.AddFile("a.json", R"({"WindowInfo": {"_windowId": "A"}})");
         content.AddFile("b.json", R"({"WindowInfo": {"_windowId": "B"}})");
         content.AddFile("c.json", R"({"WindowInfo": {"_windowId": "C"}, "NeedsALevel": {}})");
-        content.AddFile("windows/catalogue.json", R"({"Windows": [{"_id": "A", "_asset": "a", "_loadOrder": -1}, {"_id": "B", "_asset": "b"}, {"_id": "C", "_asset": "c"}]})");
+        content.AddFile(
+            "windows/catalogue.json",
+            R"({"Windows": [{"_id": "A", "_asset": "a", "_loadOrder": -1}, {"_id": "B", "_asset": "b"}, {"_id": "C", "_asset": "c"}]})");
         AddScene("Next");
         AddScene("Broken", R"(, {"NoSuchThing": {}})");
         BootBare();
 
         windows = GetWorld().Find<WindowManager>();
         transitions = SceneLoader::TransitionManager::Instance().Get();
-        windows->OnWindowOpened.Subscribe(GetWorld(), [this](const std::string& id, WindowType) { events += "+" + id; });
-        windows->OnWindowClosed.Subscribe(GetWorld(), [this](const std::string& id, WindowType) { events += "-" + id; });
+        windows->OnWindowOpened.Subscribe(GetWorld(),
+                                          [this](const std::string& id, WindowType) { events += "+" + id; });
+        windows->OnWindowClosed.Subscribe(GetWorld(),
+                                          [this](const std::string& id, WindowType) { events += "-" + id; });
         transitions->onTransitionBegin.Subscribe(GetWorld(), [this] { events += "("; });
         transitions->onCutPoint.Subscribe(GetWorld(), [this] { events += "|"; });
         transitions->onTransitionEnd.Subscribe(GetWorld(), [this] { events += ")"; });
@@ -93,7 +97,9 @@ TEST_F(Windows, APreloadSharesItsLoadAndASecondOpenIsDropped) {
 }
 
 TEST_F(Windows, AFailedOpenLeavesNothingBehind) {
-    for (const auto& [id, error] : {std::pair{"Unknown", ""}, {"", "No assigned window id"}, {"C", "There is error with retry injection in: C. "}}) {
+    for (const auto& [id, error] : {std::pair{"Unknown", ""},
+                                    {"", "No assigned window id"},
+                                    {"C", "There is error with retry injection in: C. "}}) {
         Open(id);
         EXPECT_THAT(TakeErrors(), HasSubstr(error));
         EXPECT_EQ(LoadedCount(), 0U);
@@ -105,7 +111,10 @@ TEST_F(Windows, AFailedOpenLeavesNothingBehind) {
 
 TEST_F(Windows, ALoadWithoutTheOverlayStillEndsTheScenesWindows) {
     Open("A");
-    Make(R"({"Button": {}, "ButtonSceneLoader": {"_button": ".", "_nextScene": "Next", "_needToSkipTransition": true}})").Get<Button>().Click();
+    Make(
+        R"({"Button": {}, "ButtonSceneLoader": {"_button": ".", "_nextScene": "Next", "_needToSkipTransition": true}})")
+        .Get<Button>()
+        .Click();
     EXPECT_FALSE(SceneLoader::AssetSceneLoader::IsReady());
     Step(3);
     EXPECT_TRUE(SceneLoader::AssetSceneLoader::IsReady());
@@ -156,7 +165,10 @@ TEST_F(SceneChanges, AFailedLoadUncoversTheOldSceneAndLaterRequestsWork) {
     Run(3);
     EXPECT_EQ(TakeEvents(), "(|)(|)");
 
-    auto& loader = Make(R"({"StrideKit.SceneLoader": {"loadingScreen": "Screen"}, "children": [{"name": "Screen", "Animator": {}, "UIAnimator": {}}]})").Get<MOSSGATE::StrideKit::SceneLoader>();
+    auto& loader =
+        Make(
+            R"({"StrideKit.SceneLoader": {"loadingScreen": "Screen"}, "children": [{"name": "Screen", "Animator": {}, "UIAnimator": {}}]})")
+            .Get<MOSSGATE::StrideKit::SceneLoader>();
     loader.Load("Broken");
     Run(1.1F);
     EXPECT_FALSE(loader.isLoading());

@@ -25,7 +25,8 @@ protected:
         for (int frame = 0; frame < seconds / FrameTime; ++frame) {
             Step();
             _speakers->Listen(samples);
-            for (size_t i = 0; frame > 2 && i < samples.size(); ++i) peak[i % 2] = std::max(peak[i % 2], std::abs(samples[i]));
+            for (size_t i = 0; frame > 2 && i < samples.size(); ++i)
+                peak[i % 2] = std::max(peak[i % 2], std::abs(samples[i]));
         }
         return peak;
     }
@@ -109,7 +110,8 @@ TEST_F(AudioTest, MusicStreamsOnPastItsBuffersAndObeysMutePauseAndBackground) {
 
 TEST_F(AudioTest, ADamagedFileIsNamed) {
     world.GetContent().AddFile("broken.ogg", "OggS and no more");
-    EXPECT_THAT([] { LengthOf(SoundClip("broken")); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr("broken.ogg")));
+    EXPECT_THAT([] { LengthOf(SoundClip("broken")); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("broken.ogg")));
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ TEST_F(Effects, ALoopFlowsUntilStoppedHoweverOftenItIsPlayedOrDrawn) {
 }
 
 TEST_F(Effects, ABurstPlaysItsChildrenEndsByItselfAndCanBeRepeated) {
-    const std::string burst = R"("ParticleSystem": {"burst": 7, "life": 1, "duration": 0.2, "loop": false, "playOnEnable": false})";
+    const std::string burst =
+        R"("ParticleSystem": {"burst": 7, "life": 1, "duration": 0.2, "loop": false, "playOnEnable": false})";
     SceneObject& object = Make("{" + burst + R"(, "children": [{)" + burst + "}]}");
     auto& parent = object.Get<ParticleSystem>();
     auto& child = object.Child(0).Get<ParticleSystem>();

@@ -54,7 +54,9 @@ TEST_F(SlowRenderer, PicturesFromFilesAndFromCamerasStandUpright) {
                    "Shape": {"offset": [-0.6, 0.6, 2], "color": "#f00"}}])");
     Draw();
     for (const float x : {-2.0F, 2.0F}) {
-        const auto isRed = [&](float right, float up) { return At({x + right, up, 0}).r > At({x + right, up, 0}).b + 100; };
+        const auto isRed = [&](float right, float up) {
+            return At({x + right, up, 0}).r > At({x + right, up, 0}).b + 100;
+        };
         EXPECT_TRUE(isRed(-1, 1));
         EXPECT_FALSE(isRed(1, 1) || isRed(-1, -1));
     }
@@ -62,7 +64,9 @@ TEST_F(SlowRenderer, PicturesFromFilesAndFromCamerasStandUpright) {
 
 TEST_F(SlowRenderer, ACrowdSharesDrawCallsAndWhatIsOutOfSightCostsNothing) {
     const auto statsWith = [&](int count, int z) {
-        PlayScene(fmt::format(R"([{{"Camera": {{}}}}, {{"repeat": {}, "position": ["$i / 100", 0, {}], "Shape": {{"size": 8}}}}])", count, z));
+        PlayScene(fmt::format(
+            R"([{{"Camera": {{}}}}, {{"repeat": {}, "position": ["$i / 100", 0, {}], "Shape": {{"size": 8}}}}])", count,
+            z));
         Draw();
         return _renderer.Stats();
     };

@@ -53,7 +53,8 @@ TEST_F(Shapes, OnlyThoseThatChangedAreWorkedOutAgain) {
 
 TEST_F(Shapes, AMaterialChangesAllItsUsersButNoCopyOrOverride) {
     GetContent().AddFile("paint.json", R"({"type": "Material", "color": "#f00"})");
-    const std::vector<Shape*> shapes = Make(R"({"children": [{"repeat": 3, "Shape": {"material": "paint"}}]})").FindAllInChildren<Shape>();
+    const std::vector<Shape*> shapes =
+        Make(R"({"children": [{"repeat": 3, "Shape": {"material": "paint"}}]})").FindAllInChildren<Shape>();
     const auto greens = [] {
         Shared<ShapeIndex>().Refresh();
         std::vector<int> values;

@@ -21,7 +21,9 @@ protected:
 
     void Show(const std::string& children) { canvas = &Make(R"({"Canvas": {}, "children": [)" + children + "]}"); }
     template <class T>
-    T& At(std::string_view path) { return canvas->FindChild(path)->Get<T>(); }
+    T& At(std::string_view path) {
+        return canvas->FindChild(path)->Get<T>();
+    }
     /// Left, bottom, right, top.
     std::array<int, 4> Pixels(std::string_view path) {
         const Box box = At<Rect>(path).ScreenBox();
@@ -58,7 +60,8 @@ TEST_F(UiTest, RectsFollowTheirAnchorsOnEveryScreen) {
 }
 
 TEST_F(UiTest, LayoutsPlaceActiveChildren) {
-    Show(R"({"name": "Row", "Rect": {"anchor": "BottomLeft", "size": [1000, 200]}, "Row": {"spacing": 20, "padding": 10}, "children": [
+    Show(
+        R"({"name": "Row", "Rect": {"anchor": "BottomLeft", "size": [1000, 200]}, "Row": {"spacing": 20, "padding": 10}, "children": [
                {"name": "A", "Rect": {"size": 100}}, {"name": "B", "Rect": {"grow": 1}}]},
             {"name": "Grid", "Rect": {"anchor": "TopLeft", "size": [350, 0]}, "Grid": {"cell": 100, "spacing": 10, "fit": true},
              "children": [{"repeat": 4, "name": "Cell${i}", "Rect": {}}]})");
@@ -107,7 +110,8 @@ TEST_F(UiTest, TwoFingersWorkTwoControls) {
 }
 
 TEST_F(UiTest, ADragScrollsAListInsteadOfClickingAndCarriesOn) {
-    Show(R"({"template": "ui/scroll", "with": {"size": 400, "cell": 300, "items": {"repeat": 9, "name": "Item${i}", "template": "ui/button"}}})");
+    Show(
+        R"({"template": "ui/scroll", "with": {"size": 400, "cell": 300, "items": {"repeat": 9, "name": "Item${i}", "template": "ui/button"}}})");
     auto& view = At<ScrollView>("Scroll");
     At<Button>("Scroll/Content/Item0").OnClick.Subscribe(world, [] { ADD_FAILURE() << "clicked"; });
     EXPECT_FALSE(TapPoint(*canvas->FindChild("Scroll/Content/Item2")));
@@ -165,7 +169,8 @@ TEST_F(UiTest, ALabelFollowsTheLanguage) {
 }
 
 TEST_F(UiTest, AKeyThatLacksALanguageIsAnError) {
-    world.GetContent().AddFile("texts/bad.json", R"({"bad": {"en": "a", "ru": "a", "es": "a", "pt": "a", "id": "a", "fr": "a", "de": "a"}})");
+    world.GetContent().AddFile(
+        "texts/bad.json", R"({"bad": {"en": "a", "ru": "a", "es": "a", "pt": "a", "id": "a", "fr": "a", "de": "a"}})");
     EXPECT_THAT([&] { Localization tables(world); },
                 testing::ThrowsMessage<ContentError>(testing::ContainsRegex("texts/bad.json.*no text in TR")));
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 #include "tools/drive/autopilot/pilot.h"
 
 namespace Drive {

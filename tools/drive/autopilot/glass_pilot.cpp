@@ -12,8 +12,10 @@ using Cragspire::Levels::Level_9::GlassPair;
 class GlassPilot final : public Pilot {
 public:
     GlassPilot(Engine::World& world, std::optional<int> lastPair)
-        : _pairs(world.FindAll<GlassPair>()), _level(world.Find<Cragspire::Levels::IGameState>()),
-          _goal(world.Find<Cragspire::Prize_Chest>(Engine::Include::Inactive)->Object().Parent()), _lastPair(lastPair) {}
+        : _pairs(world.FindAll<GlassPair>()),
+          _level(world.Find<Cragspire::Levels::IGameState>()),
+          _goal(world.Find<Cragspire::Prize_Chest>(Engine::Include::Inactive)->Object().Parent()),
+          _lastPair(lastPair) {}
 
     bool Fly(Player& player, Controls& controls) override {
         if (_level->IsGameEnd()) return true;
@@ -21,10 +23,13 @@ public:
         // It sets off anew if somebody else breaks the pane that it was making for.
         if (_runner && player.isGrounded() && !_target->IsActiveSelf()) _runner.reset();
         if (!_runner) {
-            _pair = static_cast<size_t>(std::ranges::count_if(_pairs, [&](const GlassPair* pair) { return pair->Object().Position().z < player.position().z + 2; }));
+            _pair = static_cast<size_t>(std::ranges::count_if(
+                _pairs, [&](const GlassPair* pair) { return pair->Object().Position().z < player.position().z + 2; }));
             if (_lastPair && std::cmp_greater_equal(_pair, *_lastPair)) return true;
             _target = _pair < _pairs.size() ? Engine::Ref(Guess(*_pairs[_pair])) : _goal;
-            _runner.emplace(Cragspire::Levels::RouteStep{.action = Cragspire::Levels::RouteAction::Walk, .anchor = _target}, player);
+            _runner.emplace(
+                Cragspire::Levels::RouteStep{.action = Cragspire::Levels::RouteAction::Walk, .anchor = _target},
+                player);
         }
         auto input = _runner->Tick();
         if (!input) {
@@ -33,7 +38,8 @@ public:
         }
         // A false pane is no floor to feel for, so the take-off is the edge underfoot.
         const Engine::Vec3 ahead = player.position() + Engine::Normalized(input->move) * 0.5F;
-        input->jump = player.isGrounded() && !Engine::Shared<Engine::Physics>().Raycast(ahead, -Engine::Axis::Up, 2, {.ignored = &player.Object()});
+        input->jump = player.isGrounded() && !Engine::Shared<Engine::Physics>().Raycast(ahead, -Engine::Axis::Up, 2,
+                                                                                        {.ignored = &player.Object()});
         controls.Follow(*input);
         return false;
     }

@@ -14,11 +14,7 @@ std::unique_ptr<Pilot> MakeCoursePilot(Engine::World& world, std::optional<int> 
 
 /// The first that knows the level plays it, so the special ones come before the course's.
 inline constexpr PilotMaker PilotMakers[] = {
-    MakeTablePilot,
-    MakeRopePilot,
-    MakeGlassPilot,
-    MakePrisonPilot,
-    MakeCoursePilot,
+    MakeTablePilot, MakeRopePilot, MakeGlassPilot, MakePrisonPilot, MakeCoursePilot,
 };
 
 }  // namespace Drive

@@ -11,7 +11,8 @@ using Cragspire::Levels::Rope::RopeLevelController;
 /// Goes from deck to deck of the pier. It hops whenever the rope is about to pass, and takes a gap just after that.
 class RopePilot final : public Pilot {
 public:
-    RopePilot(Engine::World& world, RopeLevelController& rope) : _rope(rope), _chest(world.Find<Cragspire::Prize_Chest>(Engine::Include::Inactive)) {
+    RopePilot(Engine::World& world, RopeLevelController& rope)
+        : _rope(rope), _chest(world.Find<Cragspire::Prize_Chest>(Engine::Include::Inactive)) {
         using Cragspire::Levels::RouteAction;
         constexpr float Sill = 1.3F;  // Metres kept from a deck's ends.
         for (const auto& deck : Engine::Ref(world.FindObject("Pier/Decks"))->Children()) {

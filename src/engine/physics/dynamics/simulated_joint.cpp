@@ -4,8 +4,7 @@
 
 namespace Engine {
 
-SimulatedJoint::SimulatedJoint(CharacterJoint& owner)
-    : _owner(owner), _ownBody(owner.Object().Find<Rigidbody>()) {}
+SimulatedJoint::SimulatedJoint(CharacterJoint& owner) : _owner(owner), _ownBody(owner.Object().Find<Rigidbody>()) {}
 
 void SimulatedJoint::Connect(Solver& solver, SimulatedBody* own, SimulatedBody* connected) {
     if (!own) return;
@@ -24,9 +23,9 @@ void SimulatedJoint::Connect(Solver& solver, SimulatedBody* own, SimulatedBody* 
     }
     btRigidBody& near = own->Body();
     btRigidBody& far = connected ? connected->Body() : *_peg;
-    _constraint = std::make_unique<btConeTwistConstraint>(
-        far, near, far.getWorldTransform().inverseTimes(farFrame),
-        near.getWorldTransform().inverseTimes(ToBullet(_owner.OwnFrame())));
+    _constraint =
+        std::make_unique<btConeTwistConstraint>(far, near, far.getWorldTransform().inverseTimes(farFrame),
+                                                near.getWorldTransform().inverseTimes(ToBullet(_owner.OwnFrame())));
     // Below this Bullet takes a limit for none at all.
     constexpr float NarrowestSwing = 0.06F;
     const float swing = std::max(Radians(_owner._swingLimit), NarrowestSwing);
@@ -49,8 +48,9 @@ void SimulatedJoint::NoticeMove() {
 void SimulatedJoint::Project() {
     if (!_constraint || !_owner.projection.enabled) return;
     btRigidBody& body = _own->Body();
-    const Vec3 gap = FromBullet(_constraint->getRigidBodyA().getWorldTransform() * _constraint->getAFrame().getOrigin() -
-                                body.getWorldTransform() * _constraint->getBFrame().getOrigin());
+    const Vec3 gap =
+        FromBullet(_constraint->getRigidBodyA().getWorldTransform() * _constraint->getAFrame().getOrigin() -
+                   body.getWorldTransform() * _constraint->getBFrame().getOrigin());
     body.translate(ToBullet(gap - ClampLength(gap, _owner.projection.distance)));
 }
 

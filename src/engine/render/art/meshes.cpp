@@ -205,12 +205,13 @@ Mesh TwoSidedQuad() {
 /// Says how patterns lie on the mesh. Curved solids keep to one projection, since a change would show as a seam.
 void LayOutPattern(Mesh& mesh, Primitive primitive) {
     using enum Primitive;
-    const bool boxy = primitive == Box || primitive == Wedge || primitive == Prism || primitive == Pyramid || primitive == Star || primitive == Quad;
+    const bool boxy = primitive == Box || primitive == Wedge || primitive == Prism || primitive == Pyramid ||
+                      primitive == Star || primitive == Quad;
     const bool lidless = primitive == Sphere || primitive == Capsule || primitive == Torus || primitive == Cone;
     for (MeshVertex& vertex : mesh.vertices) {
         const Vec3 place = SamplePosition(vertex);
         if (!boxy) vertex.around = std::abs(std::atan2(place.z, place.x)) / Pi;
-        vertex.level = primitive == Dome || vertex.top > 0 ? 1 : lidless ? 0 : vertex.normal.y ;
+        vertex.level = primitive == Dome || vertex.top > 0 ? 1 : lidless ? 0 : vertex.normal.y;
     }
 }
 

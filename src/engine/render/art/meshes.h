@@ -37,8 +37,8 @@ struct MeshVertex {
     float top = 0;  ///< 1 on a face that takes the top colour wherever it is, such as a ramp.
     Vec3 normal;
     float stretches = 0;  ///< 1 where the normal leans as the shape is stretched, 0 on meshes with rounding.
-float around = -1; ///< Where a pattern is wrapped round y: from 0 at +x to 1 at -x, by either way. Else negative.
-float level = 0; ///< Beyond ±0.7 the pattern is laid on from above instead.
+    float around = -1;  ///< Where a pattern is wrapped round y: from 0 at +x to 1 at -x, by either way. Else negative.
+    float level = 0;    ///< Beyond ±0.7 the pattern is laid on from above instead.
 };
 
 /// Triangles, clockwise from outside.

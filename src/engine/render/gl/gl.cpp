@@ -15,8 +15,9 @@ std::string LogOf(GLuint id, decltype(glGetShaderInfoLog) read) {
 /// Returns the compiler's complaints.
 std::string Attach(GLuint program, GLenum stage, Program::Source pieces) {
     // A software driver emulates lower precisions, at twice the cost.
-std::string source = "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n"
-"precision highp sampler2DArray;\nprecision highp sampler2DShadow;\n";
+    std::string source =
+        "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n"
+        "precision highp sampler2DArray;\nprecision highp sampler2DShadow;\n";
     for (const std::string_view piece : pieces) source += piece;
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);

@@ -67,7 +67,8 @@ void SceneTarget::Resize(glm::ivec2 size) {
 
 void SceneTarget::ResolveInto(GLuint framebuffer, FirstRow firstRow) const {
     if (_multisampled) {
-        // Not straight into the window: samples resolve only into their own format, and a window's is the driver's choice.
+        // Not straight into the window: samples resolve only into their own format, and a window's is the driver's
+        // choice.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Id());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolved.Id());
         glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);

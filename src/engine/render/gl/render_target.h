@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 #include "engine/render/gl/gl.h"
 
 namespace Engine::Gl {
@@ -13,9 +11,9 @@ public:
     enum class Smoothing { Multisample, Filter };
 
     /// A window has the picture's bottom in its first row, and a texture the top.
-enum class FirstRow { Bottom, Top };
+    enum class FirstRow { Bottom, Top };
 
-explicit SceneTarget(Smoothing smoothing);
+    explicit SceneTarget(Smoothing smoothing);
 
     /// Makes this the target of drawing, cleared to transparent black.
     void Begin(glm::ivec2 size);
@@ -31,8 +29,8 @@ private:
     Renderbuffer _samples;
     Renderbuffer _depth;
     Texture _picture;
-Framebuffer _resolved;
-Program _copy;
+    Framebuffer _resolved;
+    Program _copy;
     VertexArray _noAttributes;
 };
 

@@ -20,7 +20,7 @@ MeshLibrary::MeshLibrary(RenderStats& stats) : _stats(stats) {
     _vertices.Upload(GL_ARRAY_BUFFER, all.vertices, GL_STATIC_DRAW);
     Gl::Attribute(0, 4, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, anchor));
     Gl::Attribute(1, 4, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
-Gl::Attribute(10, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, around));
+    Gl::Attribute(10, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, around));
 }
 
 void MeshLibrary::Bind(const std::vector<ShapeInstance>& instances) const {
@@ -47,15 +47,15 @@ void MeshLibrary::Draw(int mesh, size_t firstInstance, size_t count) {
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_SHORT,
                             reinterpret_cast<const void*>(range.first * sizeof(uint16_t)), static_cast<GLsizei>(count));
     const size_t triangles = range.count / 3 * count;
-Gl::Count(_stats, triangles);
+    Gl::Count(_stats, triangles);
 
-// A software driver places vertices on this thread and fills pixels on others, which start only at a flush.
-constexpr size_t TrianglesPerFlush = 1500;
-_unflushedTriangles += triangles;
-if (_flushes && _unflushedTriangles > TrianglesPerFlush) {
-    _unflushedTriangles = 0;
-    glFlush();
-}
+    // A software driver places vertices on this thread and fills pixels on others, which start only at a flush.
+    constexpr size_t TrianglesPerFlush = 1500;
+    _unflushedTriangles += triangles;
+    if (_flushes && _unflushedTriangles > TrianglesPerFlush) {
+        _unflushedTriangles = 0;
+        glFlush();
+    }
 }
 
 }  // namespace Engine

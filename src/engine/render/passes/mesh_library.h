@@ -27,8 +27,8 @@ private:
     };
 
     RenderStats& _stats;
-bool _flushes = Gl::IsSoftwareDriver();
-size_t _unflushedTriangles = 0;
+    bool _flushes = Gl::IsSoftwareDriver();
+    size_t _unflushedTriangles = 0;
     Gl::VertexArray _layout;
     Gl::Buffer _vertices;
     Gl::Buffer _indices;

@@ -20,13 +20,15 @@ Mat4 ShadowArea::ToMap() const {
     return glm::scale(glm::translate(Mat4(1), Vec3(0.5F)), Vec3(0.5F)) * viewProjection;
 }
 
-int ShadowMap::Side() { return Gl::IsSoftwareDriver() ? 1280 : 2048; }
+int ShadowMap::Side() {
+    return Gl::IsSoftwareDriver() ? 1280 : 2048;
+}
 
 ShadowMap::ShadowMap() {
     _depth.Bind();
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, Side(), Side());
-glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Id());

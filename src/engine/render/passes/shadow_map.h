@@ -22,7 +22,7 @@ struct ShadowArea {
 class ShadowMap {
 public:
     /// Texels; fewer where the processor has to fill them.
-static int Side();
+    static int Side();
 
     ShadowMap();
 

@@ -19,7 +19,8 @@ Atlas::Pixels WithGutter(const Atlas::Pixels& pixels) {
     Atlas::Pixels framed{pixels.width + 2, pixels.height + 2};
     framed.bytes.resize(static_cast<size_t>(framed.width) * framed.height * 4);
     for (int y = 0; y < pixels.height; ++y) {
-        std::copy_n(&pixels.bytes[y * pixels.width * 4], pixels.width * 4, &framed.bytes[((y + 1) * framed.width + 1) * 4]);
+        std::copy_n(&pixels.bytes[y * pixels.width * 4], pixels.width * 4,
+                    &framed.bytes[((y + 1) * framed.width + 1) * 4]);
     }
     return framed;
 }

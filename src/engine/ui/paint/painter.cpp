@@ -8,7 +8,9 @@ namespace {
 
 /// The part of a gradient over `whole` that falls on `part`.
 Gradient SliceOf(const Gradient& gradient, const Box& whole, const Box& part) {
-    const auto at = [&](float y) { return Lerp(gradient.bottom, gradient.top, InverseLerp(whole.min.y, whole.max.y, y)); };
+    const auto at = [&](float y) {
+        return Lerp(gradient.bottom, gradient.top, InverseLerp(whole.min.y, whole.max.y, y));
+    };
     return {at(part.max.y), at(part.min.y)};
 }
 
@@ -19,7 +21,9 @@ Color Greyed(Color color, float greyness) {
 
 std::array<uint8_t, 4> PremultipliedBytes(Color color, float alpha) {
     const float opacity = Clamp01(color.a * alpha);
-    const auto byte = [opacity](float channel) { return static_cast<uint8_t>(Clamp01(channel) * opacity * 255 + 0.5F); };
+    const auto byte = [opacity](float channel) {
+        return static_cast<uint8_t>(Clamp01(channel) * opacity * 255 + 0.5F);
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
 
@@ -54,7 +58,8 @@ void Painter::Draw(const RoundedBox& shape) {
     if (shape.box.IsEmpty()) return;
     const float fade = std::max(shape.softness, 1 / _pixelsPerUnit);
     const Vec2 size = shape.box.Size();
-    const float radius = std::min(std::max({shape.radius, shape.rim + fade / 2, fade / 2}), std::min(size.x, size.y) / 2);
+    const float radius =
+        std::min(std::max({shape.radius, shape.rim + fade / 2, fade / 2}), std::min(size.x, size.y) / 2);
 
     // Nine quads around the box that the corners' centres span; uv is the offset from that box, in widths of the fade.
     const Box core = shape.box.Grown(-radius);
@@ -122,7 +127,8 @@ void Painter::Polygon::Keep(const HalfPlane& side) {
         if (fromDepth >= 0) corners[count++] = from;
         if ((fromDepth >= 0) == (toDepth >= 0)) continue;
         const float t = fromDepth / (fromDepth - toDepth);
-        corners[count++] = {Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)};
+        corners[count++] = {Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t),
+                            Lerp(from.color, to.color, t)};
     }
 }
 
@@ -151,8 +157,8 @@ void Painter::Emit(const Polygon& polygon, Vec3 shape) {
     const auto first = static_cast<uint32_t>(_vertices.size());
     for (uint32_t i = 0; i < polygon.count; ++i) {
         const Corner& corner = polygon.corners[i];
-        _vertices.push_back(
-            {_canvasToClip * Vec4(corner.position, 0, 1), corner.uv, shape, PremultipliedBytes(Greyed(corner.color, _greyness), _alpha)});
+        _vertices.push_back({_canvasToClip * Vec4(corner.position, 0, 1), corner.uv, shape,
+                             PremultipliedBytes(Greyed(corner.color, _greyness), _alpha)});
         if (i >= 2) _indices.insert(_indices.end(), {first, first + i - 1, first + i});
     }
 }

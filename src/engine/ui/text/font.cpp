@@ -61,7 +61,8 @@ GlyphField FieldOf(const FT_Bitmap& bitmap, int padding) {
         for (int x = 0; x < width; ++x) {
             const auto column = static_cast<unsigned>(x - padding);
             const auto row = static_cast<unsigned>(y - padding);
-            const bool ink = column < bitmap.width && row < bitmap.rows && bitmap.buffer[row * bitmap.pitch + column] > 127;
+            const bool ink =
+                column < bitmap.width && row < bitmap.rows && bitmap.buffer[row * bitmap.pitch + column] > 127;
             (ink ? toInk : toPaper).Seed(x, y);
         }
     }

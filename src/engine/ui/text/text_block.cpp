@@ -72,7 +72,8 @@ void TextBlock::Place(const TextFormat& format, float fontSize) {
         const Line line = LineFrom(start, maxWidth);
         const float width = line.width * fontSize;
         // Capitals sit in the middle of their line, which is what looks centred on a button.
-        Vec2 pen((format.area.x - width) * format.alignment.x, -_extent.y - (lineHeight + Font::CapHeight * fontSize) / 2);
+        Vec2 pen((format.area.x - width) * format.alignment.x,
+                 -_extent.y - (lineHeight + Font::CapHeight * fontSize) / 2);
         for (; start < line.end; ++start) {
             _glyphs[start].pen = pen;
             pen.x += _glyphs[start].advance * fontSize;

@@ -13,7 +13,7 @@ namespace Engine {
 struct TextFormat {
     Vec2 area{0};
     float size = 40;
-    float minSize = 20;      ///< The text shrinks down to this before it overflows.
+    float minSize = 20;    ///< The text shrinks down to this before it overflows.
     Vec2 alignment{0.5F};  ///< (0, 0) is bottom left, (1, 1) top right.
     bool wrap = true;
     bool rich = true;  ///< Reads <color=#rrggbb> and </color>.

@@ -83,7 +83,8 @@ void Enemy::HandleSight() {
 
 Player* Enemy::FindPlayerInSight() const {
     std::array<Collider*, 1024> buffer;
-    for (const Collider* other : Shared<Physics>().OverlapSphere(position(), CurrentStats().spotRange, buffer, {.hitTriggers = true})) {
+    for (const Collider* other :
+         Shared<Physics>().OverlapSphere(position(), CurrentStats().spotRange, buffer, {.hitTriggers = true})) {
         if (Player* found = PlayerOf(*other); found && found->health && found->isAlive()) return found;
     }
     return nullptr;

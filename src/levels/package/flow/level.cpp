@@ -83,7 +83,8 @@ void LevelController::Describe(Fields& fields) {
     fields.Operation("Exit", [] { LevelFinisher::Required().Exit(); });
     fields.Operation("Respawn", [](bool consumeRetries) { LevelRespawner::Required().Respawn(consumeRetries); });
     fields.Operation("Restart", [] { LevelRespawner::Required().Restart(); });
-    fields.Operation("AddCoins", [](int amount) { LevelScore::Required().SetCoins(LevelScore::Required().coins() + amount); });
+    fields.Operation("AddCoins",
+                     [](int amount) { LevelScore::Required().SetCoins(LevelScore::Required().coins() + amount); });
     fields.Operation("CollectStar", [](int index) { LevelScore::Required().CollectStar(index); });
     fields.Operation("ConsolidateScore", [] { LevelScore::Required().Consolidate(); });
     fields.Operation("Pause", [](bool value) { LevelPauser::Required().Pause(value); });

@@ -6,7 +6,9 @@
 namespace MOSSGATE::StrideKit {
 namespace {
 
-GameLevel* CurrentRecord() { return Game::instance() ? Game::instance()->GetCurrentLevel() : nullptr; }
+GameLevel* CurrentRecord() {
+    return Game::instance() ? Game::instance()->GetCurrentLevel() : nullptr;
+}
 
 }  // namespace
 

@@ -8,7 +8,9 @@ namespace MOSSGATE::StrideKit {
 namespace {
 
 Json WriteLevel(const LevelData& level) {
-    return Json::Object{{"locked", level.locked}, {"coins", level.coins}, {"time", level.time},
+    return Json::Object{{"locked", level.locked},
+                        {"coins", level.coins},
+                        {"time", level.time},
                         {"stars", Json::Array(level.stars.begin(), level.stars.end())}};
 }
 
@@ -48,7 +50,11 @@ GameData GameData::FromJson(std::string_view text) {
 std::string GameData::ToJson() const {
     Json::Array stored;
     for (const LevelData& level : levels) stored.push_back(WriteLevel(level));
-    return Json(Json::Object{{"retries", retries}, {"levels", std::move(stored)}, {"createdAt", createdAt}, {"updatedAt", updatedAt}}).Dump();
+    return Json(Json::Object{{"retries", retries},
+                             {"levels", std::move(stored)},
+                             {"createdAt", createdAt},
+                             {"updatedAt", updatedAt}})
+        .Dump();
 }
 
 int GameData::TotalStars() const {
@@ -74,7 +80,8 @@ void GameLevel::Describe(Fields& fields) {
 }
 
 std::string GameLevel::FormattedTime(float seconds) {
-    return fmt::format("{:.0f}'{:02.0f}\"{:02.0f}", std::floor(seconds / 60), std::floor(std::fmod(seconds, 60.0F)), std::floor(std::fmod(seconds * 100, 100.0F)));
+    return fmt::format("{:.0f}'{:02.0f}\"{:02.0f}", std::floor(seconds / 60), std::floor(std::fmod(seconds, 60.0F)),
+                       std::floor(std::fmod(seconds * 100, 100.0F)));
 }
 
 }  // namespace MOSSGATE::StrideKit

@@ -28,7 +28,8 @@ void Game::LoadState(int index, const GameData& data) {
     m_dataIndex = index;
     m_retries = data.retries;
     m_createdAt = DateTime::ParseUsText(data.createdAt).value_or(DateTime());
-    for (size_t i = 0; i < levels.size(); ++i) levels[i].LoadState(i < data.levels.size() ? data.levels[i] : levels[i].NewData());
+    for (size_t i = 0; i < levels.size(); ++i)
+        levels[i].LoadState(i < data.levels.size() ? data.levels[i] : levels[i].NewData());
 }
 
 GameData Game::ToData() const {

@@ -80,7 +80,8 @@ void Collectable::Update() {
 void Collectable::Fly() {
     m_velocity -= Object().Up() * (gravity * Time().Delta());
     const float stride = Length(m_velocity) * Time().Delta();
-    const auto hit = stride > 0 ? Shared<Physics>().SphereCast(Object().Position(), collisionRadius, m_velocity, stride) : std::nullopt;
+    const auto hit = stride > 0 ? Shared<Physics>().SphereCast(Object().Position(), collisionRadius, m_velocity, stride)
+                                : std::nullopt;
     if (hit && !hit->collider->Object().HasTag(GameTags::Player)) Bounce(hit->normal);
     Object().Translate(m_velocity * Time().Delta());
 }

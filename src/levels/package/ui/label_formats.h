@@ -8,7 +8,9 @@
 namespace MOSSGATE::StrideKit {
 
 /// `format` is a row of zeros: the fewest digits.
-inline void ShowNumber(Text& label, int value, std::string_view format) { label.Format("{:0{}}", value, std::max<size_t>(format.size(), 1)); }
+inline void ShowNumber(Text& label, int value, std::string_view format) {
+    label.Format("{:0{}}", value, std::max<size_t>(format.size(), 1));
+}
 
 /// Each image is drawn only if its star is collected.
 void ShowStars(const std::vector<Ref<Image>>& images, const Stars& stars);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/animation/tween.h"
 #include "core/game.h"
+#include "engine/animation/tween.h"
 
 namespace MOSSGATE::StrideKit {
 
