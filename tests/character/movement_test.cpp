@@ -31,18 +31,40 @@ TEST_P(MetricsTest, ReachesItsTopSpeedAndStops) {
 }
 
 TEST_P(MetricsTest, JumpsAsHighAndAsFarAsLevelsRelyOn) {
-    input->stick = Axis::Forward;
-    for (const int jumps : {1, 2}) {
-        RunUntil([&] { return Speed() >= 5.999F; });
-        const float start = Soles().z;
+    // The single and the double jump, walking and running. The second jump comes at the apex of the first for the
+    // height, and at the last moment before landing for the length.
+    struct Jump {
+        bool runs;
+        int jumps;
+        float apex, length;
+    };
+    for (const auto [runs, jumps, apex, length] : {Jump{false, 1, 3.8F, 4.8F}, Jump{false, 2, 7.6F, 9.6F},
+                                                   Jump{true, 1, 3.8F, 6.0F}, Jump{true, 2, 7.6F, 12.0F}}) {
+        const float top = runs ? 7.5F : 6.0F;
+        input->run = runs;
+        input->stick = Axis::Forward;
+        RunUntil([&] { return player->isGrounded() && Speed() >= top - 1e-3F; });
         for (int jump = 0; jump < jumps; ++jump) {
             input->BufferJump();
             world.Step(frameTime);
             RunUntil([&] { return player->verticalSpeed() <= 0; });
         }
-        EXPECT_NEAR(Soles().y, 3.8 * jumps, 10 * frameTime * jumps);
+        EXPECT_NEAR(Soles().y, apex, 10 * frameTime * jumps) << "runs " << runs << ", jumps " << jumps;
         RunUntil([&] { return player->isGrounded(); });
-        if (jumps == 1) EXPECT_NEAR(Soles().z - start, 4.8, 0.1 + 18 * frameTime);
+        RunUntil([&] { return player->isGrounded() && Speed() >= top - 1e-3F; });
+
+        const float start = Soles().z;
+        input->BufferJump();
+        RunUntil([&] { return !player->isGrounded(); });
+        if (jumps == 2) {
+            RunUntil(
+                [&] { return player->verticalSpeed() < 0 && Soles().y + 3 * player->verticalSpeed() * frameTime < 0; });
+            input->BufferJump();
+            world.Step(frameTime);
+        }
+        RunUntil([&] { return player->isGrounded(); });
+        EXPECT_NEAR(Soles().z - start, length, 0.1 + 3 * jumps * top * frameTime)
+            << "runs " << runs << ", jumps " << jumps;
     }
 }
 
