@@ -55,18 +55,26 @@ Task<> LevelPresent::Init() {
     if (_useSplines) {
         co_await FollowSpline();
     } else {
-        co_await FollowCurve({_viewPoints.begin(), _viewPoints.begin() + 2}, _slowSpeed);
-        co_await FollowCurve({_viewPoints.begin() + 1, _viewPoints.end()}, _moveSpeed);
+        co_await FollowCurve({_viewPoints.begin(), _viewPoints.begin() + 2}, _slowSpeed, true);
+        co_await FollowCurve({_viewPoints.begin() + 1, _viewPoints.end()}, _moveSpeed, false);
     }
     HandOver();
     Camera3D::SetCameraEnabled(true);
 }
 
-Task<> LevelPresent::FollowCurve(std::vector<Ref<SceneObject>> controls, float speed) {
-    std::vector<Pose> poses(controls.size());
+Task<> LevelPresent::FollowCurve(std::vector<Ref<SceneObject>> controls, float speed, bool followsMovingPoints) {
+    const auto read = [&controls](std::vector<Pose>& poses) {
+        std::ranges::transform(controls, poses.begin(), [](const Ref<SceneObject>& point) { return point->WorldPose(); });
+    };
+    std::vector<Pose> setOut(controls.size());
+    read(setOut);
+    std::vector<Pose> poses = setOut;  // The construction works in place.
     for (float t = 0; t <= 1; t += Time().Delta() * speed) {
-        std::ranges::transform(controls, poses.begin(),
-                               [](const Ref<SceneObject>& point) { return point->WorldPose(); });
+        if (followsMovingPoints) {
+            read(poses);
+        } else {
+            std::ranges::copy(setOut, poses.begin());
+        }
         Place(BezierPose(poses, t));
         co_await NextFrame();
     }

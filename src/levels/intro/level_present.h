@@ -20,8 +20,9 @@ public:
     Task<> Init() override;
 
 private:
-    /// Moves the camera from the first of `controls` to the last, in 1 / `speed` seconds.
-    Task<> FollowCurve(std::vector<Ref<SceneObject>> controls, float speed);
+    /// Moves the camera from the first of `controls` to the last, in 1 / `speed` seconds. With `followsMovingPoints`
+    /// the points are read in every frame, else once, as it sets out.
+    Task<> FollowCurve(std::vector<Ref<SceneObject>> controls, float speed, bool followsMovingPoints);
     Task<> FollowSpline();
     Pose SplinePose(float t) const;
     void Place(const Pose& pose) const;

@@ -60,6 +60,7 @@ void PlayerView::Reset() {
 }
 
 void PlayerView::DeactivateBonuses() const {
+    _bonusHolder->DeactivateCurrentBonus();
     _bonusHolder->DisableAllBonuses();
 }
 
