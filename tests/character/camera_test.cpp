@@ -41,6 +41,7 @@ TEST_F(CameraTest, SnapsBehindATeleportEvenOneThatItMissed) {
     player->Respawn({30, 1.005F, 0}, Euler(0, 90, 0));
     Step();
     EXPECT_THAT(Eye() - Soles(), IsNear(Euler(0, 90, 0) * offset, 0.01F));
+    EXPECT_NEAR(EulerAngles(Named("Eye").Rotation()).x, 20, 0.01F);
 
     Named("CameraPC").SetActive(false);
     player->Respawn({0, 1.005F, 0}, {});

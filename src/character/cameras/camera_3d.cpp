@@ -12,7 +12,7 @@ struct GameplayCameraSwitches {
     float speed = 0;
 };
 
-constexpr float TeleportPitch = 15;     // Degrees.
+constexpr float TeleportPitch = 20;     // Degrees down from the pose that the player was given.
 constexpr float FirstPersonPitch = 80;  // Degrees either way.
 /// Look input is already this frame's movement, so scaling it by the real frame time would make the mouse slower
 /// the faster the machine is.
@@ -89,7 +89,7 @@ void Camera3D::Acquire() {
 void Camera3D::SnapBehind(Quat rotation) {
     const Vec3 angles = EulerAngles(rotation);
     _heading = FromTo(Axis::Up, IgnoreRotation ? Axis::Up : target->Object().Up()) * AngleAxis(angles.y, Axis::Up);
-    _pitch = TeleportPitch;
+    _pitch = DeltaAngle(0, angles.x) + TeleportPitch;
     _pivot = WantedPivot();
     _takeOff = target->position();
     _levelVelocity = Vec3(0);
