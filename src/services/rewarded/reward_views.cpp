@@ -10,7 +10,6 @@ namespace Cragspire::UI {
 void RewardTimeView::Describe(Fields& fields) {
     fields("_text", _text);
     fields("_richText", _richText);
-    fields("_whileCounting", _whileCounting);
     fields.Inject(_rewardTimer);
 }
 
@@ -20,7 +19,6 @@ void RewardTimeView::Show() {
     for (Text* text : {_text.Get(), _richText.Get()}) {
         if (text) text->Format("{:02}:{:02}", seconds / 60, seconds % 60);
     }
-    if (_whileCounting) _whileCounting->SetActive(left > 0);
 }
 
 void AdLoadingView::Describe(Fields& fields) {

@@ -20,7 +20,6 @@ private:
 
     Ref<Text> _text;
     Ref<Text> _richText;
-    Ref<SceneObject> _whileCounting;  ///< Shown only during the cooldown; never this object or one above it.
     Ad::IRewardTimer* _rewardTimer = nullptr;
 };
 
