@@ -2,6 +2,7 @@
 
 #include "engine/content/registry.h"
 #include "levels/hud/progress_text_view.h"
+#include "special_levels/colour/register_colour.h"
 #include "special_levels/common/timer.h"
 #include "special_levels/glass/register_glass.h"
 #include "special_levels/lollipop/register_lollipop.h"
@@ -18,6 +19,7 @@ void RegisterSpecialLevels(Registry& registry) {
     RegisterLollipop(registry);
     RegisterRope(registry);
     RegisterGlassBridge(registry);
+    RegisterChangeColor(registry);
 }
 
 }  // namespace Cragspire
