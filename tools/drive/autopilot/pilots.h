@@ -9,12 +9,14 @@ std::unique_ptr<Pilot> MakeTablePilot(Engine::World& world, std::optional<int> s
 std::unique_ptr<Pilot> MakeRopePilot(Engine::World& world, std::optional<int> savePoint);
 /// Its "save points" are the pairs of panes.
 std::unique_ptr<Pilot> MakeGlassPilot(Engine::World& world, std::optional<int> savePoint);
+/// Its win is the prize beyond the colour floor.
+std::unique_ptr<Pilot> MakeColourPilot(Engine::World& world, std::optional<int> savePoint);
 std::unique_ptr<Pilot> MakePrisonPilot(Engine::World& world, std::optional<int> savePoint);
 std::unique_ptr<Pilot> MakeCoursePilot(Engine::World& world, std::optional<int> savePoint);
 
 /// The first that knows the level plays it, so the special ones come before the course's.
 inline constexpr PilotMaker PilotMakers[] = {
-    MakeTablePilot, MakeRopePilot, MakeGlassPilot, MakePrisonPilot, MakeCoursePilot,
+    MakeTablePilot, MakeRopePilot, MakeGlassPilot, MakeColourPilot, MakePrisonPilot, MakeCoursePilot,
 };
 
 }  // namespace Drive
