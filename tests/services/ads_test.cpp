@@ -2,6 +2,7 @@
 
 #include "core/contracts/reward_timer.h"
 #include "engine/platform/life_cycle.h"
+#include "engine/render/cameras/camera.h"
 #include "services/ads/ad_network_service.h"
 #include "services/ads/network_ads.h"
 #include "services/providers/house_ad.h"
@@ -70,6 +71,18 @@ TEST_F(Ads, ARewardWaitsForFocusComesOnceAndSkipsADeadOwner) {
     Run(6);
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(completions, 4);
+}
+
+TEST_F(Ads, TheWorldIsNotDrawnWhileAFullScreenAdCoversIt) {
+    BootBare();
+    const Camera& camera =
+        Make(R"({"Camera": {}, "OnAdCameraDisable": {"_objectsToDisable": ["."]}})").Get<Camera>();
+    AskForReward(GetWorld());
+    ASSERT_TRUE(IsAdUp());
+    EXPECT_FALSE(camera.IsEnabled());
+    Run(6);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_TRUE(camera.IsEnabled());
 }
 
 TEST_F(Ads, AFailedShowGrantsNothingReloadsAndStillAllowsTheAppOpenAd) {
