@@ -97,5 +97,12 @@ TEST(NumberFormat, ShortensWithADecimalComma) {
     EXPECT_EQ(Tools::Format(999.9F), "999");
 }
 
+TEST(NumberFormat, NormalizesIntoItsRangeAndAnEmptyRangeToTheMiddle) {
+    EXPECT_EQ(Tools::Normalize(5, 5, 5), 0.5F);
+    EXPECT_EQ(Tools::Normalize(15, 10, 30), 0.25F);
+    EXPECT_EQ(Tools::Normalize(-1, Vec2(0, 4)), 0);
+    EXPECT_EQ(Tools::Normalize(9, Vec2(0, 4)), 1);
+}
+
 }  // namespace
 }  // namespace Cragspire
