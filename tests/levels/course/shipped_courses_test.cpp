@@ -32,7 +32,7 @@ TEST_P(ShippedCourses, NoPitReachesAJumpFromAnyRoute) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Towers, ShippedCourses, testing::Values("lvl1", "lvl2", "lvl3"));
+INSTANTIATE_TEST_SUITE_P(Towers, ShippedCourses, testing::Values("lvl1", "lvl2", "lvl3", "lvl4"));
 
 }  // namespace
 }  // namespace Cragspire::Levels
