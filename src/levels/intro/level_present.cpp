@@ -64,7 +64,8 @@ Task<> LevelPresent::Init() {
 
 Task<> LevelPresent::FollowCurve(std::vector<Ref<SceneObject>> controls, float speed, bool followsMovingPoints) {
     const auto read = [&controls](std::vector<Pose>& poses) {
-        std::ranges::transform(controls, poses.begin(), [](const Ref<SceneObject>& point) { return point->WorldPose(); });
+        std::ranges::transform(controls, poses.begin(),
+                               [](const Ref<SceneObject>& point) { return point->WorldPose(); });
     };
     std::vector<Pose> setOut(controls.size());
     read(setOut);
