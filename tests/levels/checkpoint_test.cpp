@@ -79,6 +79,27 @@ TEST_F(Checkpoints, RunningOutOfHealthIsADeath) {
     EXPECT_FALSE(At("Player").Get<MOSSGATE::StrideKit::Health>().isEmpty());
 }
 
+TEST_F(Checkpoints, TheViewPutsThePlayerAboveTheFloorItIsGivenUnlessToldOtherwise) {
+    Enter();
+    Levels::PlayerView& view = The<Levels::PlayerView>();
+    const Quat facingEast = Euler(0, 90, 0);
+    const struct {
+        std::function<void()> respawn;
+        Vec3 position;
+    } cases[] = {
+        {[&] { view.Respawn({3, 0, 5}, facingEast); }, {3, 1, 5}},
+        {[&] { view.Respawn({3, 0, 5}, facingEast, false); }, {3, 0, 5}},
+        {[&] { view.Respawn(Vec3(0), facingEast); }, {0, 1, 0}},  // The last firm ground is for levels that ask.
+        {[&] { view.Respawn({2, 0, 2}); }, {2, 1, 2}},           // Facing as before.
+    };
+    for (const auto& [respawn, position] : cases) {
+        respawn();
+        EXPECT_NEAR(Distance(At("Player").Position(), position), 0, 1e-4F) << position.x << position.y << position.z;
+        EXPECT_NEAR(std::abs(glm::dot(At("Player").Rotation(), facingEast)), 1, 1e-4F);
+        EXPECT_TRUE(IsAlive());
+    }
+}
+
 TEST_F(Checkpoints, TheBonusCarriesOnePointOnAndNeverPastTheLast) {
     Store().Save("TestTowerProgress", 2);
     Enter();
