@@ -90,7 +90,7 @@ TEST_F(Checkpoints, TheViewPutsThePlayerAboveTheFloorItIsGivenUnlessToldOtherwis
         {[&] { view.Respawn({3, 0, 5}, facingEast); }, {3, 1, 5}},
         {[&] { view.Respawn({3, 0, 5}, facingEast, false); }, {3, 0, 5}},
         {[&] { view.Respawn(Vec3(0), facingEast); }, {0, 1, 0}},  // The last firm ground is for levels that ask.
-        {[&] { view.Respawn({2, 0, 2}); }, {2, 1, 2}},           // Facing as before.
+        {[&] { view.Respawn({2, 0, 2}); }, {2, 1, 2}},            // Facing as before.
     };
     for (const auto& [respawn, position] : cases) {
         respawn();
