@@ -40,12 +40,12 @@ void LevelPresent::Describe(Fields& fields) {
 }
 
 Task<> LevelPresent::Init() {
-    if (!Object().IsActiveSelf()) co_return;
+    if (!Object().IsActiveSelf() || !_progress) co_return;
     const auto transitions = SceneLoader::TransitionManager::Instance();
     // Only a load by reference ever reports ready.
     co_await WaitUntil(
         [&] { return SceneLoader::AssetSceneLoader::IsReady() || !transitions || !transitions->IsActive(); });
-    if (!_progress.IsFreshStart()) co_return HandOver();
+    if (!_progress->IsFreshStart()) co_return HandOver();
     if (!_baseCamera) co_return;
 
     _baseCamera->Object().SetActive(false);

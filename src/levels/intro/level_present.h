@@ -15,7 +15,7 @@ namespace Cragspire {
 class LevelPresent final : public Component, public Levels::ILevelOrder {
 public:
     void Describe(Fields& fields) override;
-    void Construct(Save::ISaveLoad& saveLoad) { _progress = Levels::LevelProgress(saveLoad); }
+    void Construct(Save::ISaveLoad& saveLoad) { _progress.emplace(saveLoad); }
     int Order() const override { return _order; }
     Task<> Init() override;
 
@@ -38,7 +38,7 @@ private:
     Ref<Spline> _splineContainer;
     std::vector<Ref<SceneObject>> _viewPoints;  ///< On a spline the camera watches the first, if there is one.
 
-    Levels::LevelProgress _progress;
+    std::optional<Levels::LevelProgress> _progress;  ///< Empty until it is injected.
 };
 
 }  // namespace Cragspire
