@@ -75,8 +75,7 @@ TEST_F(Ads, ARewardWaitsForFocusComesOnceAndSkipsADeadOwner) {
 
 TEST_F(Ads, TheWorldIsNotDrawnWhileAFullScreenAdCoversIt) {
     BootBare();
-    const Camera& camera =
-        Make(R"({"Camera": {}, "OnAdCameraDisable": {"_objectsToDisable": ["."]}})").Get<Camera>();
+    const Camera& camera = Make(R"({"Camera": {}, "OnAdCameraDisable": {"_objectsToDisable": ["."]}})").Get<Camera>();
     AskForReward(GetWorld());
     ASSERT_TRUE(IsAdUp());
     EXPECT_FALSE(camera.IsEnabled());
