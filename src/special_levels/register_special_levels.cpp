@@ -4,6 +4,7 @@
 #include "levels/hud/progress_text_view.h"
 #include "special_levels/colour/register_colour.h"
 #include "special_levels/common/timer.h"
+#include "special_levels/figures/register_figures.h"
 #include "special_levels/glass/register_glass.h"
 #include "special_levels/lollipop/register_lollipop.h"
 #include "special_levels/prison/register_prison.h"
@@ -20,6 +21,7 @@ void RegisterSpecialLevels(Registry& registry) {
     RegisterRope(registry);
     RegisterGlassBridge(registry);
     RegisterChangeColor(registry);
+    RegisterFigures(registry);
 }
 
 }  // namespace Cragspire

@@ -1,3 +1,4 @@
+#include "special_levels/figures/divudud.h"
 #include "economy/items/currency_buy_items_view.h"
 #include "economy/items/shop_items_container.h"
 #include "levels/choice/level_choice.h"
@@ -90,8 +91,10 @@ TEST_F(LevelChoice, SlowEveryCardCountsTheSavePointsOfItsScene) {
         const Tools::LevelInfo& info = card->Info();
         if (!info.IsShowProgressZone) continue;
         const LoadedScene scene = GetWorld().BuildScene(info.NextScene.Id());
-        EXPECT_EQ(std::ssize(scene.objects->FindAllInChildren<Coin>(Include::Inactive)), info.LevelMaxPoints)
-            << scene.name;
+        // A level's points are its save points, or the figures that it hides.
+        const auto points = std::ssize(scene.objects->FindAllInChildren<Coin>(Include::Inactive)) +
+                            std::ssize(scene.objects->FindAllInChildren<Divudud>(Include::Inactive));
+        EXPECT_EQ(points, info.LevelMaxPoints) << scene.name;
     }
 }
 

@@ -62,6 +62,11 @@ std::optional<Vec3> PathFinder::NearestPoint(Vec3 point) {
     return _mesh->NearestPoint(point);
 }
 
+bool PathFinder::FindPath(Vec3 start, Vec3 end, std::vector<Vec3>& points) {
+    if (!_mesh) Scan();
+    return _mesh->FindPath(start, end, points);
+}
+
 void PathFinder::OnEnable() {
     Shared<CurrentPathFinder>().finder = this;
 }

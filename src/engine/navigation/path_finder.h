@@ -45,6 +45,9 @@ public:
 
     /// Nothing when no walkable surface is near.
     std::optional<Vec3> NearestPoint(Vec3 point);
+    /// At once, with the links applied so far: the way to the reachable point nearest to `end`. False when an end is
+    /// far from the mesh.
+    bool FindPath(Vec3 start, Vec3 end, std::vector<Vec3>& points);
 
     void OnEnable() override;
     void OnDisable() override;
