@@ -12,11 +12,13 @@ std::unique_ptr<Pilot> MakeGlassPilot(Engine::World& world, std::optional<int> s
 /// Its win is the prize beyond the colour floor.
 std::unique_ptr<Pilot> MakeColourPilot(Engine::World& world, std::optional<int> savePoint);
 std::unique_ptr<Pilot> MakePrisonPilot(Engine::World& world, std::optional<int> savePoint);
+/// Its "save points" are the figures found.
+std::unique_ptr<Pilot> MakeFiguresPilot(Engine::World& world, std::optional<int> savePoint);
 std::unique_ptr<Pilot> MakeCoursePilot(Engine::World& world, std::optional<int> savePoint);
 
 /// The first that knows the level plays it, so the special ones come before the course's.
 inline constexpr PilotMaker PilotMakers[] = {
-    MakeTablePilot, MakeRopePilot, MakeGlassPilot, MakeColourPilot, MakePrisonPilot, MakeCoursePilot,
+    MakeTablePilot, MakeRopePilot, MakeGlassPilot, MakeColourPilot, MakePrisonPilot, MakeFiguresPilot, MakeCoursePilot,
 };
 
 }  // namespace Drive

@@ -1,0 +1,184 @@
+#include "core/contracts/game_state.h"
+#include "engine/navigation/path_finder.h"
+#include "levels/checkpoint/prize_chest.h"
+#include "special_levels/figures/car/car.h"
+#include "special_levels/figures/divudud_manager.h"
+#include "tools/drive/autopilot/pilots.h"
+
+namespace Drive {
+namespace {
+
+using namespace Engine;
+using Cragspire::Divudud;
+using Cragspire::Levels::RouteAction;
+using Cragspire::Levels::RouteStep;
+using Cragspire::Levels::StepRunner;
+using Cragspire::Levels::Car::CarCollision;
+using Cragspire::Levels::Zudidaies::DivududManager;
+
+/// Walks the town by its paths, as a player who has learnt the map: to the nearest figure still hidden, onto the toy
+/// truck for the one that rides it, and at the end to the chest. With a save point N it stops once N are found.
+class FiguresPilot final : public Pilot {
+public:
+    FiguresPilot(World& world, DivududManager& figures, std::optional<int> count)
+        : _level(world.Find<Cragspire::Levels::IGameState>()),
+          _figures(figures),
+          _origin(*figures.Object().Parent()),
+          _chest(world.Find<Cragspire::Prize_Chest>(Include::Inactive)->Object()),
+          _station(world.FindObject("World/Toys/Station")),
+          _count(count) {
+        if (count && (*count < 0 || *count > figures.ZudidaiesCount()))
+            throw std::runtime_error(fmt::format("there are not {} figures", *count));
+    }
+
+    bool Fly(Player& player, Controls& controls) override {
+        if (_count ? _figures.TakenCount() >= *_count : _level->IsGameEnd()) return true;
+        // The cut scene has no window. The black figure's has, and so has the hunter's catch.
+        if (_level->IsPaused()) {
+            if (!controls.Tap("Buttons/Continue")) controls.Tap("Buttons/Restart");
+            return false;
+        }
+        const Vec3 feet = player.position() - Axis::Up * (player.height() / 2);
+
+        if (RideOrBoard(player, controls)) return false;
+        const Vec3 goal = Goal(feet);
+        if (!_runner || Distance(goal, _goal) > 1 || (_secondsOnPath += Time().Delta()) > 3) Plan(player, feet, goal);
+        Unstick(player, feet, controls);
+        while (_runner) {
+            if (const auto input = _runner->Tick()) {
+                controls.Follow(*input);
+                controls.Hold("Left Shift");
+                controls.LookAlong(input->move);
+                return false;
+            }
+            NextCorner(player);
+        }
+        return false;
+    }
+
+    std::string Where() const override {
+        return fmt::format("the way to {}", _target ? _target->Object().Name() : "the chest");
+    }
+    float Patience() const override { return 90; }
+
+private:
+    static bool IsAt(Vec3 feet, Vec3 place) {
+        return Length(Horizontal(feet - place)) < 1 && std::abs(feet.y - place.y) < 1.5F;
+    }
+
+    /// The nearest hidden figure that does not ride a car, or else the one that does, or else the chest.
+    Vec3 Goal(Vec3 feet) {
+        _target = nullptr;
+        float best = Infinity;
+        for (const Ref<Divudud>& figure : _figures.Figures()) {
+            if (figure->HasTaken()) continue;
+            const float distance = Distance(figure->Object().Position(), feet) + (Rider(*figure) ? 1000 : 0);
+            if (distance < best) {
+                best = distance;
+                _target = figure;
+            }
+        }
+        if (_target && Rider(*_target)) return _station->Position();
+        return _target ? _target->Object().Position() : _chest.Position();
+    }
+
+    static CarCollision* Rider(const Divudud& figure) {
+        const SceneObject* seat = figure.Object().Parent();
+        return seat && seat->Parent() ? seat->Parent()->Find<CarCollision>() : nullptr;
+    }
+
+    /// On the car it rides until the station is near; at the station it waits for the car with the figure.
+    bool RideOrBoard(Player& player, Controls& controls) {
+        CarCollision* riding = nullptr;
+        for (CarCollision* car : Engine::World::Current().FindAll<CarCollision>()) {
+            if (car->HasPlayer() && player.isGrounded() && player.position().y > car->Object().Position().y) riding = car;
+        }
+        const bool wantsCar = _target && !_target->HasTaken() && Rider(*_target);
+        const bool atStation = _station && Length(Horizontal(player.position() - _station->Position())) < 6;
+        if (riding && !(wantsCar && Rider(*_target) == riding)) {
+            Step(player, controls, {.action = RouteAction::Leave, .anchor = *_station, .text = "leave the truck"});
+        } else if (!riding && wantsCar && atStation) {
+            Step(player, controls, {.action = RouteAction::Board, .anchor = Rider(*_target)->Object(), .text = "board the truck"});
+        } else if (riding) {
+            controls.LookAlong(_target->Object().Position() - player.position());
+            _boarding.reset();
+            return true;
+        } else {
+            _boarding.reset();
+            return false;
+        }
+        return true;
+    }
+
+    /// A corner that lies in a wall's skin is given up, with a hop.
+    void Unstick(Player& player, Vec3 feet, Controls& controls) {
+        constexpr float Patience = 1.5F;  // Seconds.
+        _secondsStill = Distance(feet, _lastFeet) < 0.02F ? _secondsStill + Time().Delta() : 0;
+        _lastFeet = feet;
+        if (_secondsStill < Patience) return;
+        _secondsStill = 0;
+        controls.Press("Space");
+        NextCorner(player);
+    }
+
+    void Step(Player& player, Controls& controls, RouteStep step) {
+        if (!_boarding || _boardingText != step.text) {
+            _boardingText = step.text;
+            _boarding.emplace(std::move(step), player);
+        }
+        _runner.reset();
+        if (const auto input = _boarding->Tick()) {
+            controls.Follow(*input);
+            controls.LookAlong(Horizontal(input->move));
+        } else {
+            _boarding.reset();
+        }
+    }
+
+    void Plan(Player& player, Vec3 feet, Vec3 goal) {
+        _goal = goal;
+        _secondsOnPath = 0;
+        _corners.clear();
+        PathFinder* finder = PathFinder::Current();
+        if (!finder || !finder->FindPath(feet, goal, _corners) || _corners.empty()) _corners = {feet, goal};
+        // The mesh ends short of what stands on it, such as the chest.
+        if (Distance(_corners.back(), goal) > 0.5F) _corners.push_back(goal);
+        _corner = 0;
+        NextCorner(player);
+    }
+
+    void NextCorner(Player& player) {
+        _runner.reset();
+        const Vec3 feet = player.position() - Axis::Up * (player.height() / 2);
+        while (_corner < _corners.size() && IsAt(feet, _corners[_corner]) && _corner + 1 < _corners.size()) ++_corner;
+        if (_corner >= _corners.size()) return;
+        const Vec3 corner = _corners[_corner++];
+        _runner.emplace(RouteStep{.action = RouteAction::Walk, .anchor = _origin, .offset = corner, .text = "walk"}, player);
+    }
+
+    Ref<Cragspire::Levels::IGameState> _level;
+    DivududManager& _figures;
+    SceneObject& _origin;  ///< At the origin, unturned: its space is the world's.
+    SceneObject& _chest;
+    Ref<SceneObject> _station;
+    std::optional<int> _count;
+    Ref<Divudud> _target;
+    Vec3 _goal{Infinity};
+    std::vector<Vec3> _corners;
+    size_t _corner = 0;
+    float _secondsOnPath = 0;
+    Vec3 _lastFeet{0};
+    float _secondsStill = 0;
+    std::optional<StepRunner> _runner;
+    std::optional<StepRunner> _boarding;
+    std::string _boardingText;
+};
+
+}  // namespace
+
+std::unique_ptr<Pilot> MakeFiguresPilot(World& world, std::optional<int> savePoint) {
+    auto* figures = world.Find<DivududManager>(Include::Inactive);
+    return figures ? std::make_unique<FiguresPilot>(world, *figures, savePoint) : nullptr;
+}
+
+}  // namespace Drive
