@@ -42,12 +42,15 @@ public:
 
         if (RideOrBoard(player, controls)) return false;
         const Vec3 goal = Goal(feet);
-        if (!_runner || Distance(goal, _goal) > 1 || (_secondsOnPath += Time().Delta()) > 3) Plan(player, feet, goal);
+        const bool isDue = !_runner || Distance(goal, _goal) > 1 || (_secondsOnPath += Time().Delta()) > 3;
+        if (isDue && player.isGrounded()) Plan(player, feet, goal);
         Unstick(player, feet, controls);
         while (_runner) {
             if (const auto input = _runner->Tick()) {
                 controls.Follow(*input);
-                controls.Hold("Left Shift");
+                // Running, it would overshoot the corners of the planks.
+                if (_corner + 1 >= _corners.size() || Distance(player.position(), _corners[_corner]) > 12)
+                    controls.Hold("Left Shift");
                 controls.LookAlong(input->move);
                 return false;
             }
@@ -139,8 +142,14 @@ private:
         _goal = goal;
         _secondsOnPath = 0;
         _corners.clear();
+        // Off the mesh, as in the air, there is no way to plan: it goes on as it was.
         PathFinder* finder = PathFinder::Current();
-        if (!finder || !finder->FindPath(feet, goal, _corners) || _corners.empty()) _corners = {feet, goal};
+        const std::optional<Vec3> from = finder ? finder->NearestPoint(feet) : std::nullopt;
+        if (!from || Distance(*from, feet) > 1.5F || !finder->FindPath(*from, goal, _corners) || _corners.empty()) {
+            _corners.clear();
+            _runner.reset();
+            return;
+        }
         // The mesh ends short of what stands on it, such as the chest.
         if (Distance(_corners.back(), goal) > 0.5F) _corners.push_back(goal);
         _corner = 0;
