@@ -8,7 +8,6 @@ namespace Cragspire::Settings {
 void VolumeSetter::Describe(Fields& fields) {
     fields.Required("_audioSource", _audioSource);
     fields.Required("_settingsKey", _settingsKey);
-    fields("_gain", _gain);
 }
 
 void VolumeSetter::Construct(Save::ISaveLoad& saveLoad) {
@@ -27,7 +26,7 @@ void VolumeSetter::OnEnable() {
 void VolumeSetter::Apply() {
     if (!_audioSource) return;
     _audioSource->mute = GlobalSettings::IsMuted();
-    if (_saveLoad) _audioSource->volume = _gain * std::clamp(_saveLoad->Load(_settingsKey, DefaultVolume), 0.0F, 1.0F);
+    if (_saveLoad) _audioSource->volume = std::clamp(_saveLoad->Load(_settingsKey, DefaultVolume), 0.0F, 1.0F);
 }
 
 }  // namespace Cragspire::Settings

@@ -19,7 +19,6 @@ private:
 
     Ref<AudioSource> _audioSource;
     std::string _settingsKey;
-    float _gain = 1;  ///< The source's volume when the setting is at its full.
     Save::ISaveLoad* _saveLoad = nullptr;
 };
 
