@@ -16,6 +16,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/content/fields.h"
 #include "levels/player/player_view.h"
+#include "special_levels/dont_move/move_seeker.h"
 
 namespace Cragspire {
 namespace {
@@ -65,6 +66,8 @@ void RegisterComposition(Registry& registry) {
     registry.Add<InstanceRegister<"_playerView", Levels::PlayerView>>("PlayerSceneRegister");
     registry.Add<InstanceRegister<"_presetHolder", BotSystem::OutfitPresetHolder>>("OutfitPresetHolderRegister");
     registry.Add<InstanceRegister<"_prizeView", Levels::IPrizeView>>("PrizeViewRegister");
+    registry.Add<InstanceRegister<"_dontMoveState", Levels::DontMove::MoveSeeker, Levels::DontMove::IDontMoveState>>(
+        "DontMoveStateRegister");
     registry.Add<InstanceRegister<"_itemsContainer", Items::ShopItemsContainer>>("ShopItemsRegister");
     registry.Add<InstanceRegister<"_itemsView", CurrencyBuyItemsView, Shop::IItemCurrencyInfo>>("CurrencyInfoRegister");
     registry.Add<InstanceRegister<"_coinsOffer", Donate::GemsToCoinsOfferWindow>>("GemsToCoinsOfferRegister");

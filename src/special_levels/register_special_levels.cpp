@@ -4,6 +4,7 @@
 #include "levels/hud/progress_text_view.h"
 #include "special_levels/colour/register_colour.h"
 #include "special_levels/common/timer.h"
+#include "special_levels/dont_move/register_dont_move.h"
 #include "special_levels/figures/register_figures.h"
 #include "special_levels/glass/register_glass.h"
 #include "special_levels/lollipop/register_lollipop.h"
@@ -22,6 +23,7 @@ void RegisterSpecialLevels(Registry& registry) {
     RegisterGlassBridge(registry);
     RegisterChangeColor(registry);
     RegisterFigures(registry);
+    RegisterDontMove(registry);
 }
 
 }  // namespace Cragspire

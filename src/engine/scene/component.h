@@ -43,6 +43,8 @@ public:
     bool IsActiveAndEnabled() const { return _isRunning; }
     /// Removes this component at the end of the frame.
     void Destroy();
+    /// From the frame's end at which it is destroyed: an `OnDisable` then is part of the teardown.
+    bool IsDying() const { return _isDying; }
 
     /// Runs `task` until this is destroyed, or `until` dies. It goes on while the object is inactive.
     TaskHandle Start(Task<> task, LifeToken until = LifeToken::Forever());

@@ -11,6 +11,8 @@ std::unique_ptr<Pilot> MakeRopePilot(Engine::World& world, std::optional<int> sa
 std::unique_ptr<Pilot> MakeGlassPilot(Engine::World& world, std::optional<int> savePoint);
 /// Its win is the prize beyond the colour floor.
 std::unique_ptr<Pilot> MakeColourPilot(Engine::World& world, std::optional<int> savePoint);
+/// Its win is one game won.
+std::unique_ptr<Pilot> MakeDontMovePilot(Engine::World& world, std::optional<int> savePoint);
 std::unique_ptr<Pilot> MakePrisonPilot(Engine::World& world, std::optional<int> savePoint);
 /// Its "save points" are the figures found.
 std::unique_ptr<Pilot> MakeFiguresPilot(Engine::World& world, std::optional<int> savePoint);
@@ -18,7 +20,8 @@ std::unique_ptr<Pilot> MakeCoursePilot(Engine::World& world, std::optional<int> 
 
 /// The first that knows the level plays it, so the special ones come before the course's.
 inline constexpr PilotMaker PilotMakers[] = {
-    MakeTablePilot, MakeRopePilot, MakeGlassPilot, MakeColourPilot, MakePrisonPilot, MakeFiguresPilot, MakeCoursePilot,
+   MakeTablePilot, MakeRopePilot, MakeGlassPilot, MakeColourPilot, MakeDontMovePilot, MakePrisonPilot, MakeFiguresPilot,
+   MakeCoursePilot,
 };
 
 }  // namespace Drive
