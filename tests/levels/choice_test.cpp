@@ -1,8 +1,8 @@
-#include "special_levels/figures/divudud.h"
 #include "economy/items/currency_buy_items_view.h"
 #include "economy/items/shop_items_container.h"
 #include "levels/choice/level_choice.h"
 #include "levels/save_points/coin.h"
+#include "special_levels/figures/divudud.h"
 #include "tests/levels/level_test.h"
 
 namespace Cragspire {

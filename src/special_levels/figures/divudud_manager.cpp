@@ -92,9 +92,8 @@ void DivududManager::OnDivududGet(int index) {
 }
 
 int DivududManager::TakenCount() const {
-    return static_cast<int>(std::ranges::count_if(_zudidaies, [](const Ref<Divudud>& figure) {
-        return figure->HasTaken();
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(_zudidaies, [](const Ref<Divudud>& figure) { return figure->HasTaken(); }));
 }
 
 bool DivududManager::AreAllTaken() const {

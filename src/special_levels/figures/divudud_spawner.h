@@ -11,7 +11,8 @@ struct DivududSpawner {
     using PointsByZone = std::map<ZudidaZone, std::vector<ZudidaSpawnPoint*>>;
 
     /// A figure whose district has no place left stays where the scene put it.
-    static void RandomSpawn(const std::vector<Ref<ZudidaSpawnPoint>>& points, const std::vector<Ref<Divudud>>& divududs);
+    static void RandomSpawn(const std::vector<Ref<ZudidaSpawnPoint>>& points,
+                            const std::vector<Ref<Divudud>>& divududs);
     /// Each district's places, shuffled; every district has a list, empty or not.
     static PointsByZone SortPoints(const std::vector<Ref<ZudidaSpawnPoint>>& points);
 

@@ -155,7 +155,8 @@ void LevelFiveManager::Restart() {
     if (_isManiacMode && !_musicSource->IsPlaying()) _musicSource->Resume();
     RespawnPlayer();
     _isOver = false;
-    if (_isManiacMode && _adOnRequest->CheckAndShow({.NeedToSkipTimer = true, .NeedToSkipAdditionalCondition = false})) {
+    if (_isManiacMode &&
+        _adOnRequest->CheckAndShow({.NeedToSkipTimer = true, .NeedToSkipAdditionalCondition = false})) {
         OnRestarted.Raise();
         return;
     }

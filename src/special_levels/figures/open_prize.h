@@ -5,7 +5,7 @@
 namespace Engine {
 class ParticleSystem;
 class VirtualCamera;
-}
+}  // namespace Engine
 namespace Cragspire::UI::Levels {
 class LinesAnimation;
 }
@@ -15,9 +15,9 @@ namespace Cragspire::Levels {
 /// The cut scene once every figure is found: the camera turns to the cage round the chest, which rises and bursts.
 class OpenPrize final : public Component {
 public:
-    static constexpr float Y_OFFSET = 3.0F;    ///< Metres that the cage rises.
-    static constexpr float END_DELAY = 1.0F;   ///< Seconds.
-    static constexpr float START_DELAY = 2.0F; ///< Seconds.
+    static constexpr float Y_OFFSET = 3.0F;     ///< Metres that the cage rises.
+    static constexpr float END_DELAY = 1.0F;    ///< Seconds.
+    static constexpr float START_DELAY = 2.0F;  ///< Seconds.
 
     void Describe(Fields& fields) override;
     void OnCreate() override;

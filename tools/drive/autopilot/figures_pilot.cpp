@@ -35,9 +35,12 @@ public:
         if (_count ? _figures.TakenCount() >= *_count : _level->IsGameEnd()) return true;
         // The cut scene has no window. The black figure's has, and so has the hunter's catch.
         if (_level->IsPaused()) {
-            if (!controls.Tap("Buttons/Continue")) controls.Tap("Buttons/Restart");
+            if (controls.Tap("Buttons/Continue")) return false;
+            if (controls.Tap("Buttons/Restart") && !std::exchange(_isCaught, true) && ++_catches > CatchesAllowed)
+                throw std::runtime_error("the hunter keeps catching it, on " + Where());
             return false;
         }
+        _isCaught = false;
         const Vec3 feet = player.position() - Axis::Up * (player.height() / 2);
 
         if (RideOrBoard(player, controls)) return false;
@@ -60,11 +63,14 @@ public:
     }
 
     std::string Where() const override {
-        return fmt::format("the way to {}", _target ? _target->Object().Name() : "the chest");
+        const std::string goal = _target ? _target->Object().Name() : "the chest";
+        return _catches ? fmt::format("the way to {}, caught {} times", goal, _catches) : "the way to " + goal;
     }
     float Patience() const override { return 90; }
 
 private:
+    static constexpr int CatchesAllowed = 8;
+
     static bool IsAt(Vec3 feet, Vec3 place) {
         return Length(Horizontal(feet - place)) < 1 && std::abs(feet.y - place.y) < 1.5F;
     }
@@ -94,16 +100,21 @@ private:
     bool RideOrBoard(Player& player, Controls& controls) {
         CarCollision* riding = nullptr;
         for (CarCollision* car : Engine::World::Current().FindAll<CarCollision>()) {
-            if (car->HasPlayer() && player.isGrounded() && player.position().y > car->Object().Position().y) riding = car;
+            if (car->HasPlayer() && player.isGrounded() && player.position().y > car->Object().Position().y)
+                riding = car;
         }
         const bool wantsCar = _target && !_target->HasTaken() && Rider(*_target);
         const bool atStation = _station && Length(Horizontal(player.position() - _station->Position())) < 6;
         if (riding && !(wantsCar && Rider(*_target) == riding)) {
             Step(player, controls, {.action = RouteAction::Leave, .anchor = *_station, .text = "leave the truck"});
         } else if (!riding && wantsCar && atStation) {
-            Step(player, controls, {.action = RouteAction::Board, .anchor = Rider(*_target)->Object(), .text = "board the truck"});
+            Step(player, controls,
+                 {.action = RouteAction::Board, .anchor = Rider(*_target)->Object(), .text = "board the truck"});
         } else if (riding) {
-            controls.LookAlong(_target->Object().Position() - player.position());
+            // From the cab's roof it steps down to the figure on the bed.
+            const Vec3 way = Horizontal(_target->Object().Position() - player.position());
+            controls.LookAlong(way);
+            if (Length(way) > 0.3F) controls.Move(Normalized(way) * 0.5F);
             _boarding.reset();
             return true;
         } else {
@@ -162,7 +173,8 @@ private:
         while (_corner < _corners.size() && IsAt(feet, _corners[_corner]) && _corner + 1 < _corners.size()) ++_corner;
         if (_corner >= _corners.size()) return;
         const Vec3 corner = _corners[_corner++];
-        _runner.emplace(RouteStep{.action = RouteAction::Walk, .anchor = _origin, .offset = corner, .text = "walk"}, player);
+        _runner.emplace(RouteStep{.action = RouteAction::Walk, .anchor = _origin, .offset = corner, .text = "walk"},
+                        player);
     }
 
     Ref<Cragspire::Levels::IGameState> _level;
@@ -178,6 +190,8 @@ private:
     float _secondsOnPath = 0;
     Vec3 _lastFeet{0};
     float _secondsStill = 0;
+    int _catches = 0;
+    bool _isCaught = false;
     std::optional<StepRunner> _runner;
     std::optional<StepRunner> _boarding;
     std::string _boardingText;

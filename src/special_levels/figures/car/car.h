@@ -106,7 +106,7 @@ private:
     Ref<Divudud> _zudida;
     Ref<SceneObject> _zudidaPoint;
     std::vector<Ref<SceneObject>> _scalingTransforms;
-    Vec2 _scaleRange{1, 1};  ///< The least and the most z scale.
+    Vec2 _scaleRange{1, 1};    ///< The least and the most z scale.
     float _scaleDuration = 1;  ///< Seconds.
     Curve _scaleCurve;
     std::vector<Ref<SceneObject>> _wheels;
