@@ -1,8 +1,10 @@
 #include <set>
 
 #include "bots/core/container.h"
+#include "bots/jumps/jump_point.h"
 #include "bots/register_bots.h"
 #include "bots/routes/destination_point.h"
+#include "engine/physics/collider.h"
 #include "tests/support/world_test.h"
 
 namespace Cragspire::BotSystem {
@@ -126,11 +128,28 @@ TEST_F(BotRoutes, AContainersHandlesGoByTypeAndItsErrorsNameIt) {
                 testing::ThrowsMessage<std::invalid_argument>(testing::EndsWith("Counted does not registered.")));
 
     TargetPoint& marker = Marker(0);
+    TargetPoint* awaited = nullptr;
+    const auto await = [](Container& from, TargetPoint*& found) -> Task<> {
+        found = co_await from.ResolveAsync<TargetPoint>();
+    };
+    StartTask(marker, await(container, awaited));
+    Step();
+    EXPECT_EQ(awaited, nullptr);
     container.RegisterAs<TargetPoint>(marker);
+    Step();
+    EXPECT_EQ(awaited, &marker);
     marker.Object().Destroy();
     Step();
     EXPECT_TRUE(container.Contains<TargetPoint>());
     EXPECT_EQ(container.Resolve<TargetPoint>(), nullptr);
+}
+
+TEST_F(BotRoutes, AJumpPointTakesATriggerOfItsShape) {
+    auto& point = Make(R"({"JumpPoint": {"_colliderType": "Box"}, "SphereCollider": {}})").Get<JumpPoint>();
+    point.ChangeCollider();
+    Step();
+    EXPECT_EQ(point.Object().Find<SphereCollider>(), nullptr);
+    EXPECT_TRUE(point.Object().Get<BoxCollider>().IsTrigger());
 }
 
 }  // namespace

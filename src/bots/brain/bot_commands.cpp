@@ -40,7 +40,7 @@ void JumpLadderCommand::Execute(Bot& bot) {
     if (!bot.Get<Player>().states->IsCurrentOfType<LadderPlayerState>() || !Chance::Default(_jumpChance)) return;
     bot.Get<JumpHandler>().Jump(true);
     bot.Get<IDestinationPoint>().ResetPoint();
-    bot.GetPathUpdater()->ResetCalculatePath();
+    if (const std::shared_ptr<IPathUpdater> updater = bot.GetPathUpdater()) updater->ResetCalculatePath();
 }
 
 }  // namespace Cragspire::BotSystem

@@ -6,6 +6,7 @@
 namespace Cragspire::BotSystem {
 
 void JumpPoint::Describe(Fields& fields) {
+    fields("_colliderType", colliderType);
     fields("_jumpData", jumpData);
     fields("OverrideJumpData", OverrideJumpData);
     fields("CanDoubleJump", CanDoubleJump);
@@ -17,13 +18,13 @@ void JumpPoint::OnCreate() {
     if (!CanJumpOnLinkPoint && LinkJumpPoint) LinkJumpPoint->Object().Get<Collider>().SetEnabled(false);
 }
 
-Collider& JumpPoint::ChangeCollider(ColliderType type) {
+Collider& JumpPoint::ChangeCollider() {
     Object().ForEach<Collider>([](Collider& old) {
         old.SetEnabled(false);
         old.Destroy();
     });
-    Collider& trigger = type == ColliderType::Box ? static_cast<Collider&>(Object().Add<BoxCollider>())
-                                                  : Object().Add<SphereCollider>();
+    Collider& trigger = colliderType == ColliderType::Box ? static_cast<Collider&>(Object().Add<BoxCollider>())
+                                                          : Object().Add<SphereCollider>();
     trigger.SetTrigger(true);
     return trigger;
 }

@@ -9,6 +9,7 @@ enum class ColliderType { Sphere, Box };
 /// A trigger at a gap or a ledge, in which a moving bot jumps.
 class JumpPoint final : public Component {
 public:
+    ColliderType colliderType = ColliderType::Sphere;  ///< Of the trigger that `ChangeCollider` makes.
     JumpData jumpData;
     bool OverrideJumpData = false;  ///< `jumpData` holds instead of the bot's own, until it enters another point.
     bool CanDoubleJump = true;
@@ -18,8 +19,8 @@ public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
 
-    /// Replaces the object's collider by a trigger of this shape.
-    Collider& ChangeCollider(ColliderType type);
+    /// Replaces the object's collider by a trigger of the shape `colliderType`.
+    Collider& ChangeCollider();
 };
 
 /// Places jump points from a template, for code that lays out a level.
