@@ -74,6 +74,18 @@ TEST_F(BotLooks, ABrokenPresetFileLeavesRandomLooks) {
     EXPECT_FALSE(TheBot().Object().GetInChildren<BotOutfit>().Outfits().empty());
 }
 
+TEST_F(BotLooks, AFewChangersAreAllThatARandomLookDresses) {
+    Play(
+        Inert,
+        R"(, {"name": "Doll", "BotOutfit": {"_oufitChangers": [".:BotSkinItemSpawner#hat", ".:BotSkinItemSpawner#face"]},
+                      "BotSkinItemSpawner#hat": {"_skinKey": "Hat"}, "BotSkinItemSpawner#face": {"_skinKey": "Face"}})");
+    auto& doll = Yard("Doll").Get<BotOutfit>();
+    for (int i = 0; i < 60; ++i) {
+        doll.Dress();
+        ASSERT_LE(doll.Outfits().size(), 2);
+    }
+}
+
 TEST_F(BotLooks, FarBotsHideTheirNameAndRestTheirAnimator) {
     Play(Inert);
     const SceneObject& label = *TheBot().Object().FindChild("Label");

@@ -91,6 +91,19 @@ TEST_F(BotSteering, JumpsFollowThePointsSettingsTheLinkRuleAndTheFlags) {
     EXPECT_FALSE(jumper.IsJumping());
 }
 
+TEST_F(BotSteering, AnUpdaterThatIsDisposedOnArrivalSearchesNoMore) {
+    Play(Inert, R"(, {"name": "Mid", "position": [0, 0, 5], "TargetPoint": {}})",
+         R"("DestinationPointHolderCourse": {"_resetProgressOnDead": true, "_endPoints": ["Start", "Mid", "Goal"]})");
+    const TargetPoint& goal = Yard("Goal").Get<TargetPoint>();
+    auto& route = TheBot().Get<IDestinationPoint>();
+    Move();
+    ASSERT_TRUE(RunUntil([&] { return route.GetCurrentTargetData().GetTargetPoint() == &goal; }, 5));
+    const float arrival = Place().z;
+    std::dynamic_pointer_cast<PathUpdater>(TheBot().GetPathUpdater())->Dispose();
+    Run(1);
+    EXPECT_NEAR(Place().z, arrival, 0.5) << "its delayed search must not set it off again";
+}
+
 TEST_F(BotSteering, CommandsRunByThemselvesAndALeaverGoes) {
     Play(R"("_isRespawnOnDead": false, "_overrideActions": true,
             "_commandsHolder": {"Commands": [{"Command": {"type": "LeaveCommand", "_leaveTimeRange": 1}, "Weight": 1}, {"Command": {"type": "MoveCommand"}, "Weight": 0}]})");

@@ -1,3 +1,4 @@
+#include "bots/zones/moving_platform_zones.h"
 #include "tests/bots/bot_test.h"
 
 namespace Cragspire::BotSystem {
@@ -52,6 +53,18 @@ TEST_F(BotZones, StopsAndPlatformsGoOnWatchingWhenOneBotLeaves) {
     EXPECT_FALSE(CanMove(1));
     Shift("Seat", 24);
     EXPECT_TRUE(CanMove(1));
+}
+
+TEST_F(BotZones, AStopTellsOfAChangeThatANewcomersQuestionBringsToLight) {
+    Play(Inert,
+         R"(, {"name": "Seat", "position": [0, 1, 20], "MovingPlatformTarget": {}, "SphereCollider": {"radius": 2}},
+                     {"name": "Stop", "position": [0, 1, 10], "MovingPlatformZone": {"_targets": ["../Seat"]}, "BoxCollider": {"size": 2}})");
+    auto& stop = Yard("Stop").Get<MovingPlatformZone>();
+    int changes = 0;
+    stop.FlagsChanged.Subscribe(Spawner(), [&] { ++changes; });
+    Yard("Seat").SetLocalPosition({0, 1, 10.5F});
+    EXPECT_TRUE(stop.GetFlags(&TheBot()).CanMove);
+    EXPECT_EQ(changes, 1) << "the bots that wait there would stay";
 }
 
 TEST_F(BotZones, InteractionZonesAdvanceOnlyTheirOwnMarkerAndRetireBots) {
