@@ -85,6 +85,20 @@ TEST_F(BotZones, InteractionZonesAdvanceOnlyTheirOwnMarkerAndRetireBots) {
     EXPECT_TRUE(TheBot().IsDead());
 }
 
+TEST_F(BotZones, APlatformSensorReportsPlatformsAlone) {
+    Play(
+        Inert,
+        R"(, {"name": "Sensor", "position": [0, 1, 5], "BotPlatformTrigger": {}, "SphereCollider": {"radius": 0.3, "isTrigger": true}, "Rigidbody": {"isKinematic": true}},
+              {"name": "Raft", "layer": "Platform", "position": [0, 1, 10], "BoxCollider": {}},
+              {"name": "Rock", "position": [0, 1, 15], "BoxCollider": {}})");
+    std::vector<std::string> met;
+    Yard("Sensor").Get<BotPlatformTrigger>().OnPlatformEnter.Subscribe(
+        Spawner(), [&](SceneObject& platform) { met.push_back(platform.Name()); });
+    Shift("Sensor", 10);
+    Shift("Sensor", 15);
+    EXPECT_THAT(met, testing::ElementsAre("Raft"));
+}
+
 TEST_F(BotZones, ARiderBoardsAndLeavesAPlatformAtItsStops) {
     Play(
         Inert,
