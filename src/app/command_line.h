@@ -48,7 +48,7 @@ inline void AddCommonOptions(CLI::App& app, Options& options) {
     addText("--size", "WxH", "Size of the picture (1280x720)", ReadSizeOption);
     app.add_flag("--touch", options.touch, "On-screen controls in place of keyboard and mouse");
     addText("--language", "CODE", "en, ru, es, pt, tr, id, fr or de", ReadLanguageOption);
-    app.add_option("--scene", options.scene, "Start in this scene (Init)")->type_name("NAME");
+    app.add_option("--scene", options.scene, "Go to this scene once the game has booted (Init)")->type_name("NAME");
     app.add_flag("--debug", options.debug, "Log in detail, and switch on the debugging aids");
 }
 

@@ -1,6 +1,9 @@
 #include "app/game.h"
 
 #include "app/register_types.h"
+#include "app/scopes.h"
+#include "core/transitions/transition_manager.h"
+#include "core/windows/window_manager.h"
 #include "engine/input/input_state.h"
 #include "engine/platform/application.h"
 #include "services/providers/local_providers.h"
@@ -34,6 +37,29 @@ Game::~Game() {
 
 void Game::LoadScene(const std::string& name) {
     _world->ActivateScene(_world->BuildScene(name));
+}
+
+bool IsMenuReady(const World& world) {
+    const auto* windows = world.Find<WindowManager>();
+    const auto transitions = SceneLoader::TransitionManager::Instance();
+    return world.SceneName() == MenuScene && windows && !windows->OpenWindowIds().empty() && transitions &&
+           !transitions->IsBusy();
+}
+
+void Game::StartIn(const std::string& name) {
+    LoadedScene scene = _world->BuildScene(name);
+    const SceneObject& top = *scene.objects;
+    if (!top.FindInChildren<MenuScope>(Include::Inactive) && !top.FindInChildren<LevelScope>(Include::Inactive)) {
+        return _world->ActivateScene(std::move(scene));
+    }
+    // A level's scope is a child of the boot's, and the menu takes the loading screen away: go through both.
+    LoadScene(BootScene);
+    if (name == MenuScene) return;
+    _world->Hooks.OnFrameEnd.Subscribe(_startingLevel, [this, level = SceneRef(name)] {
+        if (!IsMenuReady(*_world)) return;
+        _startingLevel.Reset();
+        SceneLoader::TransitionManager::Instance()->Transition(level);
+    });
 }
 
 void Game::Abandon() {

@@ -31,6 +31,9 @@ public:
 
     /// Makes `name` the running scene at once. Throws, and leaves the running one, if its content is wrong.
     void LoadScene(const std::string& name);
+    /// As `LoadScene`, but a scene whose scope needs the boot's, such as a level, is entered the way a player enters
+    /// it: after the boot, from the main menu.
+    void StartIn(const std::string& name);
     /// Ends as a killed process would: nothing more is saved. The game may only be destroyed afterwards.
     void Abandon();
 
@@ -39,6 +42,10 @@ private:
     Preferences _preferences;
     Registry _registry;
     std::optional<World> _world;
+    Lifetime _startingLevel;
 };
+
+/// True once the main menu shows its window and no transition runs.
+bool IsMenuReady(const World& world);
 
 }  // namespace Cragspire

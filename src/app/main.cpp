@@ -31,7 +31,7 @@ int Play(const Options& options, bool fullscreen) {
     world.Shared<InputState>().SetScreen(window->GetScreen());
     world.Shared<AudioSystem>().SetDevice(OpenSpeakers());
 
-    game.LoadScene(options.scene);
+    game.StartIn(options.scene);
     const auto draw = [&](const Screen& screen) { renderer.Draw(world, {screen.width, screen.height}); };
     return RealTimeLoop(world, *window, draw).Run();
 }

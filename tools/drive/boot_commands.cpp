@@ -1,5 +1,7 @@
 #include "tools/drive/boot_commands.h"
 
+#include "app/game.h"
+
 #include "core/contracts/wallet.h"
 #include "core/save/save_load_system.h"
 #include "core/transitions/transition_manager.h"
@@ -18,8 +20,7 @@ std::vector<std::string> OpenWindows(Session& session) {
 }
 
 bool IsMenuReady(Session& session) {
-    if (session.GetWorld().SceneName() != "MainMenu" || OpenWindows(session).empty()) return false;
-    return !Cragspire::SceneLoader::TransitionManager::Instance()->IsBusy();
+    return Cragspire::IsMenuReady(session.GetWorld());
 }
 
 /// Taps the prompt that is on top. False when there is none.

@@ -163,5 +163,14 @@ TEST_F(BootTest, SoundsFollowTheirVolumeEvenAfterBeingOffAndPositionalOnesCleanU
     EXPECT_EQ(music.ChildCount(), 0U);
 }
 
+TEST_F(BootTest, AStartInALevelBootsAndGoesOnFromTheMenu) {
+    Prepare().Shared<Preferences>().Set("age_group", "age_18");
+    Shared<Preferences>().Set("ad_consent", "granted");
+    game->StartIn("lvl1");
+    EXPECT_EQ(GetWorld().SceneName(), "Init");
+    ASSERT_TRUE(RunUntil([this] { return GetWorld().SceneName() == "MainMenu"; }));
+    EXPECT_TRUE(RunUntil([this] { return GetWorld().SceneName() == "lvl1"; }));
+}
+
 }  // namespace
 }  // namespace Cragspire
