@@ -18,7 +18,8 @@ protected:
         Add("ShortFloor", R"({"ChangeColorMapController": {"_chunkCount": 6}})");
     }
     void Add(const std::string& name, const std::string& fieldChanges) {
-        GetContent().AddFile("scenes/" + name + ".json", R"({"template": "scenes/lvl7", "set": {"Field": )" + fieldChanges + R"(,
+        GetContent().AddFile("scenes/" + name + ".json",
+                             R"({"template": "scenes/lvl7", "set": {"Field": )" + fieldChanges + R"(,
           "Intro": null, "Bots": {"BotSpawner": {"_botCount": 1}},
           "Manager": {"StartManager": {"_orders": ["/Field:ChangeColorMapController", "/Bots:DestinationPointHolderColorBlocks",
                                                    "/Bots:BotSpawner", "/Manager:ChangeColorLevelManager"]}}}})");
@@ -29,9 +30,12 @@ protected:
     ChangeColorLevelManager& Manager() { return The<ChangeColorLevelManager>(); }
     std::vector<FieldPiece*> Tiles() { return GetWorld().FindAll<FieldPiece>(Include::Inactive); }
     int ActiveTiles() {
-        return static_cast<int>(std::ranges::count_if(Tiles(), [](FieldPiece* tile) { return tile->Object().IsActiveSelf(); }));
+        return static_cast<int>(
+            std::ranges::count_if(Tiles(), [](FieldPiece* tile) { return tile->Object().IsActiveSelf(); }));
     }
-    void AwaitRounds() { ASSERT_TRUE(RunUntil([&] { return Game().IsGameStart(); })); }
+    void AwaitRounds() {
+        ASSERT_TRUE(RunUntil([&] { return Game().IsGameStart(); }));
+    }
 };
 
 TEST_F(ColourTest, EveryChunkHoldsEachColourSevenTimes) {

@@ -49,10 +49,10 @@ private:
     void RemoveColors();
     void BringBack();
 
-    int _startGameDelay = 15;     ///< Seconds before the barrier opens.
-    float _changeColorTime = 5;   ///< Seconds for which a colour is called before the others vanish.
-    float _prepareTime = 2;       ///< Seconds before they vanish that the bots hear of it.
-    int _chosenColorTime = 5;     ///< Seconds for which only the called colour is there.
+    int _startGameDelay = 15;    ///< Seconds before the barrier opens.
+    float _changeColorTime = 5;  ///< Seconds for which a colour is called before the others vanish.
+    float _prepareTime = 2;      ///< Seconds before they vanish that the bots hear of it.
+    int _chosenColorTime = 5;    ///< Seconds for which only the called colour is there.
     Ref<UI::Levels::ChangeColor::CurrentColorView> _colorView;
     Ref<DontMove::Timer> _startGameTimer;
     Ref<DontMove::Timer> _changeColorTimer;

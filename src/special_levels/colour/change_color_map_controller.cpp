@@ -87,7 +87,8 @@ Task<> ChangeColorMapController::Init() {
 
 void ChangeColorMapController::ResetBuild() {
     for (const FieldSetting& setting : _fields) {
-        if (std::ranges::none_of(_fieldColorFilter, [&](const ColorTiles& tiles) { return tiles.Color == setting.Color; }))
+        if (std::ranges::none_of(_fieldColorFilter,
+                                 [&](const ColorTiles& tiles) { return tiles.Color == setting.Color; }))
             _fieldColorFilter.push_back({setting.Color, {}});
     }
     for (ColorTiles& tiles : _fieldColorFilter) tiles.Pieces.clear();

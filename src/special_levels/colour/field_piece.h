@@ -9,7 +9,7 @@ namespace Cragspire::Levels::ChangeColor {
 /// One colour of the floor: its tiles share its material.
 struct FieldSetting {
     Color Color;
-    std::string NameLocalizeKey;  ///< Of the name that the HUD shows.
+    std::string NameLocalizeKey;     ///< Of the name that the HUD shows.
     Ref<Engine::Material> Material;  ///< Made when the field is created.
 
     void Describe(Fields& fields);

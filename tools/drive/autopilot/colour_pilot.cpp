@@ -47,7 +47,8 @@ private:
         SceneObject* best = nullptr;
         float bestScore = -Infinity;
         for (const ChangeColor::ColorTiles& tiles : _map->FieldColorFilter()) {
-            if (!ChangeColor::ChangeColorMapController::IsSameColor(tiles.Color, _game->CurrentFieldSetting().Color)) continue;
+            if (!ChangeColor::ChangeColorMapController::IsSameColor(tiles.Color, _game->CurrentFieldSetting().Color))
+                continue;
             for (const Ref<ChangeColor::FieldPiece>& piece : tiles.Pieces) {
                 const Vec3 tile = piece->Object().Position();
                 const float way = Length(Horizontal(tile - at));

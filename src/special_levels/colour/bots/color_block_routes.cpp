@@ -83,8 +83,11 @@ Task<> DestinationPointHolderColorBlocks::Init() {
             _spatialTrees->Trees.emplace_back(tiles.Color, std::move(tree));
         }
     }
-    _data = {.SpawnPoint = _spawnPoint, .EndPoint = _endPoint, .GameController = _gameController,
-             .SpatialTrees = _spatialTrees, .Disposable = std::make_shared<CompositeDisposable>()};
+    _data = {.SpawnPoint = _spawnPoint,
+             .EndPoint = _endPoint,
+             .GameController = _gameController,
+             .SpatialTrees = _spatialTrees,
+             .Disposable = std::make_shared<CompositeDisposable>()};
     co_return;
 }
 

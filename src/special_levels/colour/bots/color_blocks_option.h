@@ -12,10 +12,10 @@ namespace Cragspire::BotSystem {
 
 /// How bots hurry to a tile of the called colour.
 struct ColorBlocksOptionData {
-    int JumpChance = 0;           ///< Percent of the calls at which a bot jumps.
-    Vec2 DelayBeforeJump{0};      ///< Seconds from the warning to the jump.
-    float JumpDistance = 0;       ///< Metres from the target under which it walks.
-    float DoubleJumpDistance = 0; ///< Metres beyond which the jump may be double.
+    int JumpChance = 0;            ///< Percent of the calls at which a bot jumps.
+    Vec2 DelayBeforeJump{0};       ///< Seconds from the warning to the jump.
+    float JumpDistance = 0;        ///< Metres from the target under which it walks.
+    float DoubleJumpDistance = 0;  ///< Metres beyond which the jump may be double.
     JumpData JumpData;
 
     void Describe(Fields& fields);
