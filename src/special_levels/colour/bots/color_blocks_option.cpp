@@ -40,6 +40,7 @@ void ColorBlocksOption::OnPrepareColorChanging() {
 
 Task<> ColorBlocksOption::TryJump() {
     co_await Delay(Rng().Range(_data.DelayBeforeJump));
+    if (!_bot) co_return;
     const auto updater = _bot->GetPathUpdater();
     if (!updater) co_return;
     const float distance = updater->DistanceToTarget();
