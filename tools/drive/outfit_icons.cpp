@@ -1,4 +1,5 @@
-// The command "icons", which photographs outfits for the shop. docs/content/outfits.md says how it is used.
+// The command "icons", which photographs outfits for the shop, and the figures of the figures level for its HUD.
+// docs/content/outfits.md says how it is used.
 
 #include <set>
 
@@ -99,6 +100,29 @@ Bitmap Photograph(Session& session, const Engine::Template& studioTemplate, Outf
     return photo;
 }
 
+/// Each model of `levels/lvl5/figures/` on the studio's turntable, into `art/figures/`.
+int MakeFigureIcons(Session& session, const std::string& folder) {
+    Engine::Content& content = session.GetWorld().GetContent();
+    int count = 0;
+    for (const std::string& model : content.List("levels/lvl5/figures")) {
+        Engine::SceneObject& studio = Engine::Instantiate(Engine::Template("outfits/studios/stage"));
+        Engine::SceneObject& table = *studio.FindChild("Table");
+        Engine::Instantiate(Engine::Template(model),
+                            {.parent = &table,
+                             .position = table.Position() - Engine::Vec3(0, 0.85F, 0),
+                             .rotation = Engine::Euler(0, -25, 0)});  // Its face, turned a little.
+        session.Run(0.2F);
+        Bitmap photo = DrawFrame(session).ReadPicture(studio.GetInChildren<Engine::Camera>().Texture().Id());
+        studio.Destroy();
+        session.Frame();
+        Bitmap cropped = CropToIcon(photo);
+        const std::string name = model.substr(model.rfind('/') + 1);
+        Outlined(cropped).SavePng(fmt::format("{}/art/figures/{}.png", folder, name));
+        ++count;
+    }
+    return count;
+}
+
 void MakeIcons(Call call) {
     const std::string folder = call.arguments.Word();
     Engine::Content& content = call.session.GetWorld().GetContent();
@@ -113,7 +137,7 @@ void MakeIcons(Call call) {
         Bitmap cropped = CropToIcon(photo);
         Outlined(cropped).SavePng(fmt::format("{}/{}.png", folder, icon));
     }
-    call.answer.Set("icons", static_cast<int>(done.size()));
+    call.answer.Set("icons", static_cast<int>(done.size()) + MakeFigureIcons(call.session, folder));
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ std::unique_ptr<Pilot> MakeCoursePilot(Engine::World& world, std::optional<int> 
 
 /// The first that knows the level plays it, so the special ones come before the course's.
 inline constexpr PilotMaker PilotMakers[] = {
-   MakeTablePilot, MakeRopePilot, MakeGlassPilot, MakeColourPilot, MakeDontMovePilot, MakePrisonPilot, MakeFiguresPilot,
-   MakeCoursePilot,
+    MakeTablePilot,    MakeRopePilot,   MakeGlassPilot,   MakeColourPilot,
+    MakeDontMovePilot, MakePrisonPilot, MakeFiguresPilot, MakeCoursePilot,
 };
 
 }  // namespace Drive
