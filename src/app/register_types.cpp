@@ -6,6 +6,7 @@
 #include "core/register_core.h"
 #include "economy/register_economy.h"
 #include "engine/register_engine.h"
+#include "level12/register_level12.h"
 #include "levels/course/register_course.h"
 #include "levels/register_levels.h"
 #include "services/register_services.h"
@@ -20,6 +21,7 @@ Engine::Registry AllTypes() {
     RegisterCharacter(registry);
     RegisterBots(registry);
     RegisterSpecialLevels(registry);
+    RegisterLevel12(registry);
     RegisterEconomy(registry);
     RegisterServices(registry);
     RegisterComposition(registry);

@@ -1,0 +1,21 @@
+#include "level12/common/icon_loader.h"
+
+#include "engine/ui/image.h"
+
+namespace Cragspire::Levels::Level_12 {
+
+void IconLoader::Load(Component& owner, Image& image, const Sprite& sprite) {
+    _load.Cancel();
+    _isLoaded = false;
+    if (!sprite) return;  // No valid key: nothing to load.
+    _load = owner.Start(LoadLater(image, sprite));
+}
+
+Task<> IconLoader::LoadLater(Ref<Image> image, Sprite sprite) {
+    co_await NextFrame();
+    if (!image) co_return;
+    image->SetSprite(sprite);
+    _isLoaded = true;
+}
+
+}  // namespace Cragspire::Levels::Level_12

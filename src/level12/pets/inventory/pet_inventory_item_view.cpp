@@ -1,0 +1,65 @@
+#include "level12/pets/inventory/pet_inventory_item_view.h"
+
+#include "core/extensions/number_format.h"
+#include "economy/outfits/outfit_info.h"
+#include "engine/content/fields.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "level12/data/level12_data_holder.h"
+
+namespace Cragspire::Levels::Level_12::Pet::Inventory {
+namespace {
+
+struct SelectedEvent {
+    Event<PetInventoryItemView&> event;
+};
+
+}  // namespace
+
+Event<PetInventoryItemView&>& PetInventoryItemView::Selected() {
+    return Shared<SelectedEvent>().event;
+}
+
+void PetInventoryItemView::Describe(Fields& fields) {
+    fields.Required("_getButton", _getButton);
+    fields.Required("_outlineTransform", _outlineTransform);
+    fields.Required("_checkTransform", _checkTransform);
+    fields.Required("_iconImage", _iconImage);
+    fields.Required("_backgroundImage", _backgroundImage);
+    fields("_multiplierOut", _multiplierOut);
+}
+
+void PetInventoryItemView::Build(Items::OutfitInfo& outfit) {
+    _associatedInfo = outfit;
+    _iconImage->SetColor(outfit.OutfitColor());
+    _icon.Load(*this, *_iconImage, outfit.IconSprite());
+    _getButton->OnClick.Subscribe(this, [this] { ChooseItem(); });
+    Selected().Subscribe(this, [this](PetInventoryItemView& tile) {
+        if (&tile != this) _outlineTransform->SetActive(false);
+    });
+}
+
+void PetInventoryItemView::Init(const PetSaveData& pet) {
+    const auto* pets = Level12DataHolder::PetData();
+    if (pets && _associatedInfo) {
+        if (const auto kind = pets->find(_associatedInfo->AssociatedItemId()); kind != pets->end())
+            _backgroundImage->SetColor(RewardMultiplier::GetRareData(pet, kind->second.Rare).Color);
+    }
+    if (_multiplierOut) _multiplierOut->SetText("x" + Tools::Format(pet.Multiplier));
+}
+
+void PetInventoryItemView::SetMarkActive(bool isActive) {
+    _checkTransform->SetActive(isActive);
+}
+
+void PetInventoryItemView::Select() {
+    _outlineTransform->SetActive(true);
+    Selected().Raise(*this);
+}
+
+Sprite PetInventoryItemView::Icon() const {
+    return _iconImage->GetSprite();
+}
+
+}  // namespace Cragspire::Levels::Level_12::Pet::Inventory

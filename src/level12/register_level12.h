@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Engine {
+class Registry;
+}
+
+namespace Cragspire {
+
+void RegisterLevel12(Engine::Registry& registry);
+
+}  // namespace Cragspire
