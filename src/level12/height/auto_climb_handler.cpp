@@ -5,6 +5,7 @@
 #include "core/input/player_input_system.h"
 #include "engine/content/fields.h"
 #include "engine/ui/button.h"
+#include "level12/common/state_changes.h"
 #include "level12/height/object_group_holder.h"
 
 namespace Cragspire::Levels::Level_12 {
@@ -17,12 +18,15 @@ void AutoClimbHandler::Describe(Fields& fields) {
 }
 
 void AutoClimbHandler::OnCreate() {
-    _player->states->events.onChange.Subscribe(this, &AutoClimbHandler::OnStateChanged);
     _button->OnClick.Subscribe(this, &AutoClimbHandler::OnClick);
 }
 
+void AutoClimbHandler::OnEnable() {
+    FollowStateChanges(*this, *_player, [this] { OnStateChanged(); });
+}
+
 bool AutoClimbHandler::IsOnLadder() const {
-    return _player->states->IsCurrentOfType<LadderPlayerState>();
+    return _player->states && _player->states->IsCurrentOfType<LadderPlayerState>();
 }
 
 void AutoClimbHandler::OnStateChanged() {

@@ -23,6 +23,7 @@ class AutoClimbHandler final : public Component {
 public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
+    void OnEnable() override;
     void Update() override;
 
     bool IsAutoClimb() const { return _isAutoClimb; }

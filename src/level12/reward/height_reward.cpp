@@ -7,6 +7,7 @@
 #include "engine/content/fields.h"
 #include "engine/ui/text.h"
 #include "level12/bonus/bonus_timer.h"
+#include "level12/common/state_changes.h"
 #include "level12/height/distance_counter.h"
 #include "level12/height/object_group_holder.h"
 #include "level12/pets/reward_multiplier_holder.h"
@@ -27,7 +28,7 @@ void HeightReward::Describe(Fields& fields) {
 
 void HeightReward::OnEnable() {
     if (!_isActive) _objectGroupHolder->Hide();
-    _player->states->events.onChange.Subscribe(WhileEnabled(), [this] { OnStateChanged(); });
+    FollowStateChanges(*this, *_player, [this] { OnStateChanged(); });
 }
 
 bool HeightReward::IsOnLadder() const {

@@ -5,6 +5,7 @@
 #include "economy/outfits/outfit_changers.h"
 #include "economy/outfits/outfit_info.h"
 #include "engine/content/fields.h"
+#include "level12/common/state_changes.h"
 #include "level12/data/level12_data_holder.h"
 #include "level12/wings/bot_wings_spawner.h"
 
@@ -15,7 +16,7 @@ void ClimbSpeedSetter::Describe(Fields& fields) {
 }
 
 void ClimbSpeedSetter::OnEnable() {
-    _player->states->events.onChange.Subscribe(WhileEnabled(), [this] { OnStateChanged(); });
+    FollowStateChanges(*this, *_player, [this] { OnStateChanged(); });
 }
 
 void ClimbSpeedSetter::OnStateChanged() {
