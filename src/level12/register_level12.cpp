@@ -8,6 +8,7 @@
 #include "level12/data/level12_data_holder.h"
 #include "level12/data/level12_save_handler.h"
 #include "level12/height/auto_climb_handler.h"
+#include "level12/height/bot_ladder_climber.h"
 #include "level12/height/distance_counter.h"
 #include "level12/height/height_presenter.h"
 #include "level12/height/object_group_holder.h"
@@ -41,7 +42,7 @@ void RegisterLevel12(Registry& registry) {
     using namespace Levels::Level_12;
     registry.AddAll<Level12DataBuilder, HeightDataBuildHandler, ClimbDataBuildHandler, Level12SaveHandler>();
     registry.AddAll<DistanceCounter, HeightPresenter, HeightView, AutoClimbHandler, ObjectGroupHolder,
-                    PlayerInputManager_Level12>();
+                    PlayerInputManager_Level12, BotLadderClimber>();
     registry.AddAll<Bonus::BonusTimer, Bonus::BonusTimerView, Bonus::BonusZone, Bonus::RewardBonusWindow>();
     registry.AddAll<HeightReward, RewardTrigger, GroundedSender, RewardGivenHandler, Animation::CameraShakeEffect>();
     registry.AddAll<Wings::WingsDataHolder, Pet::RewardMultiplier::PetDataHolder, Pet::Shop::PetSaveHolder,

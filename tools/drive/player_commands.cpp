@@ -1,6 +1,7 @@
 #include "tools/drive/player_commands.h"
 
 #include "engine/physics/collider.h"
+#include "level12/pets/followers/pet_follow.h"
 #include "tools/drive/commands.h"
 
 namespace Drive {
@@ -18,6 +19,11 @@ Engine::Json DescribePlayer(const Player& player) {
     json.Set("state", state ? state->Name() : std::string());
     json.Set("grounded", player.isGrounded());
     json.Set("alive", player.isAlive() && player.Object().IsActiveInHierarchy());
+    // Pets that follow it, on the ladder level.
+    const auto pets = Engine::World::Current().FindAll<Cragspire::Levels::Level_12::Pet::PetFollow>();
+    json.Set("pets", static_cast<int>(std::ranges::count_if(pets, [&](const auto* pet) {
+                 return pet->Anchor() && pet->Anchor()->IsBelow(player.Object());
+             })));
     return json;
 }
 

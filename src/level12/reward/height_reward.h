@@ -32,6 +32,8 @@ public:
     void Construct(IWallet& wallet) { _wallet = &wallet; }
     void OnEnable() override;
 
+    /// A climb or an unpaid reward is in progress.
+    bool IsActive() const { return _isActive; }
     /// Ladder money accrued in this climb.
     int64_t CurrentReward = 0;
     void OnStateChanged();

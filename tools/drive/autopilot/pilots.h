@@ -16,12 +16,14 @@ std::unique_ptr<Pilot> MakeDontMovePilot(Engine::World& world, std::optional<int
 std::unique_ptr<Pilot> MakePrisonPilot(Engine::World& world, std::optional<int> savePoint);
 /// Its "save points" are the figures found.
 std::unique_ptr<Pilot> MakeFiguresPilot(Engine::World& world, std::optional<int> savePoint);
+/// Its "save point" is a height in metres; its goal is one climb, paid.
+std::unique_ptr<Pilot> MakeLadderPilot(Engine::World& world, std::optional<int> metres);
 std::unique_ptr<Pilot> MakeCoursePilot(Engine::World& world, std::optional<int> savePoint);
 
 /// The first that knows the level plays it, so the special ones come before the course's.
 inline constexpr PilotMaker PilotMakers[] = {
-    MakeTablePilot,    MakeRopePilot,   MakeGlassPilot,   MakeColourPilot,
-    MakeDontMovePilot, MakePrisonPilot, MakeFiguresPilot, MakeCoursePilot,
+    MakeTablePilot,  MakeRopePilot,    MakeGlassPilot,  MakeColourPilot, MakeDontMovePilot,
+    MakePrisonPilot, MakeFiguresPilot, MakeLadderPilot, MakeCoursePilot,
 };
 
 }  // namespace Drive

@@ -9,6 +9,7 @@ class PetFollow final : public Component {
 public:
     void Describe(Fields& fields) override;
     void Init(SceneObject& anchor) { _player = anchor; }
+    SceneObject* Anchor() const { return _player.Get(); }
     void Update() override;
 
 private:
