@@ -52,8 +52,9 @@ Task<> CurrencyTakeAnimation::Fly(Image& coin, Vec2 from, Vec2 target, float pop
     SceneObject& object = coin.Object();
     object.SetLocalScale(Vec3(0));
     co_await ScaleTo(object, Vec3(1), popIn).With(_scaleEase);
-    co_await TweenFloat(0, 1, flight, [&rect, from, target](float t) { rect.SetScreenPosition(LerpUnclamped(from, target, t)); })
-        .With(_moveEase);
+    co_await TweenFloat(0, 1, flight, [&rect, from, target](float t) {
+        rect.SetScreenPosition(LerpUnclamped(from, target, t));
+    }).With(_moveEase);
 }
 
 void CurrencyTakeAnimation::Stop() {

@@ -24,8 +24,13 @@ void ShakeAnimation::Init(Component& owner) {
 void ShakeAnimation::Play() {
     Stop();
     if (!_owner) return;
-    const Shake shake{.seconds = _duration, .strength = _strength, .vibrations = _oscillations, .randomness = _randomness,
-                      .randomnessMode = _randomnessMode, .snapping = _snapping, .fadeOut = _fadeOut};
+    const Shake shake{.seconds = _duration,
+                      .strength = _strength,
+                      .vibrations = _oscillations,
+                      .randomness = _randomness,
+                      .randomnessMode = _randomnessMode,
+                      .snapping = _snapping,
+                      .fadeOut = _fadeOut};
     _tweener = _owner->Start([](SceneObject& target, Shake settings) -> Task<> {
         co_await ShakePosition(target, settings);
     }(*_target, shake));

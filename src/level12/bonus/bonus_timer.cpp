@@ -71,7 +71,8 @@ Task<> BonusTimer::Countdown() {
     int shown = -1;
     while (elapsed <= static_cast<float>(_bonusTimeInSeconds)) {
         _value = static_cast<float>(_bonusTimeInSeconds) - elapsed;
-        if (const int seconds = static_cast<int>(_value); seconds != shown) _timerOut->SetText(std::to_string(shown = seconds));
+        if (const int seconds = static_cast<int>(_value); seconds != shown)
+            _timerOut->SetText(std::to_string(shown = seconds));
         elapsed += Time().Delta();
         co_await NextFrame();
     }

@@ -12,7 +12,7 @@ struct Registered {
 };
 
 template <class Table>
-const Table* Read(std::shared_ptr<Table> Level12DataHolder::*table) {
+const Table* Read(std::shared_ptr<Table> Level12DataHolder::* table) {
     Level12DataHolder* holder = Level12DataHolder::Instance();
     return holder ? (holder->*table).get() : nullptr;
 }
@@ -72,7 +72,8 @@ void ClimbDataBuildHandler::Describe(Fields& fields) {
 
 void ClimbDataBuildHandler::Init(Level12DataHolder& holder) {
     holder.m_ClimbSpeedData = std::make_shared<Level12DataHolder::Table<float>>(_wingsDataHolder->GetClimbSpeedData());
-    holder.m_LocalizeData = std::make_shared<Level12DataHolder::Table<std::string>>(_wingsDataHolder->GetLocalizeData());
+    holder.m_LocalizeData =
+        std::make_shared<Level12DataHolder::Table<std::string>>(_wingsDataHolder->GetLocalizeData());
 }
 
 void Level12DataBuilder::Describe(Fields& fields) {

@@ -96,8 +96,8 @@ float HeightPresenter::EndHeight() {
 float HeightPresenter::GetNormalizedValue(float height) {
     const float ground = GroundHeight();
     const float end = EndHeight();
-    const float tolerance = std::max(1e-6F * std::max(std::abs(ground), std::abs(end)),
-                                     8 * std::numeric_limits<float>::min());
+    const float tolerance =
+        std::max(1e-6F * std::max(std::abs(ground), std::abs(end)), 8 * std::numeric_limits<float>::min());
     if (std::abs(end - ground) < tolerance) return 0;
     return Clamp01(height / (end - ground));
 }

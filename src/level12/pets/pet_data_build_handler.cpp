@@ -9,7 +9,8 @@ void PetDataBuildHandler::Describe(Fields& fields) {
 }
 
 void PetDataBuildHandler::Init(Level12DataHolder& holder) {
-    holder.m_MultiplierData = std::make_shared<Level12DataHolder::Table<MultiplierData>>(_petDataHolder->GetMultiplierData());
+    holder.m_MultiplierData =
+        std::make_shared<Level12DataHolder::Table<MultiplierData>>(_petDataHolder->GetMultiplierData());
     holder.m_PetData = std::make_shared<Level12DataHolder::Table<PetData>>(_petDataHolder->GetPetData());
     holder.m_RareData = std::make_shared<std::map<PetRare, RareData>>(_petDataHolder->GetRareData());
 }

@@ -15,7 +15,8 @@ struct State {
 };
 
 PetList StableByMultiplier(PetList pets) {
-    std::stable_sort(pets.begin(), pets.end(), [](const PetRef& a, const PetRef& b) { return a->Multiplier > b->Multiplier; });
+    std::stable_sort(pets.begin(), pets.end(),
+                     [](const PetRef& a, const PetRef& b) { return a->Multiplier > b->Multiplier; });
     return pets;
 }
 
@@ -65,7 +66,8 @@ bool PetSaveHolder::Owns(const PetRef& pet) const {
 }
 
 int PetSaveHolder::EquippedCount() const {
-    return static_cast<int>(std::count_if(_saveData.begin(), _saveData.end(), [](const PetRef& pet) { return pet->IsEquip; }));
+    return static_cast<int>(
+        std::count_if(_saveData.begin(), _saveData.end(), [](const PetRef& pet) { return pet->IsEquip; }));
 }
 
 int PetSaveHolder::MaxEquip() {
@@ -144,7 +146,8 @@ PetRef PetSaveHolder::GetPetData(const PetSaveData& kind) {
 
 int PetSaveHolder::GetCount(const PetSaveData& kind) {
     const PetList pets = GetAllPetKey();
-    return static_cast<int>(std::count_if(pets.begin(), pets.end(), [&](const PetRef& pet) { return pet->EqualsData(kind); }));
+    return static_cast<int>(
+        std::count_if(pets.begin(), pets.end(), [&](const PetRef& pet) { return pet->EqualsData(kind); }));
 }
 
 std::optional<PetList> PetSaveHolder::GetEquip() {

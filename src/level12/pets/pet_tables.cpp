@@ -59,7 +59,8 @@ std::map<std::string, MultiplierData, std::less<>> PetDataHolder::GetMultiplierD
 
 std::map<std::string, PetData, std::less<>> PetDataHolder::GetPetData() const {
     std::map<std::string, PetData, std::less<>> table;
-    for (const PetDataEditor& row : _data) table.emplace(row.Item->LocalId(), PetData{row.Item, row.NameLocalizeKey, row.Rare});
+    for (const PetDataEditor& row : _data)
+        table.emplace(row.Item->LocalId(), PetData{row.Item, row.NameLocalizeKey, row.Rare});
     return table;
 }
 

@@ -58,8 +58,8 @@ Task<> HeightReward::Behaviour() {
         if (height > _maxHeight) {
             _maxHeight = height;
             const float multiplier = Pet::RewardMultiplier::RewardMultiplierHolder::Multiplier();
-            CurrentReward = SaturatingAdd(
-                CurrentReward, RewardIncrement(multiplier, previous, height, _testMultiplier, _bonusTimer->BonusMultiplier()));
+            CurrentReward = SaturatingAdd(CurrentReward, RewardIncrement(multiplier, previous, height, _testMultiplier,
+                                                                         _bonusTimer->BonusMultiplier()));
             _rewardOutput->SetText(Tools::Format(CurrentReward));
         }
         co_await NextFrame();

@@ -30,13 +30,15 @@ void RewardGivenHandler::OnCreate() {
             auto& particle = Instantiate(_particleTemplate, {.active = false}).Get<ParticleSystem>();
             return *_entries.emplace_back(std::make_unique<PoolData>(particle));
         },
-        .onGet = [](PoolData& entry) {
-            if (entry.Particle) entry.Particle->Object().SetActive(true);
-        },
-        .onRelease = [](PoolData& entry) {
-            if (entry.Particle) entry.Particle->Object().SetActive(false);
-            if (entry.Effect) entry.Effect->CameraShake = false;
-        }});
+        .onGet =
+            [](PoolData& entry) {
+                if (entry.Particle) entry.Particle->Object().SetActive(true);
+            },
+        .onRelease =
+            [](PoolData& entry) {
+                if (entry.Particle) entry.Particle->Object().SetActive(false);
+                if (entry.Effect) entry.Effect->CameraShake = false;
+            }});
     _currencyTakeAnimation.Init(*this, *_poolParent);
 }
 

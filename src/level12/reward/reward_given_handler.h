@@ -7,7 +7,7 @@
 namespace Engine {
 class ParticleSystem;
 class Rect;
-}
+}  // namespace Engine
 
 namespace Cragspire::Levels::Level_12 {
 

@@ -16,7 +16,8 @@ public:
     void OnTriggerExit(Collider& other) override;
 
 private:
-    /// The player's collider while it stands in the zone. A respawn far off sends no exit; an inactive one does not count.
+    /// The player's collider while it stands in the zone. A respawn far off sends no exit; an inactive one does not
+    /// count.
     Ref<SceneObject> _player;
 };
 

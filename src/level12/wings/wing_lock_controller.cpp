@@ -14,7 +14,8 @@ void WingLockController::Construct(WingSelectionService& service, WingsShopItemV
     _lockTransform = itemView.LockTransform();
     _trackedShopItems.clear();
     for (const Ref<Items::OutfitInfo>& outfit : service.Outfits()) {
-        if (Items::ShopItem* item = Items::ShopItemsContainer::GetShopItem(outfit->AssociatedItemId())) _trackedShopItems.emplace_back(*item);
+        if (Items::ShopItem* item = Items::ShopItemsContainer::GetShopItem(outfit->AssociatedItemId()))
+            _trackedShopItems.emplace_back(*item);
     }
 }
 

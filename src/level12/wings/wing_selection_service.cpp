@@ -11,8 +11,9 @@ WingSelectionService::WingSelectionService(Character::CharacterOutfit& character
 }
 
 bool WingSelectionService::IsUnlocked(const Items::OutfitInfo& info) const {
-    const auto entry = std::find_if(_outfits.begin(), _outfits.end(),
-                                    [&](const Ref<Items::OutfitInfo>& outfit) { return outfit->OutfitId() == info.OutfitId(); });
+    const auto entry = std::find_if(_outfits.begin(), _outfits.end(), [&](const Ref<Items::OutfitInfo>& outfit) {
+        return outfit->OutfitId() == info.OutfitId();
+    });
     if (entry == _outfits.end()) return false;
     return entry == _outfits.begin() || IsBought(**std::prev(entry));
 }

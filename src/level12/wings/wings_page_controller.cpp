@@ -45,9 +45,11 @@ void WingsPageController::OnEnable() {
     if (_outfits.empty()) return ChangeActiveButtons(false);
     TrySpawnItems();
     for (const auto& [tile, lock] : _spawnedItems) {
-        tile->ItemChanged.Subscribe(WhileEnabled(), [this](WingsShopItemView& view, bool isBuy) { HandleItemSelection(view, isBuy); });
+        tile->ItemChanged.Subscribe(WhileEnabled(),
+                                    [this](WingsShopItemView& view, bool isBuy) { HandleItemSelection(view, isBuy); });
         if (Items::ShopItem* item = tile->CurrentShopItem())
-            item->OnBuyFailed.Subscribe(WhileEnabled(), [this](Shop::ReasonFailed) { Settings::SoundHolder::PlayOneShot(_failedClip); });
+            item->OnBuyFailed.Subscribe(
+                WhileEnabled(), [this](Shop::ReasonFailed) { Settings::SoundHolder::PlayOneShot(_failedClip); });
         lock->Init();
     }
     SelectInitialItem();
@@ -146,7 +148,8 @@ void WingsPageController::UpdatePreview() {
     }
     const std::string& id = _selectedItem->AssociatedInfo()->AssociatedItemId();
     if (const auto* speeds = Level12DataHolder::ClimbSpeedData()) {
-        if (const auto row = speeds->find(id); row != speeds->end()) _speedMultiplierOut->SetText("x" + GroupedWhole(row->second));
+        if (const auto row = speeds->find(id); row != speeds->end())
+            _speedMultiplierOut->SetText("x" + GroupedWhole(row->second));
     }
     ShowName(*_selectedItem);
     _equipButton->UpdateVisible();
@@ -155,7 +158,8 @@ void WingsPageController::UpdatePreview() {
 void WingsPageController::ShowName(const WingsShopItemView& tile) const {
     const auto* names = Level12DataHolder::WingsLocalizeData();
     if (!names) return;
-    if (const auto key = names->find(tile.AssociatedInfo()->AssociatedItemId()); key != names->end()) _nameOut->SetKey(key->second);
+    if (const auto key = names->find(tile.AssociatedInfo()->AssociatedItemId()); key != names->end())
+        _nameOut->SetKey(key->second);
 }
 
 Task<> WingsPageController::UpdatePreviewIconAsync() {

@@ -15,8 +15,10 @@ using Cragspire::Levels::Level_12::Level12DataHolder;
 class LadderPilot final : public Pilot {
 public:
     LadderPilot(Engine::World& world, HeightReward& reward, std::optional<int> metres)
-        : _reward(reward), _ladders(world.FindAll<Cragspire::Ladder>()),
-          _height(metres ? static_cast<float>(*metres) : Level12DataHolder::EndHeight() - Level12DataHolder::GroundHeight() - 60) {}
+        : _reward(reward),
+          _ladders(world.FindAll<Cragspire::Ladder>()),
+          _height(metres ? static_cast<float>(*metres)
+                         : Level12DataHolder::EndHeight() - Level12DataHolder::GroundHeight() - 60) {}
 
     bool Fly(Player& player, Controls& controls) override {
         const float height = player.position().y - player.height() / 2 - Level12DataHolder::GroundHeight();

@@ -45,8 +45,8 @@ void ObjectSinAnimator::OnStart() {
 }
 
 void ObjectSinAnimator::Update() {
-    Object().SetLocalPose({_initialPosition + _positionData.Get(), Euler(_initialRotation + _rotateData.Get()),
-                           Object().LocalScale()});
+    Object().SetLocalPose(
+        {_initialPosition + _positionData.Get(), Euler(_initialRotation + _rotateData.Get()), Object().LocalScale()});
 }
 
 }  // namespace Cragspire::Levels::Level_12::Pet

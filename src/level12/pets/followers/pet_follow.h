@@ -14,12 +14,12 @@ public:
 
 private:
     Ref<SceneObject> _player;
-    float _followDistance = 1.5F;    ///< Metres behind the anchor.
-    float _maxDistance = 5;          ///< Metres; beyond it the pet jumps.
-    float _followHeight = 0;         ///< Metres above the anchor.
-    float _moveSpeed = 5;            ///< Top speed, metres a second.
+    float _followDistance = 1.5F;       ///< Metres behind the anchor.
+    float _maxDistance = 5;             ///< Metres; beyond it the pet jumps.
+    float _followHeight = 0;            ///< Metres above the anchor.
+    float _moveSpeed = 5;               ///< Top speed, metres a second.
     float _positionSmoothTime = 0.15F;  ///< Seconds.
-    float _rotationLerpSpeed = 10;   ///< A second.
+    float _rotationLerpSpeed = 10;      ///< A second.
     Vec3 _targetPosition{0};
     Vec3 _velocity{0};
 };

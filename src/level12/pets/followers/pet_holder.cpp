@@ -116,7 +116,8 @@ std::optional<PetList> BotPetHolder::GetEquip() {
     PetList picked;
     for (const PetRef& pet : *_data) {
         pet->IsEquip = false;
-        if (static_cast<int>(picked.size()) < Shop::PetSaveHolder::MaxEquip() && BotSystem::Chance::Default(_chanceEquip)) {
+        if (static_cast<int>(picked.size()) < Shop::PetSaveHolder::MaxEquip() &&
+            BotSystem::Chance::Default(_chanceEquip)) {
             pet->IsEquip = true;
             picked.push_back(pet);
         }

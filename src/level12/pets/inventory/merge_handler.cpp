@@ -48,13 +48,15 @@ void MergeHandler::OnBuilt() {
 }
 
 void MergeHandler::OnCreate() {
-    std::stable_sort(_chanceData.begin(), _chanceData.end(), [](const ChanceData& a, const ChanceData& b) { return a.Count < b.Count; });
+    std::stable_sort(_chanceData.begin(), _chanceData.end(),
+                     [](const ChanceData& a, const ChanceData& b) { return a.Count < b.Count; });
     _maxCount = _chanceData.back().Count;
 }
 
 void MergeHandler::OnEnable() {
     _button->OnClick.Subscribe(WhileEnabled(), [this] { OnClick(); });
-    MessageModule::Message::Receive<Messages::M_Selected>().Subscribe(WhileEnabled(), [this](const auto&) { Evaluate(); });
+    MessageModule::Message::Receive<Messages::M_Selected>().Subscribe(WhileEnabled(),
+                                                                      [this](const auto&) { Evaluate(); });
     // A selection made while this was off must still be seen.
     Evaluate();
 }
@@ -75,9 +77,12 @@ void MergeHandler::Evaluate() {
     if (!chance) return;
     _button->SetInteractable(true);
     Localization& texts = Shared<Localization>();
-    if (_chanceOutput) _chanceOutput->SetText(fmt::format("{} {}%", texts.Localize(_chanceLocalizationKey), static_cast<int>(*chance)));
+    if (_chanceOutput)
+        _chanceOutput->SetText(
+            fmt::format("{} {}%", texts.Localize(_chanceLocalizationKey), static_cast<int>(*chance)));
     if (_countOutput)
-        _countOutput->SetText(fmt::format("{} {}/{}", texts.Localize(_countLocalizationKey), std::min(_maxCount, copies), _maxCount));
+        _countOutput->SetText(
+            fmt::format("{} {}/{}", texts.Localize(_countLocalizationKey), std::min(_maxCount, copies), _maxCount));
 }
 
 void MergeHandler::OnClick() {

@@ -81,21 +81,24 @@ ObjectPool<PetInventoryItemView>& PetInventoryPage::PoolOf(const Items::OutfitIn
     return _itemPools
         .emplace(id, ObjectPool<PetInventoryItemView>::Policy{
                          .create = [this, kind]() -> PetInventoryItemView& {
-                             SceneObject& object = Instantiate(_baseItem, {.parent = _poolParent.Get(), .active = false});
+                             SceneObject& object =
+                                 Instantiate(_baseItem, {.parent = _poolParent.Get(), .active = false});
                              object.SetName(kind->OutfitId());
                              auto& tile = object.Get<PetInventoryItemView>();
                              tile.Build(*kind);
                              return tile;
                          },
-                         .onGet = [this](PetInventoryItemView& tile) {
-                             tile.Object().SetParent(_content.Get(), Keep::LocalPose);
-                             tile.Object().SetSiblingIndex(_content->ChildCount() - 1);
-                             tile.Object().SetActive(true);
-                         },
-                         .onRelease = [this](PetInventoryItemView& tile) {
-                             tile.Object().SetParent(_poolParent.Get(), Keep::LocalPose);
-                             tile.Object().SetActive(false);
-                         }})
+                         .onGet =
+                             [this](PetInventoryItemView& tile) {
+                                 tile.Object().SetParent(_content.Get(), Keep::LocalPose);
+                                 tile.Object().SetSiblingIndex(_content->ChildCount() - 1);
+                                 tile.Object().SetActive(true);
+                             },
+                         .onRelease =
+                             [this](PetInventoryItemView& tile) {
+                                 tile.Object().SetParent(_poolParent.Get(), Keep::LocalPose);
+                                 tile.Object().SetActive(false);
+                             }})
         .first->second;
 }
 
@@ -115,9 +118,9 @@ void PetInventoryPage::SpawnTiles() {
 }
 
 void PetInventoryPage::SetControlsActive(bool isActive) {
-    for (SceneObject* control : {&_equipButton->Object(), &_equipBestButton->Object(), &_mergeButton->Object(),
-                                 &_deleteButton->Object(), &_speedMultiplierOut->Object(), &_nameOut->Object(),
-                                 &_rareOut->Object(), &_petBackgroundOut->Object()}) {
+    for (SceneObject* control :
+         {&_equipButton->Object(), &_equipBestButton->Object(), &_mergeButton->Object(), &_deleteButton->Object(),
+          &_speedMultiplierOut->Object(), &_nameOut->Object(), &_rareOut->Object(), &_petBackgroundOut->Object()}) {
         control->SetActive(isActive);
     }
     _emptyText->Object().SetActive(!isActive);
@@ -131,13 +134,15 @@ void PetInventoryPage::SelectInitial() {
     }
     SetControlsActive(true);
     const PetRef current = InventoryDataHolder::CurrentData();
-    const auto shown = std::find_if(_enabledItems.begin(), _enabledItems.end(), [&](const auto& entry) { return entry.first == current; });
+    const auto shown = std::find_if(_enabledItems.begin(), _enabledItems.end(),
+                                    [&](const auto& entry) { return entry.first == current; });
     OnItemClicked(*(shown != _enabledItems.end() ? shown : _enabledItems.begin())->second);
 }
 
 void PetInventoryPage::OnItemClicked(PetInventoryItemView& tile) {
     _selectionService->SetPreview(tile.AssociatedInfo());
-    const auto entry = std::find_if(_enabledItems.begin(), _enabledItems.end(), [&](const auto& shown) { return shown.second == &tile; });
+    const auto entry = std::find_if(_enabledItems.begin(), _enabledItems.end(),
+                                    [&](const auto& shown) { return shown.second == &tile; });
     if (entry == _enabledItems.end()) return;
     _selectionService->SetCurrent(entry->first);
     tile.Select();
@@ -151,7 +156,8 @@ void PetInventoryPage::UpdatePreview() {
     _countOut->SetText(fmt::format("{}/{}", PetSaveHolder::Count(), PetSaveHolder::MaxCount()));
 
     const PetRef pet = InventoryDataHolder::CurrentData();
-    const auto entry = std::find_if(_enabledItems.begin(), _enabledItems.end(), [&](const auto& shown) { return shown.first == pet; });
+    const auto entry =
+        std::find_if(_enabledItems.begin(), _enabledItems.end(), [&](const auto& shown) { return shown.first == pet; });
     if (!pet || entry == _enabledItems.end() || !entry->second) return;
     PetInventoryItemView& tile = *entry->second;
     _waitIconSource.Cancel();
@@ -164,7 +170,8 @@ void PetInventoryPage::UpdatePreview() {
     const std::string& id = tile.AssociatedInfo()->AssociatedItemId();
     if (const auto* multipliers = Level12DataHolder::MultiplierData()) {
         if (const auto row = multipliers->find(id); row != multipliers->end())
-            _speedMultiplierOut->SetText("x" + Tools::Format(pet->IsMerged ? row->second.MergedMultiplier : row->second.DefaultMultiplier));
+            _speedMultiplierOut->SetText(
+                "x" + Tools::Format(pet->IsMerged ? row->second.MergedMultiplier : row->second.DefaultMultiplier));
     }
     const auto* pets = Level12DataHolder::PetData();
     if (!pets) return;

@@ -41,9 +41,10 @@ void PetBuyHandler::HideAll() {
 
 void PetBuyHandler::OnEnable() {
     HideAll();
-    MessageModule::Message::Receive<Messages::M_PetBuy>().Subscribe(WhileEnabled(), [this](const Messages::M_PetBuy& message) {
-        if (message.Item) OnPetBuy(*message.Item);
-    });
+    MessageModule::Message::Receive<Messages::M_PetBuy>().Subscribe(WhileEnabled(),
+                                                                    [this](const Messages::M_PetBuy& message) {
+                                                                        if (message.Item) OnPetBuy(*message.Item);
+                                                                    });
     _closeButton->OnClick.Subscribe(WhileEnabled(), [this] { OnClose(); });
 }
 

@@ -43,9 +43,9 @@ void PetShopPageController::OnEnable() {
     }
     if (_shopItems.empty()) {
         for (const PetOutfitData& row : _outfits) {
-            const auto tile = std::find_if(_spawnedItems.begin(), _spawnedItems.end(), [&](const Ref<PetShopItemView>& view) {
-                return view && view->AssociatedInfo() == row.Outfit.Get();
-            });
+            const auto tile = std::find_if(
+                _spawnedItems.begin(), _spawnedItems.end(),
+                [&](const Ref<PetShopItemView>& view) { return view && view->AssociatedInfo() == row.Outfit.Get(); });
             if (tile == _spawnedItems.end()) continue;
             (*tile)->Build(row.Weight);
             if (Items::ShopItem* item = Items::ShopItemsContainer::GetShopItem(row.Outfit->AssociatedItemId()))
@@ -54,9 +54,8 @@ void PetShopPageController::OnEnable() {
     }
     for (const Ref<Items::ShopItem>& item : _shopItems) {
         item->OnBuy.Subscribe(WhileEnabled(), [this](Items::ShopItem& bought, bool) { OnBuy(bought); });
-        item->OnBuyFailed.Subscribe(WhileEnabled(), [this](Cragspire::Shop::ReasonFailed) {
-            Settings::SoundHolder::PlayOneShot(_failedClip);
-        });
+        item->OnBuyFailed.Subscribe(
+            WhileEnabled(), [this](Cragspire::Shop::ReasonFailed) { Settings::SoundHolder::PlayOneShot(_failedClip); });
     }
     DrawPet();
     _buyButton->Object().SetActive(true);
