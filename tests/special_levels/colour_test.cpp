@@ -1,5 +1,6 @@
 #include "levels/save_points/solo_coin.h"
 #include "special_levels/colour/bots/color_block_routes.h"
+#include "special_levels/colour/bots/color_block_zones.h"
 #include "special_levels/colour/change_color_level_manager.h"
 #include "tests/levels/level_test.h"
 
@@ -134,6 +135,42 @@ TEST_F(ColourTest, TheContinueIsBesideTheFallWithEveryTileBack) {
     EXPECT_TRUE(The<Levels::PlayerView>().GetPlayer().isGrounded());
     EXPECT_NEAR(At("Player").Position().z, 30, 0.1);
     EXPECT_NEAR(At("Player").Position().x, start.x, 0.1);
+}
+
+TEST_F(ColourTest, BotsMakeForTheEndAndForTheCalledColourNearThem) {
+    Enter("Floor");
+    auto& bot = The<BotSystem::Bot>();
+    auto& route = dynamic_cast<BotSystem::ColorBlockDestinationPoint&>(bot.Get<BotSystem::IDestinationPoint>());
+    const auto target = [&] { return route.GetCurrentTargetData().GetTargetPoint(); };
+    EXPECT_EQ(target(), &At("Bots/Start").Get<BotSystem::TargetPoint>());
+    AwaitRounds();
+    EXPECT_EQ(target(), &At("Bots/Finish").Get<BotSystem::TargetPoint>());
+
+    ASSERT_TRUE(RunUntil([&] { return route.IsTreeTarget(); }));
+    const Color called = Game().CurrentFieldSetting().Color;
+    const Vec3 at = bot.Object().Position();
+    const auto* tile = target()->Object().Find<FieldPiece>();
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->Setting().Color, called);
+    for (FieldPiece* other : Tiles()) {
+        if (other->Setting().Color == called)
+            EXPECT_GE(Distance(other->Object().Position(), at), Distance(tile->Object().Position(), at) - 0.3F);
+    }
+
+    // The way out of the spawn holds a bot while the floor has gaps, and lets it go when all is back.
+    ASSERT_TRUE(RunUntil([&] { return !Game().IsAllBlocksEnabled(); }));
+    auto& exit = At("Bots/Exit").Get<BotSystem::ColorBlockCanMoveOutSpawn>();
+    exit.Interact(bot);
+    EXPECT_FALSE(bot.ControlFlags.CanMove);
+    ASSERT_TRUE(RunUntil([&] { return Game().IsAllBlocksEnabled(); }));
+    EXPECT_TRUE(bot.ControlFlags.CanMove);
+    EXPECT_EQ(target(), &At("Bots/Finish").Get<BotSystem::TargetPoint>());
+
+    // Past the floor it heeds no call.
+    At("Bots/Across").Get<BotSystem::ColorBLocksEndZone>().Interact(bot);
+    Run(Game().TimeLeft() + 0.5F);
+    EXPECT_FALSE(route.IsTreeTarget());
+    EXPECT_EQ(target(), &At("Bots/Finish").Get<BotSystem::TargetPoint>());
 }
 
 TEST_F(ColourTest, ATreeFindsTheNearestTile) {
