@@ -37,6 +37,8 @@ TEST_F(BotSpawning, BotsComeOneByOneAndReturnFromTheDeadAtRest) {
     TheBot().ControlFlags.CanMove = false;
     Kill();
     EXPECT_EQ(heard, "*baT");
+    Kill();
+    EXPECT_EQ(heard, "*baT*baT") << "a dead bot that is killed again is heard of again";
     EXPECT_FALSE(TheBot().Object().IsActiveSelf());
     ASSERT_TRUE(ComesBack());
     Run(0.5F);

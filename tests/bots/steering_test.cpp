@@ -25,6 +25,30 @@ private:
     int _jumps = 0;
 };
 
+TEST_F(BotSteering, TheStickRunsOnlyAlongZAndNeverQuiteStraight) {
+    Play(Inert);
+    TheBot().PathStates().EnterIn<WaypointState>();
+    Move();
+    const auto& input = TheBot().Get<BotInput>();
+    const struct {
+        Vec3 goal;
+        bool runs;
+        Vec3 heading;
+    } cases[] = {
+        {{0, 0, 40}, true, Normalized(Vec3(0.1F, 0, 1))},
+        // A small part turns positive, whatever its sign.
+        {{-40, 0, -2}, false, Normalized(Vec3(-1, 0, 0.1F))},
+    };
+    for (const auto& [goal, runs, heading] : cases) {
+        Yard("Goal").SetLocalPosition(goal);
+        TheBot().Get<IDestinationPoint>().SetPoint(1);
+        Step();
+        EXPECT_EQ(input.IsRunning, runs) << goal.x;
+        EXPECT_LT(Distance(Normalized(input.MovementDirection), heading), 0.02F) << goal.x;
+        EXPECT_THAT(Length(input.MovementDirection), testing::AllOf(testing::Ge(0.75F), testing::Le(1.0F)));
+    }
+}
+
 TEST_F(BotSteering, ASearchedPathLeadsRoundAWallAndAStraightLineDoesNot) {
     Play(
         Inert,
