@@ -1,6 +1,9 @@
+#include "bots/maniac/maniac.h"
 #include "engine/animation/spline.h"
+#include "engine/audio/audio_source.h"
 #include "engine/navigation/path_finder.h"
 #include "engine/render/effects/line.h"
+#include "services/interstitials/show_ad_on_request.h"
 #include "special_levels/figures/car/car.h"
 #include "special_levels/figures/divudud_hint.h"
 #include "special_levels/figures/divudud_manager.h"
@@ -147,6 +150,27 @@ TEST_F(FiguresTest, AFallDuringTheCutSceneKeepsItsWindowAndPauseWaits) {
     Run(2);
     EXPECT_EQ(Windows(), Ids{"GameOverPlain"});
     EXPECT_TRUE(level.IsPaused());
+}
+
+TEST_F(FiguresTest, TheHuntersCatchEndsTheRunAndALateAdDoesNotUndoIt) {
+    Play(0, std::nullopt, "lvl5_maniac");
+    const auto sources = GetWorld().FindAll<AudioSource>();
+    const auto found =
+        std::ranges::find_if(sources, [](const AudioSource* source) { return source->Object().Name() == "Music"; });
+    ASSERT_NE(found, sources.end());
+    const AudioSource& music = **found;
+    The<BotSystem::ManiacTrigger>().Triggered.Raise();
+    EXPECT_EQ(Windows(), Ids{"GameOverManiac"});
+    EXPECT_FALSE(music.IsPlaying());
+    The<Services::ShowAdOnRequest>().OnComplete.Raise();
+    Run(0.5F);
+    EXPECT_EQ(Windows(), Ids{"GameOverManiac"});
+    EXPECT_TRUE(The<LevelFiveManager>().IsPaused());
+
+    The<LevelFiveManager>().Restart();
+    EXPECT_TRUE(RunUntil([&] { return Windows().empty() && !The<LevelFiveManager>().IsPaused(); }, 10));
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_EQ(TakeErrors(), "");
 }
 
 TEST_F(FiguresTest, TheHintPointsAtTheNearestHiddenFigureAndGoesWhenItIsTaken) {
