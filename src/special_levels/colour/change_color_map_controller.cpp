@@ -22,6 +22,7 @@ void ChangeColorMapController::Describe(Fields& fields) {
     fields.Check("_chunkCount", _chunkCount >= 0, "must not be negative");
     fields.Check("_coinPerChunk", _coinPerChunk >= 0, "must not be negative");
     fields("_fields", _fields);
+    fields.Check("_fields", !_fields.empty(), "needs a colour, or the rounds have none to call");
     fields("_baseTransform", _baseTransform);
     fields("_startPlatform", _startPlatform);
     fields.Required("_fieldPiece", _fieldPiece);
