@@ -74,6 +74,8 @@ TEST_F(DontMoveTest, TheTurnIsSafeAndTheFirstShotAtThePlayerEndsThePass) {
     Run(0.4F);
     EXPECT_TRUE(IsAlive());
     ASSERT_TRUE(RunUntil([&] { return Seeker().IsWatching(); }, 1));
+    // By then the watcher has turned to face the field.
+    EXPECT_GT(Dot(At("Arena/Watcher/Owl/Head").Forward(), -Axis::Forward), 0.99F);
 
     // The player is first in the zone, and takes the watcher's whole attention.
     for (BotSystem::Bot* bot : Bots()) bot->Get<BotSystem::BotInput>().MovementDirection = {0, 0, 1};
