@@ -51,7 +51,8 @@ protected:
 
 TEST_F(DontMoveTest, OnlyWhatMovesDuringTheWatchIsShot) {
     const float hold = Human().CurrentStats().snapForce;
-    const std::pair<float, bool> speeds[] = {{0, false}, {-hold, false}, {-hold - 0.09F, false}, {-hold - 0.2F, true}, {3, true}};
+    const std::pair<float, bool> speeds[] = {
+        {0, false}, {-hold, false}, {-hold - 0.09F, false}, {-hold - 0.2F, true}, {3, true}};
     for (const auto& [speed, isMoving] : speeds) {
         Human().SetVerticalSpeed(speed);
         EXPECT_EQ(MoveSeeker::IsMoving(Human()), isMoving) << speed;
@@ -197,6 +198,21 @@ TEST_F(DontMoveTest, BotsPlayByTheLights) {
     ASSERT_TRUE(RunUntil([&] { return IsAlive(*Bots()[0]); }, 5));
     EXPECT_LT(Bots()[0]->Object().Position().z, -16);
     EXPECT_EQ(Bots()[0]->Properties().Get<BotSystem::DontMoveProperty>().CurrentZone, BotSystem::DontMoveZone::Lobby);
+}
+
+TEST_F(DontMoveTest, TheRingBehindTheLineSendsRunnersBack) {
+    ASSERT_TRUE(RunUntil([&] { return Bots().size() == 2 && IsAlive(*Bots()[1]); }));
+    BotSystem::Bot& bot = *Bots()[0];
+    bot.Get<Player>().SetPositionAndRotation(At("Return/Volume").Position() + Axis::Up, Quat());
+    Step(3);
+    EXPECT_LT(bot.Object().Position().z, -16);
+
+    GoTo(75.5F);
+    EXPECT_FALSE(Resolve<Input::PlayerInputSystem>().Gameplay.IsEnabled());
+    EXPECT_GT(PlayerZ(), 70);
+    ASSERT_TRUE(RunUntil([&] { return !Transitions().IsBusy(); }));
+    EXPECT_NEAR(PlayerZ(), At("Lobby").Position().z, 0.1);
+    EXPECT_TRUE(Resolve<Input::PlayerInputSystem>().Gameplay.IsEnabled());
 }
 
 TEST_F(DontMoveTest, CoinsStayInTheirSquare) {

@@ -26,8 +26,8 @@ void InCubeRandomSpawner::SpawnObjects() {
         const float z = Rng().Range(-half.z, half.z);
         const Vec3 at{centre.x + std::clamp(x + jitterX, -half.x, half.x), centre.y,
                       centre.z + std::clamp(z + jitterZ, -half.z, half.z)};
-        _spawnedObjects.emplace_back(
-            _objectResolver->Instantiate(_object, {.parent = &Object(), .position = at, .rotation = Euler(0, -90, 90)}));
+        _spawnedObjects.emplace_back(_objectResolver->Instantiate(
+            _object, {.parent = &Object(), .position = at, .rotation = Euler(0, -90, 90)}));
     }
 }
 

@@ -19,7 +19,7 @@ public:
 private:
     Template _object;
     int _objectCount = 10;
-    Vec3 _cubeSize{10};          ///< Metres; only x and z count.
+    Vec3 _cubeSize{10};         ///< Metres; only x and z count.
     float _positionJitter = 1;  ///< Metres; the square's edge holds it in.
     Ref<Engine::Container> _objectResolver;
     std::vector<Ref<SceneObject>> _spawnedObjects;

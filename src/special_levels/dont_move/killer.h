@@ -32,10 +32,9 @@ private:
     Template _killSound;              ///< An object with an `AudioSource` that plays as it is enabled.
     Ref<Engine::Container> _objectResolver;
 
-    ObjectPool<SceneObject> _bulletsPool{
-        {.create = [this]() -> SceneObject& { return CreateBullet(); },
-         .onGet = [](SceneObject& bullet) { bullet.SetActive(true); },
-         .onRelease = [](SceneObject& bullet) { bullet.SetActive(false); }}};
+    ObjectPool<SceneObject> _bulletsPool{{.create = [this]() -> SceneObject& { return CreateBullet(); },
+                                          .onGet = [](SceneObject& bullet) { bullet.SetActive(true); },
+                                          .onRelease = [](SceneObject& bullet) { bullet.SetActive(false); }}};
     std::vector<Ref<SceneObject>> _inFlight;
     Lifetime _flights;
 

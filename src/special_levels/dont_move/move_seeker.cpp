@@ -37,9 +37,12 @@ void MoveSeeker::Describe(Fields& fields) {
     fields("_gameTime", _gameTime);
     fields("_dollRotateTime", _dollRotateTime);
     // Without a lower bound a phase of no length would spin the loop without end.
-    for (const auto& [name, value] : {std::pair{"_startDelay", _startDelay}, {"_minRedTime", _minRedTime},
-                                      {"_minGreenTime", _minGreenTime}, {"_maxRedTime", _maxRedTime},
-                                      {"_maxGreenTime", _maxGreenTime}, {"_gameTime", _gameTime},
+    for (const auto& [name, value] : {std::pair{"_startDelay", _startDelay},
+                                      {"_minRedTime", _minRedTime},
+                                      {"_minGreenTime", _minGreenTime},
+                                      {"_maxRedTime", _maxRedTime},
+                                      {"_maxGreenTime", _maxGreenTime},
+                                      {"_gameTime", _gameTime},
                                       {"_dollRotateTime", _dollRotateTime}})
         fields.Check(name, value >= 0.1F, "must be at least 0.1 s");
     fields.Check("_maxRedTime", _maxRedTime >= _minRedTime, "must not be below _minRedTime");

@@ -62,12 +62,12 @@ private:
     Ref<Timer> _startTimer;
     Ref<DoorView> _gameDoor;
     Ref<Killer> _killer;
-    float _startDelay = 5;     ///< Seconds of countdown before the door opens.
-    float _minRedTime = 2;     ///< Seconds of the watch, after the turn.
-    float _minGreenTime = 5;   ///< Seconds.
-    float _maxRedTime = 5;     ///< Seconds.
-    float _maxGreenTime = 10;  ///< Seconds.
-    float _gameTime = 90;      ///< Seconds from the door's opening to the time-up.
+    float _startDelay = 5;      ///< Seconds of countdown before the door opens.
+    float _minRedTime = 2;      ///< Seconds of the watch, after the turn.
+    float _minGreenTime = 5;    ///< Seconds.
+    float _maxRedTime = 5;      ///< Seconds.
+    float _maxGreenTime = 10;   ///< Seconds.
+    float _gameTime = 90;       ///< Seconds from the door's opening to the time-up.
     float _dollRotateTime = 1;  ///< Seconds of turning, during which nobody is shot.
     SoundClip _startSound;
     SoundClip _redLightSound;
