@@ -94,7 +94,11 @@ void WindowManager::UpdateResolver() {
 }
 
 TaskHandle WindowManager::OpenWindow(std::string windowId, WindowType windowType) {
-    return _isWaitForOpen ? TaskHandle() : Start(Open(std::move(windowId), windowType));
+    if (_isWaitForOpen) return {};
+    // An open that waits for its window ends with the scene that asked for it, so that the next scene's may begin.
+    const LifetimeScope* scope = LifetimeScope::Current();
+    const LifeToken asker = scope && !scope->IsRoot() ? LifeToken(*scope) : LifeToken::Forever();
+    return Start(Open(std::move(windowId), windowType), asker);
 }
 
 Task<> WindowManager::Open(std::string id, WindowType type) {
