@@ -34,6 +34,9 @@ public:
                 return Next(Phase::Fall);
             case Phase::Fall:
                 if (isOnLadder) return controls.Press("Space"), false;
+                // As a player would, it steers back towards the spire on the way down, but not into a ladder.
+                if (!player.isGrounded() && Engine::Length(Engine::Horizontal(player.position())) > FarOut)
+                    Approach(player, controls);
                 return player.isGrounded() && !_reward->IsActive();
         }
         return false;
@@ -47,6 +50,7 @@ public:
 
 private:
     enum class Phase { Approach, Climb, Fall };
+    static constexpr float FarOut = 60;  ///< Metres from the spire's axis beyond which a fall is steered back.
 
     bool Next(Phase phase) {
         _phase = phase;
