@@ -73,7 +73,8 @@ void DontMoveManager::Restart() {
 
 void DontMoveManager::FadeToStart() {
     const Ref<TransitionManager> transitions = TransitionManager::Instance();
-    if (!transitions || transitions->IsBusy()) return;
+    if (!transitions) return RestartAtCutPoint();  // Nothing to hide it behind.
+    if (transitions->IsBusy()) return;
     _cutPoint.Reset();
     transitions->onCutPoint.Subscribe(_cutPoint, [this] { RestartAtCutPoint(); });
     transitions->Transition(0);
