@@ -3,6 +3,7 @@
 #include "special_levels/dont_move/dont_move_manager.h"
 #include "special_levels/dont_move/dont_move_view.h"
 #include "special_levels/dont_move/in_cube_random_spawner.h"
+#include "special_levels/dont_move/killer.h"
 #include "special_levels/dont_move/move_seeker.h"
 #include "tests/levels/level_test.h"
 
@@ -144,6 +145,18 @@ TEST_F(DontMoveTest, AStopDisarmsTheShotInFlightAndTheContinueGoesOn) {
     EXPECT_TRUE(Human().isGrounded());
     EXPECT_TRUE(Seeker().IsStarted());
     EXPECT_LT(Seeker().TimeLeft(), clock);
+}
+
+TEST_F(DontMoveTest, TheGunRemovesWhatIsNoCharacter) {
+    SceneObject& crate = GetWorld().CreateObject("Crate");
+    crate.SetPosition({0, 1, 30});
+    const Ref<SceneObject> target = crate;
+    The<Killer>().Kill(crate);
+    Run(0.4F);
+    EXPECT_TRUE(target);
+    Run(0.3F);
+    EXPECT_FALSE(target);
+    EXPECT_TRUE(IsAlive());
 }
 
 TEST_F(DontMoveTest, RestartsOnceBehindTheFadeAndNotWhenItsWindowGoes) {
