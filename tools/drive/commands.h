@@ -20,6 +20,7 @@ void AddBotCommands(CommandTable& table);
 void AddMonkeyCommands(CommandTable& table);
 void AddDuelCommands(CommandTable& table);
 void AddTrailCommands(CommandTable& table);
+void AddSoundCommands(CommandTable& table);
 
 inline void AddAllCommands(CommandTable& table) {
     AddFlowCommands(table);
@@ -38,6 +39,7 @@ inline void AddAllCommands(CommandTable& table) {
     AddOutfitIconCommands(table);
     AddCourseCommands(table);
     AddMonkeyCommands(table);
+    AddSoundCommands(table);
 }
 
 }  // namespace Drive
