@@ -7,12 +7,18 @@
 
 namespace Cragspire::Levels::Level_12 {
 
+bool RewardTrigger::PlayerTriggered() const {
+    if (!_player || !_player->IsActiveAndEnabled()) return false;
+    const Collider* zone = Object().Find<Collider>();
+    return !zone || zone->GetBounds().Contains(_player->Object().Position());
+}
+
 void RewardTrigger::OnTriggerEnter(Collider& other) {
-    if (IsPlayer(other)) _player = other.Object();
+    if (IsPlayer(other)) _player = other;
 }
 
 void RewardTrigger::OnTriggerExit(Collider& other) {
-    if (IsPlayer(other) && _player == &other.Object()) _player = nullptr;
+    if (_player == &other) _player = nullptr;
 }
 
 void GroundedSender::Describe(Fields& fields) {

@@ -10,15 +10,15 @@ class DistanceCounter;
 /// The ground zone, where the climb's reward is paid.
 class RewardTrigger final : public Component {
 public:
-    bool PlayerTriggered() const { return _player && _player->IsActiveInHierarchy(); }
+    /// A collider on the layer "Player" is in the zone.
+    bool PlayerTriggered() const;
 
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
 private:
-    /// The player's collider while it stands in the zone. A respawn far off sends no exit; an inactive one does not
-    /// count.
-    Ref<SceneObject> _player;
+    /// The player's collider since it came in. A respawn far off sends no exit, so it must also still be inside.
+    Ref<Collider> _player;
 };
 
 /// On a bot: reaching the ground zone after a climb of more than the threshold sends a payout without money.
