@@ -47,6 +47,7 @@ void AddCoreState(Session& session, Json& state) {
                                 {"ladder", currency.LadderCurrency}};
     }
     state.Set("wallet", std::move(balances));
+    state.Set("time_scale", session.GetWorld().GetClock().Scale());
     const auto* store =
         dynamic_cast<Cragspire::Save::SaveLoadSystem*>(FindService<Cragspire::Save::ISaveLoad>(session));
     state.Set("save", store ? store->Snapshot() : Json());

@@ -41,6 +41,8 @@ void KillPlayer(Call call) {
     const auto zone = std::ranges::find_if(
         colliders, [](const Engine::Collider* collider) { return collider->Object().HasTag("DeadZone"); });
     if (!player || zone == colliders.end()) throw std::runtime_error("there is no player, or no dead zone");
+    // A hidden player, in the level's shop or under a ragdoll, cannot fall anywhere.
+    if (!player->Object().IsActiveInHierarchy()) throw std::runtime_error("the player is not in play");
     player->Respawn((*zone)->GetBounds().Center(), player->Object().Rotation());
     call.session.RunUntil([&] { return !player || !player->Object().IsActiveSelf(); }, 1, "death");
 }
