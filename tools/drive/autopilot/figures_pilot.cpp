@@ -1,6 +1,7 @@
 #include "core/contracts/game_state.h"
 #include "engine/navigation/path_finder.h"
 #include "levels/checkpoint/prize_chest.h"
+#include "special_levels/figures/black_zudida.h"
 #include "special_levels/figures/car/car.h"
 #include "special_levels/figures/divudud_manager.h"
 #include "tools/drive/autopilot/pilots.h"
@@ -10,6 +11,7 @@ namespace {
 
 using namespace Engine;
 using Cragspire::Divudud;
+using Cragspire::Levels::BlackZudida;
 using Cragspire::Levels::RouteAction;
 using Cragspire::Levels::RouteStep;
 using Cragspire::Levels::StepRunner;
@@ -17,7 +19,8 @@ using Cragspire::Levels::Car::CarCollision;
 using Cragspire::Levels::Zudidaies::DivududManager;
 
 /// Walks the town by its paths, as a player who has learnt the map: to the nearest figure still hidden, onto the toy
-/// truck for the one that rides it, and at the end to the chest. With a save point N it stops once N are found.
+/// truck for the one that rides it, and at the end to the chest. Played to the win, it also fetches the black figure on
+/// the way, as one who knows its hiding places would. With a save point N it stops once N are found.
 class FiguresPilot final : public Pilot {
 public:
     FiguresPilot(World& world, DivududManager& figures, std::optional<int> count)
@@ -26,6 +29,7 @@ public:
           _origin(*figures.Object().Parent()),
           _chest(world.Find<Cragspire::Prize_Chest>(Include::Inactive)->Object()),
           _station(world.FindObject("World/Toys/Station")),
+          _black(count ? nullptr : world.Find<BlackZudida>()),
           _count(count) {
         if (count && (*count < 0 || *count > figures.ZudidaiesCount()))
             throw std::runtime_error(fmt::format("there are not {} figures", *count));
@@ -63,7 +67,7 @@ public:
     }
 
     std::string Where() const override {
-        const std::string goal = _target ? _target->Object().Name() : "the chest";
+        const std::string goal = _target ? _target->Object().Name() : IsBlackDue() ? "the black figure" : "the chest";
         return _catches ? fmt::format("the way to {}, caught {} times", goal, _catches) : "the way to " + goal;
     }
     float Patience() const override { return 90; }
@@ -75,7 +79,11 @@ private:
         return Length(Horizontal(feet - place)) < 1 && std::abs(feet.y - place.y) < 1.5F;
     }
 
-    /// The nearest hidden figure that does not ride a car, or else the one that does, or else the chest.
+    /// The black figure is found by touch, and hides itself once found; the night hunt has none.
+    bool IsBlackDue() const { return _black && _black->Object().IsActiveInHierarchy() && !BlackZudida::HasTaken(); }
+
+    /// The nearest hidden figure that does not ride a car, or else the one that does, or else the chest. The black
+    /// figure counts as one of the first.
     Vec3 Goal(Vec3 feet) {
         _target = nullptr;
         float best = Infinity;
@@ -86,6 +94,10 @@ private:
                 best = distance;
                 _target = figure;
             }
+        }
+        if (IsBlackDue() && Distance(_black->Object().Position(), feet) < best) {
+            _target = nullptr;
+            return _black->Object().Position();
         }
         if (_target && Rider(*_target)) return _station->Position();
         return _target ? _target->Object().Position() : _chest.Position();
@@ -182,6 +194,7 @@ private:
     SceneObject& _origin;  ///< At the origin, unturned: its space is the world's.
     SceneObject& _chest;
     Ref<SceneObject> _station;
+    Ref<BlackZudida> _black;
     std::optional<int> _count;
     Ref<Divudud> _target;
     Vec3 _goal{Infinity};
