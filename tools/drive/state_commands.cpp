@@ -1,4 +1,6 @@
 #include <charconv>
+#include <map>
+#include <memory>
 
 #include "engine/audio/audio_system.h"
 #include "engine/base/log.h"
@@ -41,7 +43,15 @@ Json ValueAt(const Json& root, const std::string& pointer) {
     return *value;
 }
 
-bool Satisfies(const Json& actual, Arguments& arguments) {
+/// Values that `keep` put aside, by their pointers, for an `expect ... kept` after a relaunch.
+using KeptValues = std::map<std::string, Json>;
+
+bool Satisfies(const Json& actual, Arguments& arguments, const KeptValues& kept, const std::string& pointer) {
+    if (arguments.Accept("kept")) {
+        const auto found = kept.find(pointer);
+        if (found == kept.end()) throw std::runtime_error("nothing was kept at " + pointer);
+        return actual == found->second;
+    }
     if (arguments.Accept(">")) return actual.AsDouble() > arguments.Value().AsDouble();
     if (arguments.Accept(">=")) return actual.AsDouble() >= arguments.Value().AsDouble();
     if (arguments.Accept("<")) return actual.AsDouble() < arguments.Value().AsDouble();
@@ -73,11 +83,20 @@ void AddStateCommands(CommandTable& table) {
         const Json state = table.State(call.session);
         for (const auto& [key, value] : state.AsObject()) call.answer.Set(key, value);
     });
-    table.Add("expect", [&table](Call call) {
+    // Through its text, so that a script compares with exactly what `state` prints.
+    const auto valueAt = [&table](Session& session, const std::string& pointer) {
+        return Json::Parse(ValueAt(table.State(session), pointer).Dump());
+    };
+    auto kept = std::make_shared<KeptValues>();
+    table.Add("keep", [valueAt, kept](Call call) {
         const std::string pointer = call.arguments.Word();
-        // Through its text, so that a script compares with exactly what `state` prints.
-        const Json actual = Json::Parse(ValueAt(table.State(call.session), pointer).Dump());
-        if (!Satisfies(actual, call.arguments)) throw std::runtime_error(pointer + " is " + actual.Dump());
+        (*kept)[pointer] = valueAt(call.session, pointer);
+    });
+    table.Add("expect", [valueAt, kept](Call call) {
+        const std::string pointer = call.arguments.Word();
+        const Json actual = valueAt(call.session, pointer);
+        if (!Satisfies(actual, call.arguments, *kept, pointer))
+            throw std::runtime_error(pointer + " is " + actual.Dump());
     });
 }
 
