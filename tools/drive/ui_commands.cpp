@@ -14,6 +14,7 @@ Engine::Json DescribeItem(const Engine::UiItem& item) {
         {"button", item.isButton},
         {"interactable", item.isInteractable},
         {"overflows", item.overflows},
+        {"text_height", pixels(item.textHeight)},
     };
 }
 

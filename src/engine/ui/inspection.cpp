@@ -36,6 +36,8 @@ std::optional<UiItem> ItemOf(const UiNode& node, const Box& screen) {
     const Text* caption = label ? label : object.FindInChildren<Text>();
     const Control* control = object.Find<Control>();
     const Box pixels = node.CanvasToScreen() * (node.toCanvas * node.box);
+    const TextBlock* block = label ? &label->BlockIn(node.box.Size()) : nullptr;
+    const float pixelsPerUnit = node.box.Size().y > 0 ? pixels.Size().y / node.box.Size().y : 0;
     return UiItem{
         .object = &object,
         .path = object.Path(),
@@ -44,7 +46,8 @@ std::optional<UiItem> ItemOf(const UiNode& node, const Box& screen) {
         .isButton = isControl,
         .isInteractable =
             isControl && node.isInteractable && (!control || (control->IsEnabled() && control->IsInteractable())),
-        .overflows = isOffScreen || (label && label->BlockIn(node.box.Size()).Overflows()),
+        .overflows = isOffScreen || (block && block->Overflows()),
+        .textHeight = block ? block->FontSize() * pixelsPerUnit : 0,
     };
 }
 

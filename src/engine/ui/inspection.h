@@ -20,6 +20,7 @@ struct UiItem {
     bool isButton = false;  ///< True for anything that takes presses.
     bool isInteractable = false;
     bool overflows = false;  ///< A label that does not fit its rect, or anything that reaches off the screen.
+    float textHeight = 0;    ///< A label's font size as drawn, after it shrank to fit, in pixels; 0 for a control.
 };
 
 std::vector<UiItem> InspectUi();
