@@ -123,7 +123,8 @@ def faults(items, width, height, touch):
 def visit(case, out, shots):
     size, layout, language = case
     folder = out / f"{size}-{layout}-{language}"
-    folder.mkdir(parents=True, exist_ok=True)
+    if shots:
+        folder.mkdir(parents=True, exist_ok=True)
     lines, names = script(folder, shots)
     options = ["--size", size, "--language", language] + (["--touch"] if layout == "touch" else [])
     run = subprocess.run([DRIVER, *options], input="\n".join(lines) + "\n", text=True, capture_output=True)
