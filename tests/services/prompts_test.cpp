@@ -66,9 +66,13 @@ TEST_F(BootTest, EveryPromptAndAdFitsInEveryLanguage) {
         for (int pitch = 0; pitch < 5; ++pitch) {
             prompt.SetActive(false);
             prompt.SetActive(true);
-            for (const std::string_view language : Localization::Languages) {
-                Shared<Localization>().SetLanguage(language);
-                for (const UiItem& item : InspectUi()) EXPECT_FALSE(item.overflows) << item.path << ": " << item.text;
+            for (const Screen screen : {Screen{1024, 768}, Screen{1920, 1080}, Screen{2520, 1080}}) {
+                Shared<InputState>().SetScreen(screen);
+                for (const std::string_view language : Localization::Languages) {
+                    Shared<Localization>().SetLanguage(language);
+                    for (const UiItem& item : InspectUi())
+                        EXPECT_FALSE(item.overflows) << item.path << " at " << screen.width << ": " << item.text;
+                }
             }
             if (!prompt.Find<Services::HousePitchView>()) break;
         }
