@@ -26,8 +26,29 @@ std::string LevelOf(const Window& window) {
     return asset.starts_with("windows/level/") || asset.starts_with("windows/power_ups/") ? "lvl1" : "";
 }
 
+/// A window's own controls lie on one layer; those of play, beneath every window, on another.
+std::string LayerOf(const UiItem& item) {
+    if (!item.path.starts_with("Windows/")) return "play";
+    size_t end = item.path.find('/', std::string_view("Windows/Canvas/").size());
+    return item.path.substr(0, end);
+}
+
+/// Two buttons on one layer that share more than their rounded corners. A pad that takes touches over a part of the
+/// screen is no button that one aims at.
+bool Overlap(const UiItem& a, const UiItem& b, const Screen& screen) {
+    constexpr float Corners = 4;  // Pixels.
+    const auto isArea = [&](const UiItem& item) {
+        return item.text.empty() && item.box.Size().x * item.box.Size().y > screen.width * screen.height / 8.0F;
+    };
+    if (!a.isInteractable || !b.isInteractable || isArea(a) || isArea(b) || LayerOf(a) != LayerOf(b)) return false;
+    if (a.object->IsBelow(*b.object) || b.object->IsBelow(*a.object)) return false;
+    const Vec2 shared = glm::min(a.box.max, b.box.max) - glm::max(a.box.min, b.box.min);
+    return shared.x > Corners && shared.y > Corners;
+}
+
 /// The menu, every window of the catalogue and every level's HUD, in each shape and language, in the layout named by
-/// the parameter: nothing clips, reaches off the screen or shrinks past reading, and touch controls are big enough.
+/// the parameter: nothing clips, reaches off the screen or shrinks past reading, no two buttons overlap, and touch
+/// controls are big enough.
 class EveryScreenFits : public GameTest, public testing::WithParamInterface<bool> {
 protected:
     void ExpectToFit(const std::string& view) {
@@ -36,9 +57,14 @@ protected:
             for (const std::string_view language : Localization::Languages) {
                 Shared<Localization>().SetLanguage(language);
                 Step();
-                for (const UiItem& item : InspectUi())
-                    ExpectToFit(item, screen,
-                                fmt::format("{} in {} at {}x{}", view, language, screen.width, screen.height));
+                const std::vector<UiItem> items = InspectUi();
+                const std::string where = fmt::format("{} in {} at {}x{}", view, language, screen.width, screen.height);
+                for (auto item = items.begin(); item != items.end(); ++item) {
+                    ExpectToFit(*item, screen, where);
+                    for (auto other = std::next(item); other != items.end(); ++other)
+                        EXPECT_FALSE(Overlap(*item, *other, screen))
+                            << where << ": " << item->path << " and " << other->path;
+                }
             }
         }
         Shared<InputState>().SetScreen(Screen{});
