@@ -109,7 +109,7 @@ void PetSaveHolder::RemovePets(const PetSaveData& kind, int maxCount) {
     PetSaveHolder* store = Active();
     if (!store) return;
     // Copied first: `kind` may be one of the pets that go.
-    const PetSaveData copy = kind;
+    const PetSaveData copy = kind;  // NOLINT(performance-unnecessary-copy-initialization)
     PetList& pets = store->_saveData;
     bool wasEquipped = false;
     int removed = 0;

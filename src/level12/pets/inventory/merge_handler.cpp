@@ -91,7 +91,7 @@ void MergeHandler::OnClick() {
     if (!first) return;
     const std::optional<float> chance = ChanceFor(_chanceData, PetSaveHolder::GetCount(*first));
     if (!chance) return;
-    const PetSaveData kind = *first;
+    const PetSaveData& kind = *first;  // `first` keeps it alive while its copies go.
     if (BotSystem::Chance::Default(*chance)) {
         PetSaveHolder::AddPet(std::make_shared<PetSaveData>(PetSaveData{.ID = kind.ID, .IsMerged = true}));
         Settings::SoundHolder::PlayOneShot(_successClip);
