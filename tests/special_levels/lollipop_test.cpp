@@ -1,0 +1,94 @@
+#include "bots/core/bot.h"
+#include "core/input/player_input_system.h"
+#include "engine/physics/collider.h"
+#include "engine/render/cameras/virtual_camera.h"
+#include "special_levels/lollipop/bots/bot_table_detector.h"
+#include "special_levels/lollipop/bots/table_routes.h"
+#include "special_levels/lollipop/table_controller.h"
+#include "special_levels/lollipop/table_detector.h"
+#include "tests/levels/level_test.h"
+
+namespace Cragspire::Levels::VenomLolipop {
+namespace {
+
+using Stage = TableDetector::Stage;
+
+/// The shipped tea garden, with fewer bots wanted than there are places for them to stroll to.
+class LollipopTest : public LevelTest {
+protected:
+    void SetUp() override {
+        Boot();
+        GetContent().AddFile("scenes/Tables.json", R"({"template": "scenes/lvl13",
+            "set": {"Bots": {"DestinationPointHolderVenomLolipop": {"_botCount": 1}}}})");
+        Enter("Tables");
+        ASSERT_TRUE(RunUntil([&] { return FreeBots().size() >= 2; }, 20));
+    }
+
+    TableDetector& Seat() { return At("Player").Get<TableDetector>(); }
+    bool IsSteerable() { return Resolve<Input::PlayerInputSystem>().Gameplay.IsEnabled(); }
+    void Press(const std::string& button) { At("Hud/Chair/" + button).Get<Button>().OnClick.Raise(); }
+
+    std::vector<BotSystem::BotTableDetector*> FreeBots() {
+        std::vector<BotSystem::BotTableDetector*> bots = GetWorld().FindAll<BotSystem::BotTableDetector>();
+        std::erase_if(bots, [](const auto* bot) { return bot->Object().template Get<BotSystem::BotGameTag>().IsInGame; });
+        return bots;
+    }
+
+    /// Walks the player up to a table at which nobody sits.
+    SceneObject& ApproachEmptyTable() {
+        for (const TableController* table : GetWorld().FindAll<TableController>()) {
+            if (!table->IsSitFree() || table->IsWaiting()) continue;
+            PutPlayer(table->Object().Position() - table->Object().Forward() * 2.0F + Axis::Up);
+            if (Seat().CurrentStage() == Stage::Near) return table->Object();
+        }
+        throw std::runtime_error("no empty table to walk up to");
+    }
+    static TableController& Table(SceneObject& table) { return table.Get<TableController>(); }
+    static int CameraPriority(SceneObject& table) {
+        return Ref(table.FindChild("Camera"))->Get<VirtualCamera>().priority;
+    }
+    static bool IsTopSolid(SceneObject& table) { return Ref(table.FindChild("Top"))->Get<Collider>().IsEnabled(); }
+};
+
+TEST_F(LollipopTest, SittingDownAsTwoBotsTakeBothChairsLeavesThePlayerFree) {
+    SceneObject& table = ApproachEmptyTable();
+    const auto bots = FreeBots();
+    ASSERT_TRUE(Table(table).StartGame(*bots[0]));
+    ASSERT_TRUE(Table(table).StartGame(*bots[1]));
+    Press("Sit");
+
+    EXPECT_TRUE(Table(table).IsGameStarted());
+    EXPECT_EQ(Seat().CurrentStage(), Stage::Away);
+    EXPECT_TRUE(IsSteerable());
+    EXPECT_TRUE(The<PlayerView>().GetPlayer().IsEnabled());
+    EXPECT_LT(CameraPriority(table), 0);
+    EXPECT_TRUE(IsTopSolid(table));
+}
+
+TEST_F(LollipopTest, LeavingInTheFrameTheRivalSitsDownIsIgnored) {
+    SceneObject& table = ApproachEmptyTable();
+    Press("Sit");
+    ASSERT_EQ(Seat().CurrentStage(), Stage::Waiting);
+    ASSERT_TRUE(Table(table).StartGame(*FreeBots()[0]));
+    Press("Waiting/Leave");
+
+    EXPECT_TRUE(Table(table).IsGameStarted());
+    EXPECT_FALSE(Table(table).IsSitFree());
+    Step(2);
+    EXPECT_EQ(Seat().CurrentStage(), Stage::Duel);
+    EXPECT_FALSE(IsSteerable());
+    EXPECT_GT(CameraPriority(table), 0);
+    EXPECT_FALSE(IsTopSolid(table));
+}
+
+TEST_F(LollipopTest, FewerBotsThanStrollsStillSendOneToEachStroll) {
+    auto& holder = The<BotSystem::DestinationPointHolderVenomLolipop>();
+    BotSystem::Bot& bot = *Ref(GetWorld().Find<BotSystem::Bot>());
+    std::set<std::string> reached;
+    // Wherever the spawner has left the shuffle, seven draws hold a whole round of the four.
+    for (int i = 0; i < 7; ++i) reached.insert(holder.GetSpawnPoint(bot).SelfTargetPoint->Object().Name());
+    EXPECT_EQ(reached, (std::set<std::string>{"Host", "Stroll0", "Stroll1", "Stroll2"}));
+}
+
+}  // namespace
+}  // namespace Cragspire::Levels::VenomLolipop
