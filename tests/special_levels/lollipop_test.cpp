@@ -30,7 +30,8 @@ protected:
 
     std::vector<BotSystem::BotTableDetector*> FreeBots() {
         std::vector<BotSystem::BotTableDetector*> bots = GetWorld().FindAll<BotSystem::BotTableDetector>();
-        std::erase_if(bots, [](const auto* bot) { return bot->Object().template Get<BotSystem::BotGameTag>().IsInGame; });
+        std::erase_if(bots,
+                      [](const auto* bot) { return bot->Object().template Get<BotSystem::BotGameTag>().IsInGame; });
         return bots;
     }
 
