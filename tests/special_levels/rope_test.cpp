@@ -1,4 +1,5 @@
 #include "bots/brain/bot_states.h"
+#include "economy/items/shop_items_container.h"
 #include "engine/animation/animator.h"
 #include "special_levels/ragdoll/character_ragdolls.h"
 #include "special_levels/rope/rope_level_manager.h"
@@ -111,6 +112,10 @@ TEST_F(RopeTest, TheLastPadChoosesTheBonusAndBothRestWhileItRuns) {
     Run(0.3F);
     EXPECT_EQ(rope.Speed(), 2);
     EXPECT_TRUE(At("SlowPad/Board/Offer").IsActiveSelf());
+}
+
+TEST_F(RopeTest, TheLevelItemIsInTheCatalogue) {
+    EXPECT_NE(Items::ShopItemsContainer::GetShopItem(The<RopeLevelManager>().LevelItem()), nullptr);
 }
 
 TEST_F(RopeTest, ABodyGroupRefusesWhatItCannotApply) {
