@@ -184,6 +184,8 @@ TEST_F(PrisonSlowTest, EveryAttemptMeetsAWholeBossAndItsDeathOpensTheDoorsOnce) 
     EXPECT_EQ(boss.CurrentHealth(), 7);
     for (int hit = 0; hit < 9; ++hit) boss.Damage(1);
     Run(3);
+    EXPECT_FALSE(IsArmed());
+    EXPECT_FALSE(At("Hud/Warden").IsActiveSelf());
     EXPECT_NEAR(Arena("Gatehouse/Door1").LocalPosition().x, 5.7F, 0.01F);
     EXPECT_FALSE(GetWorld().Find<BossHealth>());
 
