@@ -214,6 +214,20 @@ TEST_F(PrisonSlowTest, ABotKeepsNoBoostBeyondItsStretchOrItsDeath) {
     EXPECT_EQ(runner.stats->CurrentIndex(), 0);
 }
 
+TEST_F(PrisonSlowTest, ABotThatWasNeverBoostedKeepsItsOwnJumpThroughAnExit) {
+    PlayFrom(9);
+    const Vec3 exit = At("Course/spring_towers/Exit0").Position();
+    const Vec3 ground = At("Course/spring_towers/Pad").Position();
+    BotSystem::Bot& bot = PutBot({exit.x, ground.y, exit.z});
+    const auto& runner = bot.Get<Player>();
+    const float ownJump = runner.JumpHeight;
+    const float ownFall = runner.FallGravity;
+    PutBot({exit.x, ground.y, exit.z - 5});
+    EXPECT_FLOAT_EQ(runner.JumpHeight, ownJump);
+    EXPECT_FLOAT_EQ(runner.FallGravity, ownFall);
+    EXPECT_GT(ownJump, 0);
+}
+
 TEST_F(PrisonSlowTest, ABotCatchesItsBreathAtAStopOfTheFastStretch) {
     PlayFrom(9);
     const Vec3 stop = At("Course/treadmills/Lap0/Rest").Position();
