@@ -9,6 +9,7 @@
 #include "engine/ui/slider.h"
 #include "special_levels/prison/activation/lift_action.h"
 #include "special_levels/prison/boss/boss_reactions.h"
+#include "special_levels/prison/prison_level_manager.h"
 #include "tests/levels/level_test.h"
 
 namespace Cragspire::Levels::Prison {
@@ -212,6 +213,21 @@ TEST_F(PrisonSlowTest, ABotKeepsNoBoostBeyondItsStretchOrItsDeath) {
     bot.Get<BotSystem::DeadHandler>().Kill();
     EXPECT_FLOAT_EQ(runner.JumpHeight, ownJump);
     EXPECT_EQ(runner.stats->CurrentIndex(), 0);
+}
+
+TEST_F(PrisonSlowTest, ATeleportGoesOnlyToASavePointTheLevelHas) {
+    PlayFrom(2);
+    auto& manager = The<PrisonLevelManager>();
+    manager.Teleport(3);
+    EXPECT_EQ(Store().Load<int>("lvl10Progress"), 2);
+    Step(10);
+    const Vec3 landing = At("Course/Landing3").Position();
+    EXPECT_LT(Distance(At("Player").Position(), landing), 1.5F);
+    for (const int nowhere : {-1, 12}) {
+        manager.Teleport(nowhere);
+        EXPECT_LT(Distance(At("Player").Position(), landing), 1.5F) << nowhere;
+    }
+    EXPECT_TRUE(IsAlive());
 }
 
 TEST_F(PrisonSlowTest, ABotThatWasNeverBoostedKeepsItsOwnJumpThroughAnExit) {
