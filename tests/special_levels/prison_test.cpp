@@ -5,6 +5,7 @@
 #include "economy/power_ups/movement_bonuses.h"
 #include "economy/power_ups/rocket_launcher_bonus.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/slider.h"
 #include "special_levels/prison/activation/lift_action.h"
@@ -56,6 +57,30 @@ TEST_F(PrisonTest, AGateStaysUpUntilTheLastPressHasRunOut) {
     Run(2);
     EXPECT_FLOAT_EQ(gateHeight(), 0);
     EXPECT_FLOAT_EQ(bar.Value(), 0);
+}
+
+TEST_F(PrisonTest, AButtonClicksOnceForTwoPressesCloseTogether) {
+    Play("cells");
+    Lifetime listening;
+    int clicks = 0;
+    Shared<AudioSystem>().OnPlayed.Subscribe(
+        listening, [&](const std::string& clip) { clicks += static_cast<int>(clip == "sounds/lever"); });
+    int presses = 0;
+    Part("First").Get<ActivationZone>().OnActivated.Subscribe(listening, [&] { ++presses; });
+    const auto put = [&](Vec3 at) {
+        Climber().SetPositionAndRotation(at, Quat());
+        Step();
+    };
+    const Vec3 onIt = Part("First").Position() + Axis::Up;
+    const Vec3 aside = Origin + Axis::Up;
+    for (const Vec3 at : {onIt, aside, onIt, aside}) put(at);
+    EXPECT_EQ(presses, 2);
+    EXPECT_EQ(clicks, 1);
+    Run(0.2F);
+    put(onIt);
+    Step(3);
+    EXPECT_EQ(presses, 3);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(PrisonTest, TheSirenStopsOnlyWhenAllThreeButtonsAreDown) {
