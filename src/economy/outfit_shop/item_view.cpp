@@ -7,38 +7,23 @@
 
 namespace Cragspire::UI {
 
-void ItemView::Describe(Fields& fields) {
-    fields.Required("_getButton", _getButton);
-    fields.Required("_outlineTransform", _outlineTransform);
-    fields.Required("_lockTransform", _lockTransform);
-    fields.Required("_checkTransform", _checkTransform);
-    fields.Required("_iconImage", _iconImage);
-    fields.Required("_backgroundImage", _backgroundImage);
-}
-
 void ItemView::Build(Items::OutfitInfo& outfit) {
     _associatedInfo = outfit;
     _shopItem = Items::ShopItemsContainer::RequireShopItem(outfit.AssociatedItemId());
-    _backgroundImage->SetColor(outfit.IconColor());
-    _iconImage->SetColor(outfit.OutfitColor());
+    Colour(outfit);
     _iconImage->SetSprite(outfit.IconSprite());
-    _lockTransform->SetActive(!_shopItem->IsBought());
+    LockTransform()->SetActive(!_shopItem->IsBought());
 
     _built.Reset();
     _getButton->OnClick.Subscribe(_built, [this] { OnItemChoosen.Raise(*this, false); });
     _shopItem->WhenBought(_built, [this] {
         OnItemChoosen.Raise(*this, true);
-        _lockTransform->SetActive(false);
-        _checkTransform->SetActive(true);
+        ShowOwned(true, true);
     });
 }
 
-void ItemView::Select(bool isSelected) {
-    _outlineTransform->SetActive(isSelected);
-}
-
 void ItemView::SetBoughtSelected(bool isWorn) {
-    _checkTransform->SetActive(isWorn && _shopItem->IsBought());
+    ShowOwned(_shopItem->IsBought(), isWorn);
 }
 
 const Sprite& ItemView::Icon() const {
