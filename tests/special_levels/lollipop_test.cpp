@@ -4,6 +4,7 @@
 #include "engine/render/cameras/virtual_camera.h"
 #include "special_levels/lollipop/bots/bot_table_detector.h"
 #include "special_levels/lollipop/bots/table_routes.h"
+#include "special_levels/lollipop/fake_leaderboard.h"
 #include "special_levels/lollipop/table_controller.h"
 #include "special_levels/lollipop/table_detector.h"
 #include "tests/levels/level_test.h"
@@ -82,6 +83,61 @@ TEST_F(LollipopTest, LeavingInTheFrameTheRivalSitsDownIsIgnored) {
     EXPECT_FALSE(IsTopSolid(table));
 }
 
+TEST_F(LollipopTest, ABotCalledToAChairThatSomebodyElseTakesGoesBackToStrolling) {
+    SceneObject& table = ApproachEmptyTable();
+    Press("Sit");
+    const BotSystem::IDestinationPoint* chair = Table(table).Duel().Places()[1];
+    const auto isCalled = [&](const BotSystem::BotTableDetector* bot) {
+        return &bot->Object().Get<BotSystem::Bot>().Get<BotSystem::IDestinationPoint>() == chair;
+    };
+    auto bots = FreeBots();
+    ASSERT_EQ(std::ranges::count_if(bots, isCalled), 1);
+    ASSERT_TRUE(Table(table).StartGame(**std::ranges::find_if_not(bots, isCalled)));
+
+    EXPECT_TRUE(Table(table).IsGameStarted());
+    EXPECT_EQ(std::ranges::count_if(FreeBots(), isCalled), 0);
+}
+
+TEST_F(LollipopTest, TheBoardMarksThePlacesItLeavesOut) {
+    const SceneObject& sheet = At("Leaderboard/Sheet");
+    const SceneObject& gap = At("Leaderboard/Sheet/Gap");
+    const auto shownNames = [&] {
+        std::vector<std::string> names;
+        for (const auto& row : sheet.Children()) {
+            if (row->IsActiveSelf() && row->Name() == "Row")
+                names.push_back(Ref(row->FindChild("Name"))->Get<Text>().GetText());
+        }
+        return names;
+    };
+    const auto gapIndex = [&] { return gap.IsActiveSelf() ? gap.SiblingIndex() : 0; };
+    ASSERT_TRUE(RunUntil([&] { return The<BotSystem::BotSpawner>().BotCount() >= 8; }, 60));
+    auto& streak = At("Player").Get<BotSystem::LolipopWinCount>();
+    const auto finishDuel = [&] { The<TableManager>().OnAnyGameCompleted.Raise(); };
+
+    // Last with no wins, behind every bot.
+    streak.SetScore(0);
+    finishDuel();
+    EXPECT_EQ(shownNames().size(), 8U);
+    EXPECT_EQ(shownNames().back(), "YOU");
+    EXPECT_EQ(gapIndex(), 4U);  // After the header and the top three.
+
+    streak.SetScore(100);
+    finishDuel();
+    EXPECT_EQ(shownNames().size(), 8U);
+    EXPECT_EQ(shownNames().front(), "YOU");
+    EXPECT_EQ(gapIndex(), 0U);
+}
+
+TEST_F(LollipopTest, AWinAtTheLargestStreakKeepsIt) {
+    auto& streak = At("Player").Get<BotSystem::LolipopWinCount>();
+    streak.SetScore(std::numeric_limits<int>::max());
+    streak.AddWin();
+
+    EXPECT_EQ(streak.WinCount().Value(), std::numeric_limits<int>::max());
+    EXPECT_EQ(Store().Load<int>(BotSystem::LolipopWinCount::CURRENT_WIN_SAVE_KEY), std::numeric_limits<int>::max());
+    EXPECT_EQ(Store().Load<int>(BotSystem::LolipopWinCount::MAX_WIN_SAVE_KEY), std::numeric_limits<int>::max());
+}
+
 TEST_F(LollipopTest, FewerBotsThanStrollsStillSendOneToEachStroll) {
     auto& holder = The<BotSystem::DestinationPointHolderVenomLolipop>();
     BotSystem::Bot& bot = *Ref(GetWorld().Find<BotSystem::Bot>());
@@ -89,6 +145,21 @@ TEST_F(LollipopTest, FewerBotsThanStrollsStillSendOneToEachStroll) {
     // Wherever the spawner has left the shuffle, seven draws hold a whole round of the four.
     for (int i = 0; i < 7; ++i) reached.insert(holder.GetSpawnPoint(bot).SelfTargetPoint->Object().Name());
     EXPECT_EQ(reached, (std::set<std::string>{"Host", "Stroll0", "Stroll1", "Stroll2"}));
+}
+
+TEST(LeaderboardPlaces, TheFirstOnesOrTheTopOnesAndThoseRoundTheHuman) {
+    struct Case {
+        int count, own;
+        std::vector<int> places;
+    };
+    const std::vector<Case> cases = {
+        {13, 0, {0, 1, 2, 3, 4, 5, 6, 7}},       {6, 5, {0, 1, 2, 3, 4, 5}},
+        {20, 7, {0, 1, 2, 3, 4, 5, 6, 7}},       {13, 8, {0, 1, 2, 6, 7, 8, 9, 10}},
+        {30, 20, {0, 1, 2, 18, 19, 20, 21, 22}}, {30, 29, {0, 1, 2, 25, 26, 27, 28, 29}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Leaderboard::PlacesToShow(c.count, c.own, 8, 3), c.places) << c.count << " places, own " << c.own;
+    }
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ void FakeLeaderboard::Describe(Fields& fields) {
     fields("_maxViews", _maxViews);
     fields.Check("_maxViews", _maxViews >= _viewCount, "must not be less than _viewCount");
     fields.Required("_playerNameKey", _playerNameKey);
+    fields("_gapMark", _gapMark);
     fields.Required("_botSpawner", _botSpawner);
     fields.Required("_playerWinCount", _playerWinCount);
     fields.Required("_tableManager", _tableManager);
@@ -87,9 +88,21 @@ void FakeLeaderboard::Resort() {
 
     // The rows are filled from the first, so they always stand in the order of their places.
     for (const Ref<FakeLBPlayerData>& row : _spawnedViews) row->Object().SetActive(false);
+    const std::vector<int> places = PlacesToShow(count, own, _viewCount, _viewTopCount);
     auto row = _spawnedViews.begin();
-    for (const int place : PlacesToShow(count, own, _viewCount, _viewTopCount))
-        (*row++)->Init(_entries[static_cast<size_t>(place)]);
+    for (const int place : places) (*row++)->Init(_entries[static_cast<size_t>(place)]);
+    ShowGap(places);
+}
+
+void FakeLeaderboard::ShowGap(const std::vector<int>& places) const {
+    if (!_gapMark) return;
+    const auto top = static_cast<size_t>(_viewTopCount);
+    const bool isShown = top > 0 && places.size() > top && places[top] != places[top - 1] + 1;
+    _gapMark->SetActive(isShown);
+    if (!isShown) return;
+    // Last first, so that taking it out moves none of the rows.
+    _gapMark->SetSiblingIndex(_container->Children().size());
+    _gapMark->SetSiblingIndex(_spawnedViews[top - 1]->Object().SiblingIndex() + 1);
 }
 
 }  // namespace Cragspire::Leaderboard

@@ -51,6 +51,7 @@ private:
 
     void Rebuild();
     void Resort();
+    void ShowGap(const std::vector<int>& places) const;
 
     Template _fakePlayerDataTemplate;
     Ref<SceneObject> _container;
@@ -58,6 +59,8 @@ private:
     int _viewTopCount = 3;
     int _maxViews = 22;
     std::string _playerNameKey;
+    /// Optional: stands between the top rows and those round the human when places between them are left out.
+    Ref<SceneObject> _gapMark;
     Ref<BotSystem::BotSpawner> _botSpawner;
     Ref<BotSystem::LolipopWinCount> _playerWinCount;
     Ref<Levels::VenomLolipop::TableManager> _tableManager;

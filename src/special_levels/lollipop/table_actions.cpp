@@ -73,7 +73,7 @@ LolipopView* TapAction::TappedNow(const LolipopList& views) const {
 
 void ChooseVenomAction::Describe(Fields& fields) {
     TapAction::Describe(fields);
-    fields.Required("_actionLocaleName", _actionLocaleName);
+    DescribeName(fields, "_actionLocaleName");
     fields.Required("_secondVenomShow", _secondVenomShow);
 }
 
@@ -93,7 +93,7 @@ Task<> ChooseVenomAction::PoisonOne(const LolipopList& views) const {
 
 void EatLolipopAction::Describe(Fields& fields) {
     TapAction::Describe(fields);
-    fields.Required("_actionLocaleKey", _actionLocaleKey);
+    DescribeName(fields, "_actionLocaleKey");
     fields("_eatOffset", _eatOffset);
     fields("_eatClip", _eatClip);
     fields("_eatVenomClip", _eatVenomClip);
@@ -109,7 +109,7 @@ Task<bool> EatLolipopAction::Execute(LolipopList& views, ITablePlayer& player, V
 // A bot's moves.
 
 void RandomChooseVenomAction::Describe(Fields& fields) {
-    fields.Required("_actionLocalKey", _actionLocalKey);
+    DescribeName(fields, "_actionLocalKey");
     fields("_selectClip", _selectClip);
 }
 
@@ -127,7 +127,7 @@ Task<bool> RandomChooseVenomAction::Execute(LolipopList& views, ITablePlayer& pl
 }
 
 void RandomEatAction::Describe(Fields& fields) {
-    fields.Required("_actionLocaleKey", _actionLocaleKey);
+    DescribeName(fields, "_actionLocaleKey");
     fields("_waitRange", _waitRange);
     fields("_clickSound", _clickSound);
     fields("_eatSound", _eatSound);

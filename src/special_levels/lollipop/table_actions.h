@@ -6,8 +6,20 @@
 
 namespace Cragspire::Levels::VenomLolipop {
 
+/// A move with the key of its label, which each kind of move keeps under a field name of its own.
+class NamedAction : public ITableAction {
+public:
+    const std::string& ActionName() const final { return _actionName; }
+
+protected:
+    void DescribeName(Fields& fields, std::string_view field) { fields.Required(field, _actionName); }
+
+private:
+    std::string _actionName;
+};
+
 /// A move that the human makes by pointing at a lollipop.
-class TapAction : public ITableAction {
+class TapAction : public NamedAction {
 public:
     void Describe(Fields& fields) override;
 
@@ -27,50 +39,42 @@ private:
 class ChooseVenomAction final : public TapAction {
 public:
     void Describe(Fields& fields) override;
-    const std::string& ActionName() const override { return _actionLocaleName; }
     Task<bool> Execute(LolipopList& views, ITablePlayer& player, VirtualCamera& camera) override;
 
 private:
     Task<> PoisonOne(const LolipopList& views) const;
 
-    std::string _actionLocaleName;
     Ref<SecondVenomShow> _secondVenomShow;
 };
 
 class EatLolipopAction final : public TapAction {
 public:
     void Describe(Fields& fields) override;
-    const std::string& ActionName() const override { return _actionLocaleKey; }
     Task<bool> Execute(LolipopList& views, ITablePlayer& player, VirtualCamera& camera) override;
 
 private:
-    std::string _actionLocaleKey;
     Vec3 _eatOffset{0, 0.5F, 0};  ///< From the body's middle to the mouth.
     SoundClip _eatClip;
     SoundClip _eatVenomClip;
 };
 
 /// A bot poisons any lollipop: in secret against the human, in plain sight against a bot.
-class RandomChooseVenomAction final : public ITableAction {
+class RandomChooseVenomAction final : public NamedAction {
 public:
     void Describe(Fields& fields) override;
-    const std::string& ActionName() const override { return _actionLocalKey; }
     Task<bool> Execute(LolipopList& views, ITablePlayer& player, VirtualCamera& camera) override;
 
 private:
-    std::string _actionLocalKey;
     SoundClip _selectClip;
 };
 
 /// A bot eats any lollipop. Against the human it remembers which one it poisoned.
-class RandomEatAction final : public ITableAction {
+class RandomEatAction final : public NamedAction {
 public:
     void Describe(Fields& fields) override;
-    const std::string& ActionName() const override { return _actionLocaleKey; }
     Task<bool> Execute(LolipopList& views, ITablePlayer& player, VirtualCamera& camera) override;
 
 private:
-    std::string _actionLocaleKey;
     Vec2 _waitRange{1, 3};  ///< Seconds of thought.
     SoundClip _clickSound;
     SoundClip _eatSound;

@@ -48,6 +48,9 @@ bool TableController::StartGame(ITableDetector& detector) {
     }
     if (IsGameStarted()) {
         Settings::SoundHolder::PlayOneShotDistance(Object().Position(), _gameStartedClip);
+        // A bot called here would walk on into whoever took its chair.
+        for (const BotSystem::TableDestination* place : _tableGameController->Places())
+            _botTableRequester->RecallBots(*place);
     } else {
         RequestBotToTable();
     }

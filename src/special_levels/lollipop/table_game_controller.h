@@ -33,6 +33,10 @@ public:
     /// The chair that `player` took, or null. The second sitter starts the duel.
     BotSystem::TableDestination* Sit(ITablePlayer& player);
     BotSystem::TableDestination* GetFreePlace() const;
+    /// Both chairs' places, the first chair's first.
+    std::array<BotSystem::TableDestination*, 2> Places() const {
+        return {_firstChairPlace.Destination.Get(), _secondChairPlace.Destination.Get()};
+    }
     /// Frees both chairs.
     void StandUp();
 

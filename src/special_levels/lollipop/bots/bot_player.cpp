@@ -6,28 +6,14 @@
 namespace Cragspire::BotSystem {
 
 void BotPlayer::Describe(Fields& fields) {
-    fields.Required("_selectVenomAction", _selectVenomAction);
-    fields.Required("_selectRandomAction", _selectRandomAction);
-    fields.Required("_winCountView", _winCountView);
-    fields.Required("_deadZone", _deadZone);
+    DescribeMoves(fields, "_selectRandomAction");
     fields("_deathClip", _deathClip);
 }
 
-BotPlayer::ITableAction& BotPlayer::GetNextAction() {
-    return std::exchange(_isVenomChosen, true) ? *_selectRandomAction : *_selectVenomAction;
-}
-
-void BotPlayer::Win() {
-    _winCountView->AddWin();
-    _isVenomChosen = false;
-    OnPlayerStand.Raise();
-}
-
 Task<> BotPlayer::Kill() {
-    _isVenomChosen = false;
-    _winCountView->SetScore(0);
+    Streak().SetScore(0);
     Settings::SoundHolder::PlayOneShotDistance(Object().Position(), _deathClip);
-    _deadZone->Kill();
+    Die();
     co_return;
 }
 

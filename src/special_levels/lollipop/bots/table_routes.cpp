@@ -29,6 +29,12 @@ void BotTableRequester::SetBotToPlayer(TableDestination& table) const {
     if (nearest) nearest->InitPoint(table);
 }
 
+void BotTableRequester::RecallBots(const TableDestination& table) const {
+    for (const Ref<Bot>& bot : _botSpawner->SpawnedBots().Value()) {
+        if (!bot->Object().Get<BotGameTag>().IsInGame && &bot->Get<IDestinationPoint>() == &table) bot->ResetPoint();
+    }
+}
+
 void DestinationPointHolderVenomLolipop::Describe(Fields& fields) {
     fields.Required("_endPoints", _endPoints);
     fields.Check("_endPoints", !_endPoints.empty(), "must not be empty");

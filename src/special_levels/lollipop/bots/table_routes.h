@@ -36,6 +36,8 @@ class BotTableRequester final : public Component {
 public:
     void Describe(Fields& fields) override;
     void SetBotToPlayer(TableDestination& table) const;
+    /// Sends the bots that were called to `table` back on their strolls, once somebody else has sat down there.
+    void RecallBots(const TableDestination& table) const;
 
 private:
     Ref<BotSpawner> _botSpawner;
