@@ -14,6 +14,7 @@ public:
     const std::string& SkinKey() const { return _skinKey; }
     /// The item of the worn outfit. It throws before `Init`.
     const std::string& ItemKey() const { return _info->OutfitInfo().AssociatedItemId(); }
+    bool HasSlot() const { return static_cast<bool>(_info); }
 
     /// Shows the worn outfit, and follows the slot's preview until disabled.
     virtual void Init(CharacterOutfit::KeyOutfitInfo& slot);

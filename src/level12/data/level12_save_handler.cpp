@@ -5,6 +5,7 @@
 #include "economy/outfits/outfit_changers.h"
 #include "engine/content/fields.h"
 #include "level12/pets/pet_save_holder.h"
+#include "level12/wings/wing_selection_service.h"
 
 namespace Cragspire::Levels::Level_12 {
 
@@ -29,7 +30,7 @@ Task<> Level12SaveHandler::Init() {
 
 void Level12SaveHandler::ResetWings() {
     const auto& bySlot = _characterOutfit->ShopKeyInfoValueDictionary();
-    const auto wings = bySlot.find("Wings");
+    const auto wings = bySlot.find(Wings::SlotKey);
     if (wings == bySlot.end()) return;
     for (Items::OutfitInfo* wing : wings->second) {
         if (wing->AssociatedItemId() == EmptyWings) {

@@ -1,5 +1,6 @@
 #include "level12/pets/pet_save_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -28,6 +29,12 @@ float ReadMultiplier(const Engine::Json& record) {
 std::string PetSaveData::ToString() const {
     return fmt::format("ID: {}, IsMerged: {}, IsEquip: {}, Multiplier: {}", ID, IsMerged ? "True" : "False",
                        IsEquip ? "True" : "False", Multiplier);
+}
+
+PetList SortedByMultiplier(PetList pets) {
+    std::stable_sort(pets.begin(), pets.end(),
+                     [](const PetRef& a, const PetRef& b) { return a->Multiplier > b->Multiplier; });
+    return pets;
 }
 
 Engine::Json ToJson(const PetList& pets) {

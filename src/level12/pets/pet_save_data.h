@@ -23,6 +23,9 @@ public:
 using PetRef = std::shared_ptr<PetSaveData>;
 using PetList = std::vector<PetRef>;
 
+/// Highest recorded multiplier first; pets that earn alike keep their order.
+PetList SortedByMultiplier(PetList pets);
+
 /// The stored form: an array of {"ID", "IsMerged", "IsEquip", "Multiplier"}.
 Engine::Json ToJson(const PetList& pets);
 /// Reads what can be read. A null or non-object element is dropped; a member of the wrong type loads as its default, so

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/fields.h"
-#include "level12/data/level12_data_holder.h"
+#include "level12/pets/pet_tables.h"
 #include "level12/pets/reward_multiplier_holder.h"
 
 namespace Cragspire::Levels::Level_12::Pet::Shop {
@@ -13,12 +13,6 @@ struct State {
     PetSaveHolder* instance = nullptr;
     Event<> equipChanged;
 };
-
-PetList StableByMultiplier(PetList pets) {
-    std::stable_sort(pets.begin(), pets.end(),
-                     [](const PetRef& a, const PetRef& b) { return a->Multiplier > b->Multiplier; });
-    return pets;
-}
 
 }  // namespace
 
@@ -89,10 +83,7 @@ bool PetSaveHolder::CanAddPet() {
 void PetSaveHolder::AddPet(const PetRef& data) {
     PetSaveHolder* store = Active();
     if (!store || !data) return;
-    if (const auto* table = Level12DataHolder::MultiplierData()) {
-        if (const auto row = table->find(data->ID); row != table->end())
-            data->Multiplier = data->IsMerged ? row->second.MergedMultiplier : row->second.DefaultMultiplier;
-    }
+    if (const auto* row = RewardMultiplier::FindMultipliers(data->ID)) data->Multiplier = row->For(data->IsMerged);
     store->_saveData.push_back(data);
     store->Write();
 }
@@ -127,8 +118,8 @@ PetList PetSaveHolder::GetAllPetKeySorted() {
     PetList equipped;
     PetList others;
     for (const PetRef& pet : GetAllPetKey()) (pet->IsEquip ? equipped : others).push_back(pet);
-    PetList sorted = StableByMultiplier(std::move(equipped));
-    const PetList rest = StableByMultiplier(std::move(others));
+    PetList sorted = SortedByMultiplier(std::move(equipped));
+    const PetList rest = SortedByMultiplier(std::move(others));
     sorted.insert(sorted.end(), rest.begin(), rest.end());
     return sorted;
 }

@@ -70,11 +70,37 @@ std::map<PetRare, RareData> PetDataHolder::GetRareData() const {
     return table;
 }
 
+namespace {
+
+template <class Table, class Key>
+const typename Table::mapped_type* Row(const Table* table, const Key& key) {
+    if (!table) return nullptr;
+    const auto row = table->find(key);
+    return row == table->end() ? nullptr : &row->second;
+}
+
+}  // namespace
+
 RareData GetRareData(const PetSaveData& data, PetRare unMergedRare) {
-    const auto* table = Level12DataHolder::RareData();
-    if (!table) return {};
-    const auto row = table->find(data.IsMerged ? PetRare::Improved : unMergedRare);
-    return row == table->end() ? RareData{} : row->second;
+    const RareData* row = FindRarity(data.IsMerged ? PetRare::Improved : unMergedRare);
+    return row ? *row : RareData{};
+}
+
+const MultiplierData* FindMultipliers(std::string_view id) {
+    return Row(Level12DataHolder::MultiplierData(), id);
+}
+
+const PetData* FindPet(std::string_view id) {
+    return Row(Level12DataHolder::PetData(), id);
+}
+
+const RareData* FindRarity(PetRare rare) {
+    return Row(Level12DataHolder::RareData(), rare);
+}
+
+const RareData* KindRarity(std::string_view id) {
+    const PetData* kind = FindPet(id);
+    return kind ? FindRarity(kind->Rare) : nullptr;
 }
 
 }  // namespace Cragspire::Levels::Level_12::Pet::RewardMultiplier

@@ -23,6 +23,8 @@ struct MultiplierData {
     float MergedMultiplier = 1;
 
     void Describe(Fields& fields);
+    /// What a pet of this kind earns: a merged one, or one from an egg.
+    float For(bool isMerged) const { return isMerged ? MergedMultiplier : DefaultMultiplier; }
 };
 
 struct PetData {
@@ -73,5 +75,12 @@ private:
 
 /// Improved for a merged pet, else the kind's own; an empty row when the table lacks it.
 RareData GetRareData(const PetSaveData& data, PetRare unMergedRare);
+
+// Rows of the level's tables, or null while the level has no such table or the table no such row.
+const MultiplierData* FindMultipliers(std::string_view id);
+const PetData* FindPet(std::string_view id);
+const RareData* FindRarity(PetRare rare);
+/// The rarity of a kind, as its egg shows it.
+const RareData* KindRarity(std::string_view id);
 
 }  // namespace Cragspire::Levels::Level_12::Pet::RewardMultiplier

@@ -1,6 +1,6 @@
 #include "level12/pets/reward_multiplier_holder.h"
 
-#include "level12/data/level12_data_holder.h"
+#include "level12/pets/pet_tables.h"
 #include "level12/pets/pet_save_holder.h"
 
 namespace Cragspire::Levels::Level_12::Pet::RewardMultiplier {
@@ -37,12 +37,9 @@ RewardMultiplierHolder::~RewardMultiplierHolder() {
 float RewardMultiplierHolder::Compute() {
     const std::optional<PetList> equipped = Shop::PetSaveHolder::GetEquip();
     if (!equipped || equipped->empty()) return 1;
-    const auto* table = Level12DataHolder::MultiplierData();
     float sum = 0;
     for (const PetRef& pet : *equipped) {
-        if (!table) break;
-        const auto row = table->find(pet->ID);
-        if (row != table->end()) sum += pet->IsMerged ? row->second.MergedMultiplier : row->second.DefaultMultiplier;
+        if (const MultiplierData* row = FindMultipliers(pet->ID)) sum += row->For(pet->IsMerged);
     }
     return sum;
 }

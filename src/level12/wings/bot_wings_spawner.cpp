@@ -4,6 +4,7 @@
 #include "bots/utils/chance.h"
 #include "engine/content/fields.h"
 #include "level12/data/level12_data_holder.h"
+#include "level12/wings/wing_selection_service.h"
 
 namespace Cragspire::Levels::Level_12::Wings {
 
@@ -23,7 +24,7 @@ void BotWingsSpawner::OnEnable() {
 void BotWingsSpawner::OnEquipChanged() {
     if (!_outfits) {
         const auto& bySlot = _characterOutfit->ShopKeyInfoValueDictionary();
-        const auto wings = bySlot.find("Wings");
+        const auto wings = bySlot.find(SlotKey);
         if (wings == bySlot.end() || wings->second.empty()) return;
         _outfits = wings->second;
     }

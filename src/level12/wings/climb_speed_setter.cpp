@@ -39,11 +39,8 @@ void PlayerClimbSpeedSetter::Describe(Fields& fields) {
 }
 
 std::optional<std::string> PlayerClimbSpeedSetter::WingsID() const {
-    try {
-        return _spawner->ItemKey();
-    } catch (const std::exception&) {
-        return std::nullopt;  // Not bound to a slot yet.
-    }
+    if (!_spawner->HasSlot()) return std::nullopt;
+    return _spawner->ItemKey();
 }
 
 void BotClimbSpeedSetter::Describe(Fields& fields) {

@@ -31,7 +31,7 @@ void WingEquipButton::Init(WingsShopItemView* view) {
 
 void WingEquipButton::UpdateVisible() {
     if (!_info) {
-        Character::CharacterOutfit::KeyOutfitInfo* slot = _characterOutfit->FindSlot("Wings");
+        Character::CharacterOutfit::KeyOutfitInfo* slot = _characterOutfit->FindSlot(SlotKey);
         if (!slot) return;
         _info = *slot;
     }
@@ -43,10 +43,7 @@ void WingEquipButton::UpdateVisible() {
 
 void WingEquipButton::OnEquip() {
     if (!_view || !_view->AssociatedInfo()) return;
-    if (auto* slot = _characterOutfit->FindSlot("Wings")) {
-        slot->SetOutfitInfo(*_view->AssociatedInfo());
-        slot->SetPreviewInfo(_view->AssociatedInfo());
-    }
+    Wear(*_characterOutfit, SlotKey, *_view->AssociatedInfo());
     _saveLoad->Push();
     UpdateVisible();
 }

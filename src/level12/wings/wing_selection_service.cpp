@@ -27,14 +27,18 @@ bool WingSelectionService::SameAs(const Ref<Items::OutfitInfo>& outfit, const It
     return outfit && outfit->OutfitId() == info.OutfitId();
 }
 
+void Wear(Character::CharacterOutfit& outfits, std::string_view slotKey, Items::OutfitInfo& wing) {
+    if (auto* slot = outfits.FindSlot(slotKey)) {
+        slot->SetOutfitInfo(wing);
+        slot->SetPreviewInfo(&wing);  // Raises the slot's change, so that the models show the wings.
+    }
+}
+
 void WingSelectionService::SetActive(Items::OutfitInfo* info) {
     if (!info) return;
     _currentData.ActiveOutfit = *info;
     _currentData.PreviewOutfit = *info;
-    if (auto* slot = _characterOutfit.FindSlot(_currentData.Key)) {
-        slot->SetOutfitInfo(*info);
-        slot->SetPreviewInfo(info);
-    }
+    Wear(_characterOutfit, _currentData.Key, *info);
     _saveLoad.Push();
 }
 

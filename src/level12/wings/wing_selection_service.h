@@ -5,6 +5,12 @@
 
 namespace Cragspire::Levels::Level_12::Wings {
 
+/// The outfit slot of the wings.
+inline constexpr std::string_view SlotKey = "Wings";
+
+/// Wears `wing` in the slot of that key, if there is one, and shows it there at once.
+void Wear(Character::CharacterOutfit& outfits, std::string_view slotKey, Items::OutfitInfo& wing);
+
 /// What the page last put on, and what it shows.
 class WingSelectionData {
 public:

@@ -149,17 +149,10 @@ void WingsPageController::UpdatePreview() {
     const std::string& id = _selectedItem->AssociatedInfo()->AssociatedItemId();
     if (const auto* speeds = Level12DataHolder::ClimbSpeedData()) {
         if (const auto row = speeds->find(id); row != speeds->end())
-            _speedMultiplierOut->SetText("x" + GroupedWhole(row->second));
+            _speedMultiplierOut->SetText(GroupedWhole(row->second));
     }
-    ShowName(*_selectedItem);
+    ShowWingName(*_nameOut, *_selectedItem->AssociatedInfo());
     _equipButton->UpdateVisible();
-}
-
-void WingsPageController::ShowName(const WingsShopItemView& tile) const {
-    const auto* names = Level12DataHolder::WingsLocalizeData();
-    if (!names) return;
-    if (const auto key = names->find(tile.AssociatedInfo()->AssociatedItemId()); key != names->end())
-        _nameOut->SetKey(key->second);
 }
 
 Task<> WingsPageController::UpdatePreviewIconAsync() {

@@ -47,7 +47,6 @@ private:
     void ChangeActiveButtons(bool isActive);
     void ChangeActiveObjects(bool isActive);
     void PlaySound(bool isBuy) const;
-    void ShowName(const WingsShopItemView& tile) const;
 
     std::string _windowName;
     Ref<UI::BuyButtonView> _buyButtonView;

@@ -26,9 +26,13 @@ void WingsShopItemView::Build(Items::OutfitInfo& outfit) {
     ShowOwned(item.IsBought(), true);
     _getButton->OnClick.Subscribe(_bindings, [this] { ChooseItem(); });
     item.OnBuy.Subscribe(_bindings, [this](Items::ShopItem& bought, bool isRestore) { OnBuyItem(bought, isRestore); });
+    if (_nameOut) ShowWingName(*_nameOut, outfit);
+}
+
+void ShowWingName(Text& text, const Items::OutfitInfo& wing) {
     const auto* names = Level12DataHolder::WingsLocalizeData();
-    if (!_nameOut || !names) return;
-    if (const auto key = names->find(outfit.AssociatedItemId()); key != names->end()) _nameOut->SetKey(key->second);
+    if (!names) return;
+    if (const auto key = names->find(wing.AssociatedItemId()); key != names->end()) text.SetKey(key->second);
 }
 
 void WingsShopItemView::OnBuyItem(Items::ShopItem& /*item*/, bool /*isRestore*/) {

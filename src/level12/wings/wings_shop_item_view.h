@@ -14,6 +14,9 @@ class ShopItem;
 
 namespace Cragspire::Levels::Level_12::Wings {
 
+/// Writes the localised name of the wings on `text`, if the level names them.
+void ShowWingName(Text& text, const Items::OutfitInfo& wing);
+
 /// One tile of the wings page.
 class WingsShopItemView final : public UI::OutfitTile {
 public:

@@ -58,9 +58,7 @@ void EquipBestButton::Describe(Fields& fields) {
 void EquipBestButton::OnEnable() {
     _button->OnClick.Subscribe(WhileEnabled(), [] {
         PetSaveHolder::TakeOffAll();
-        PetList pets = PetSaveHolder::GetAllPetKey();
-        std::stable_sort(pets.begin(), pets.end(),
-                         [](const PetRef& a, const PetRef& b) { return a->Multiplier > b->Multiplier; });
+        const PetList pets = SortedByMultiplier(PetSaveHolder::GetAllPetKey());
         const size_t worn = std::min(pets.size(), static_cast<size_t>(std::max(PetSaveHolder::MaxEquip(), 0)));
         for (size_t i = 0; i < worn; ++i) pets[i]->IsEquip = true;
         PetSaveHolder::Save();

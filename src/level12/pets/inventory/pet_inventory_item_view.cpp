@@ -6,7 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "level12/data/level12_data_holder.h"
+#include "level12/pets/pet_tables.h"
 
 namespace Cragspire::Levels::Level_12::Pet::Inventory {
 namespace {
@@ -41,11 +41,8 @@ void PetInventoryItemView::Build(Items::OutfitInfo& outfit) {
 }
 
 void PetInventoryItemView::Init(const PetSaveData& pet) {
-    const auto* pets = Level12DataHolder::PetData();
-    if (pets && _associatedInfo) {
-        if (const auto kind = pets->find(_associatedInfo->AssociatedItemId()); kind != pets->end())
-            _backgroundImage->SetColor(RewardMultiplier::GetRareData(pet, kind->second.Rare).Color);
-    }
+    if (const auto* kind = _associatedInfo ? RewardMultiplier::FindPet(_associatedInfo->AssociatedItemId()) : nullptr)
+        _backgroundImage->SetColor(RewardMultiplier::GetRareData(pet, kind->Rare).Color);
     if (_multiplierOut) _multiplierOut->SetText("x" + Tools::Format(pet.Multiplier));
 }
 

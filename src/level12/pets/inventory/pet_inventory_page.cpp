@@ -7,7 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "level12/data/level12_data_holder.h"
+#include "level12/pets/pet_tables.h"
 #include "level12/pets/inventory/inventory_buttons.h"
 #include "level12/pets/inventory/pet_inventory_item_view.h"
 #include "level12/pets/pet_save_holder.h"
@@ -168,17 +168,12 @@ void PetInventoryPage::UpdatePreview() {
     }
     _petIconOut->SetColor(tile.AssociatedInfo()->OutfitColor());
     const std::string& id = tile.AssociatedInfo()->AssociatedItemId();
-    if (const auto* multipliers = Level12DataHolder::MultiplierData()) {
-        if (const auto row = multipliers->find(id); row != multipliers->end())
-            _speedMultiplierOut->SetText(
-                "x" + Tools::Format(pet->IsMerged ? row->second.MergedMultiplier : row->second.DefaultMultiplier));
-    }
-    const auto* pets = Level12DataHolder::PetData();
-    if (!pets) return;
-    const auto kind = pets->find(id);
-    if (kind == pets->end()) return;
-    _nameOut->SetKey(kind->second.NameLocalizeKey);
-    const RewardMultiplier::RareData rarity = RewardMultiplier::GetRareData(*pet, kind->second.Rare);
+    if (const auto* row = RewardMultiplier::FindMultipliers(id))
+        _speedMultiplierOut->SetText("x" + Tools::Format(row->For(pet->IsMerged)));
+    const RewardMultiplier::PetData* kind = RewardMultiplier::FindPet(id);
+    if (!kind) return;
+    _nameOut->SetKey(kind->NameLocalizeKey);
+    const RewardMultiplier::RareData rarity = RewardMultiplier::GetRareData(*pet, kind->Rare);
     _rareOut->SetKey(rarity.LocalizeKey);
     _petBackgroundOut->SetColor(rarity.Color);
 }

@@ -8,7 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "level12/data/level12_data_holder.h"
+#include "level12/pets/pet_tables.h"
 #include "level12/pets/shop/pet_shop_messages.h"
 
 namespace Cragspire::Levels::Level_12::Pet::Shop {
@@ -78,16 +78,12 @@ Task<> PetBuyHandler::Open(Ref<Items::ShopItem> item) {
     _nameOut->Object().SetActive(true);
     _rareOut->Object().SetActive(true);
     Settings::SoundHolder::PlayOneShot(_explosionClip);
-    const auto* pets = Level12DataHolder::PetData();
-    if (!item || !pets) co_return;
-    const auto pet = pets->find(item->LocalId());
-    if (pet == pets->end()) co_return;
-    _nameOut->SetKey(pet->second.NameLocalizeKey);
-    const auto* rarities = Level12DataHolder::RareData();
-    if (!rarities) co_return;
-    if (const auto rarity = rarities->find(pet->second.Rare); rarity != rarities->end()) {
-        _rareOut->SetKey(rarity->second.LocalizeKey);
-        if (_itemBackground) _itemBackground->SetColor(rarity->second.Color);
+    const RewardMultiplier::PetData* pet = item ? RewardMultiplier::FindPet(item->LocalId()) : nullptr;
+    if (!pet) co_return;
+    _nameOut->SetKey(pet->NameLocalizeKey);
+    if (const RewardMultiplier::RareData* rarity = RewardMultiplier::FindRarity(pet->Rare)) {
+        _rareOut->SetKey(rarity->LocalizeKey);
+        if (_itemBackground) _itemBackground->SetColor(rarity->Color);
     }
 }
 

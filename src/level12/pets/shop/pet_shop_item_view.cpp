@@ -4,7 +4,7 @@
 #include "engine/content/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "level12/data/level12_data_holder.h"
+#include "level12/pets/pet_tables.h"
 
 namespace Cragspire::Levels::Level_12::Pet::Shop {
 
@@ -18,14 +18,8 @@ void PetShopItemView::Describe(Fields& fields) {
 void PetShopItemView::Build(float chance) {
     if (!_associatedInfo) return;
     const Items::OutfitInfo& outfit = *_associatedInfo;
-    const auto* pets = Level12DataHolder::PetData();
-    const auto* rarities = Level12DataHolder::RareData();
-    if (pets && rarities && _backgroundImage) {
-        if (const auto pet = pets->find(outfit.AssociatedItemId()); pet != pets->end()) {
-            if (const auto rarity = rarities->find(pet->second.Rare); rarity != rarities->end())
-                _backgroundImage->SetColor(rarity->second.Color);
-        }
-    }
+    if (const RewardMultiplier::RareData* rarity = RewardMultiplier::KindRarity(outfit.AssociatedItemId()); rarity && _backgroundImage)
+        _backgroundImage->SetColor(rarity->Color);
     _iconImage->SetColor(outfit.OutfitColor());
     if (_chanceOut) _chanceOut->SetText(fmt::format("{}%", static_cast<int>(chance)));
     _icon.Load(*this, *_iconImage, outfit.IconSprite());
