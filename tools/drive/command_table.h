@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@
 #include "tools/drive/session.h"
 
 namespace Drive {
+
+/// Follows a JSON pointer into `root`; a last step "length" counts an array's elements. Throws where there is nothing.
+Engine::Json ValueAt(const Engine::Json& root, const std::string& pointer);
 
 struct UnknownCommand : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -37,6 +41,8 @@ public:
     /// Runs the command that `call.arguments` starts with.
     void Run(Call call) const;
     Engine::Json State(Session& session) const;
+    /// Puts in place of each `{/pointer}` in a script's line that value of `state`, a text without its quotes.
+    std::string Expand(Session& session, const std::string& line) const;
 
 private:
     std::map<std::string, Command> _commands;

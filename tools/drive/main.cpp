@@ -9,7 +9,7 @@ namespace {
 /// The answer to one line of a script; null for a line without a command.
 Engine::Json Answer(const Drive::CommandTable& table, Drive::Session& session, const std::string& line) {
     try {
-        Drive::Arguments arguments(line);
+        Drive::Arguments arguments(table.Expand(session, line));
         if (arguments.AtEnd()) return nullptr;
         Engine::Json answer = Engine::Json::Object{{"ok", true}};
         table.Run({session, arguments, answer});

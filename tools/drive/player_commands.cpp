@@ -2,12 +2,28 @@
 
 #include "engine/physics/collider.h"
 #include "level12/pets/followers/pet_follow.h"
+#include "level12/pets/pet_save_holder.h"
 #include "tools/drive/commands.h"
 
 namespace Drive {
 namespace {
 
 using MOSSGATE::StrideKit::Player;
+
+/// On the ladder level, the kind of which the most unmerged pets are owned, the oldest such kind on a tie: what a
+/// script merges without naming the pets that its eggs happened to hold.
+void DescribeCopies(Engine::Json& json) {
+    namespace Pet = Cragspire::Levels::Level_12::Pet;
+    const Pet::PetList pets = Pet::Shop::PetSaveHolder::GetAllPetKey();
+    Pet::PetRef most;
+    int mostCopies = 0;
+    for (const Pet::PetRef& pet : pets) {
+        if (pet->IsMerged) continue;
+        const int copies = Pet::Shop::PetSaveHolder::GetCount(*pet);
+        if (copies > mostCopies) std::tie(most, mostCopies) = std::pair(pet, copies);
+    }
+    if (most) json.Set("most_copied", Engine::Json::Object{{"id", most->ID}, {"copies", mostCopies}});
+}
 
 Engine::Json DescribePlayer(const Player& player) {
     const auto* state = player.states->current();
@@ -24,6 +40,7 @@ Engine::Json DescribePlayer(const Player& player) {
     json.Set("pets", static_cast<int>(std::ranges::count_if(pets, [&](const auto* pet) {
                  return pet->Anchor() && pet->Anchor()->IsBelow(player.Object());
              })));
+    DescribeCopies(json);
     return json;
 }
 

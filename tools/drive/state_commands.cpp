@@ -1,4 +1,3 @@
-#include <charconv>
 #include <map>
 #include <memory>
 
@@ -11,37 +10,6 @@ namespace Drive {
 namespace {
 
 using Engine::Json;
-
-std::string UnescapePointerStep(std::string step) {
-    for (std::size_t at = 0; (at = step.find('~', at)) != step.npos; ++at) {
-        if (step[at + 1] == '0' || step[at + 1] == '1') step.replace(at, 2, step[at + 1] == '0' ? "~" : "/");
-    }
-    return step;
-}
-
-const Json* ChildOf(const Json& parent, const std::string& step) {
-    if (!parent.IsArray()) return parent.Find(step);
-    std::size_t index = 0;
-    const auto [end, error] = std::from_chars(step.data(), step.data() + step.size(), index);
-    const bool isIndex = error == std::errc() && end == step.data() + step.size();
-    return isIndex && index < parent.AsArray().size() ? &parent.AsArray()[index] : nullptr;
-}
-
-/// Follows a JSON pointer. A last step "length" counts an array's elements.
-Json ValueAt(const Json& root, const std::string& pointer) {
-    if (!pointer.starts_with('/')) throw std::runtime_error("a pointer starts with a slash");
-    const Json* value = &root;
-    for (std::size_t start = 1; start <= pointer.size();) {
-        const std::size_t end = std::min(pointer.find('/', start), pointer.size());
-        const std::string step = UnescapePointerStep(pointer.substr(start, end - start));
-        if (value->IsArray() && step == "length" && end == pointer.size())
-            return static_cast<int>(value->AsArray().size());
-        value = ChildOf(*value, step);
-        if (!value) throw std::runtime_error("the state has no " + pointer.substr(0, end));
-        start = end + 1;
-    }
-    return *value;
-}
 
 /// Values that `keep` put aside, by their pointers, for an `expect ... kept` after a relaunch.
 using KeptValues = std::map<std::string, Json>;
