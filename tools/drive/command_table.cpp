@@ -40,7 +40,6 @@ Json ValueAt(const Json& root, const std::string& pointer) {
     return *value;
 }
 
-
 void CommandTable::Add(const std::string& name, Command command) {
     if (!_commands.emplace(name, std::move(command)).second) throw std::logic_error("two commands are named " + name);
 }

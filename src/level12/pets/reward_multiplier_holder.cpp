@@ -1,7 +1,7 @@
 #include "level12/pets/reward_multiplier_holder.h"
 
-#include "level12/pets/pet_tables.h"
 #include "level12/pets/pet_save_holder.h"
+#include "level12/pets/pet_tables.h"
 
 namespace Cragspire::Levels::Level_12::Pet::RewardMultiplier {
 namespace {

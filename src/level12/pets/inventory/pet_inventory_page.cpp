@@ -7,10 +7,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "level12/pets/pet_tables.h"
 #include "level12/pets/inventory/inventory_buttons.h"
 #include "level12/pets/inventory/pet_inventory_item_view.h"
 #include "level12/pets/pet_save_holder.h"
+#include "level12/pets/pet_tables.h"
 
 namespace Cragspire::Levels::Level_12::Pet::Inventory {
 

@@ -18,8 +18,8 @@ void PetShopItemView::Describe(Fields& fields) {
 void PetShopItemView::Build(float chance) {
     if (!_associatedInfo) return;
     const Items::OutfitInfo& outfit = *_associatedInfo;
-    if (const RewardMultiplier::RareData* rarity = RewardMultiplier::KindRarity(outfit.AssociatedItemId()); rarity && _backgroundImage)
-        _backgroundImage->SetColor(rarity->Color);
+    const RewardMultiplier::RareData* rarity = RewardMultiplier::KindRarity(outfit.AssociatedItemId());
+    if (rarity && _backgroundImage) _backgroundImage->SetColor(rarity->Color);
     _iconImage->SetColor(outfit.OutfitColor());
     if (_chanceOut) _chanceOut->SetText(fmt::format("{}%", static_cast<int>(chance)));
     _icon.Load(*this, *_iconImage, outfit.IconSprite());
