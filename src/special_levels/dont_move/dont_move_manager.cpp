@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/content/fields.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "special_levels/dont_move/in_cube_random_spawner.h"
 
 namespace Cragspire::Levels::DontMove {
@@ -91,10 +92,19 @@ void DontMoveManager::RestartAtCutPoint() {
 
 void DontMoveManager::ActivateAdBonus() {
     const Vec3 fell = _playerView->Object().Position();
-    _playerView->Respawn({fell.x, _stableHeight, fell.z});
+    const Vec3 inPlace{fell.x, _stableHeight, fell.z};
+    // A shot player gets up where it was hit. One who ran off the island would only fall again from there.
+    if (HasFloorUnder(inPlace)) _playerView->Respawn(inPlace);
+    else _playerView->ForceStableRespawn();
     ResumePlay();
     _moveSeeker->ResetPlayer();
     OnRestarted.Raise();
+}
+
+bool DontMoveManager::HasFloorUnder(Vec3 floor) {
+    constexpr float Reach = 1.5F;  ///< Metres above and below the field's height.
+    const QueryFilter ground{.layers = LayerMask::Of({"Default"})};
+    return Shared<Physics>().Raycast(floor + Axis::Up * Reach, Axis::Down, 2 * Reach, ground).has_value();
 }
 
 }  // namespace Cragspire::Levels::DontMove

@@ -23,7 +23,7 @@ public:
     void Restart() override;
     /// The same fade as `Restart`, without telling anybody.
     void StayOnLevel() override { FadeToStart(); }
-    /// Brings a shot player back where it fell, and the game goes on.
+    /// Brings a shot player back where it fell, or one who fell off to the last firm ground, and the game goes on.
     void ActivateAdBonus() override;
     void Win(bool isReward) override;
 
@@ -36,6 +36,8 @@ private:
     /// Starts a fade to the start unless one is running already, which will then have to do.
     void FadeToStart();
     void RestartAtCutPoint();
+    /// Whether there is firm ground at `floor`, give or take a step.
+    static bool HasFloorUnder(Vec3 floor);
 
     Ref<InCubeRandomSpawner> _coinsSpawner;
     Ref<AudioSource> _musicSource;
