@@ -34,6 +34,11 @@ protected:
         return static_cast<int>(
             std::ranges::count_if(Tiles(), [](FieldPiece* tile) { return tile->Object().IsActiveSelf(); }));
     }
+    /// Those that can be stood on.
+    int SolidTiles() {
+        return static_cast<int>(
+            std::ranges::count_if(Tiles(), [](FieldPiece* tile) { return tile->Collider().IsActiveAndEnabled(); }));
+    }
     void AwaitRounds() {
         ASSERT_TRUE(RunUntil([&] { return Game().IsGameStart(); }));
     }
@@ -87,13 +92,21 @@ TEST_F(ColourTest, ARoundCallsWarnsRemovesAndBringsBack) {
     ASSERT_TRUE(RunUntil([&] { return !Game().IsAllBlocksEnabled(); }));
     const double removed = Time().Now();
     EXPECT_NEAR(removed - called, 5, 0.05);
+    // Gone underfoot at once, but seen to fall for a moment; the warning's blink is over.
+    EXPECT_EQ(SolidTiles(), 35);
+    EXPECT_EQ(ActiveTiles(), 245);
+    Run(1);
     EXPECT_EQ(ActiveTiles(), 35);
-    for (FieldPiece* tile : Tiles()) EXPECT_EQ(tile->Object().IsActiveSelf(), tile->Setting().Color == colour);
+    for (FieldPiece* tile : Tiles()) {
+        EXPECT_EQ(tile->Object().IsActiveSelf(), tile->Setting().Color == colour);
+        EXPECT_EQ(tile->Renderer().GetColor(), tile->Setting().Color);
+    }
     EXPECT_FALSE(At("Hud/Colour/Call").IsActiveSelf());
 
     ASSERT_TRUE(RunUntil([&] { return Game().IsAllBlocksEnabled(); }));
     EXPECT_NEAR(Time().Now() - removed, 5, 0.05);
     EXPECT_EQ(ActiveTiles(), 245);
+    EXPECT_EQ(SolidTiles(), 245);
     EXPECT_TRUE(At("Hud/Colour/Call").IsActiveSelf());
     ASSERT_EQ(heard.size(), 2U);
     EXPECT_EQ(heard[0].first, "prepare");
@@ -123,10 +136,12 @@ TEST_F(ColourTest, TheContinueIsBesideTheFallWithEveryTileBack) {
     PutPlayer({3, -40, 30});
     ASSERT_TRUE(RunUntil([&] { return !IsAlive(); }));
     EXPECT_EQ(Windows(), Ids{"GameOverColour"});
+    // While the tiles still fall.
     Manager().ActivateAdBonus();
     EXPECT_EQ(Windows(), Ids{});
     EXPECT_FALSE(Manager().IsPaused());
     EXPECT_EQ(ActiveTiles(), 245);
+    EXPECT_EQ(SolidTiles(), 245);
     EXPECT_TRUE(Game().IsAllBlocksEnabled());
     EXPECT_TRUE(Game().IsTimeToColorRemove());
     EXPECT_FLOAT_EQ(Game().TimeLeft(), 5);
@@ -135,6 +150,11 @@ TEST_F(ColourTest, TheContinueIsBesideTheFallWithEveryTileBack) {
     EXPECT_TRUE(The<Levels::PlayerView>().GetPlayer().isGrounded());
     EXPECT_NEAR(At("Player").Position().z, 30, 0.1);
     EXPECT_NEAR(At("Player").Position().x, start.x, 0.1);
+    const Vec3 whole = At("Field/Chunks/Chunk1/Row1/Tile1").Get<FieldPiece>().Renderer().Size();
+    for (FieldPiece* tile : Tiles()) {
+        EXPECT_TRUE(tile->Object().IsActiveSelf());
+        EXPECT_EQ(tile->Renderer().Size(), whole);
+    }
 }
 
 TEST_F(ColourTest, BotsMakeForTheEndAndForTheCalledColourNearThem) {

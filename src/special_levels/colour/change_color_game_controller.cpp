@@ -80,6 +80,7 @@ void ChangeColorGameController::PlayRound() {
     if (_isTimeToColorRemove) {
         if (!_isPrepareInvoked && _timerIterator >= _changeColorTime - _prepareTime) {
             PrepareColorChanging.Raise();
+            _colorMapController->Warn(_fieldSetting);
             _isPrepareInvoked = true;
         }
         if (_timerIterator >= _changeColorTime) return RemoveColors();

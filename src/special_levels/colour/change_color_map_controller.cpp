@@ -43,6 +43,7 @@ void ChangeColorMapController::OnCreate() {
         material.SetColor(setting.Color);
         setting.Material = material;
     }
+    _motion.Reserve(_allPieces.size());
     if (_allPieces.empty() || !_allPieces.front() || !_allPieces.back()) return;
     const Vec3 first = _allPieces.front()->Object().Position();
     const Vec3 last = _allPieces.back()->Object().Position();
@@ -141,26 +142,34 @@ const FieldSetting& ChangeColorMapController::GetRandomSetting() const {
 }
 
 void ChangeColorMapController::RemoveRandom(const FieldSetting& setting) {
+    _motion.BeginFall();
     for (const ColorTiles& tiles : _fieldColorFilter) {
         if (IsSameColor(tiles.Color, setting.Color)) continue;
         for (const Ref<FieldPiece>& piece : tiles.Pieces) {
-            if (piece) piece->Object().SetActive(false);
+            if (!piece || !piece->Object().IsActiveSelf()) continue;
+            piece->BeginFall();
+            _motion.Add(*piece);
         }
     }
 }
 
 void ChangeColorMapController::EnableAll() {
-    SwitchAll(true);
+    // Tiles still falling are first switched off, so that they too come back.
+    _motion.BeginRise();
+    for (const ColorTiles& tiles : _fieldColorFilter) {
+        for (const Ref<FieldPiece>& piece : tiles.Pieces) {
+            if (!piece || piece->Object().IsActiveSelf()) continue;
+            piece->BeginRise();
+            _motion.Add(*piece);
+        }
+    }
 }
 
 void ChangeColorMapController::Clear() {
-    SwitchAll(false);
-}
-
-void ChangeColorMapController::SwitchAll(bool isActive) {
+    _motion.Finish();
     for (const ColorTiles& tiles : _fieldColorFilter) {
         for (const Ref<FieldPiece>& piece : tiles.Pieces) {
-            if (piece) piece->Object().SetActive(isActive);
+            if (piece) piece->Object().SetActive(false);
         }
     }
 }

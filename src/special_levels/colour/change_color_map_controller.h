@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/contracts/level_order.h"
-#include "special_levels/colour/field_piece.h"
+#include "special_levels/colour/field_motion.h"
 
 namespace Engine {
 class Container;
@@ -30,6 +30,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnCreate() override;
+    void Update() override { _motion.Step(Time().Delta()); }
 
     int Order() const override { return -1; }
     /// Colours the tiles chunk by chunk, a row a frame, and drops each chunk's coins.
@@ -41,8 +42,11 @@ public:
     const std::vector<ColorTiles>& FieldColorFilter() const { return _fieldColorFilter; }
 
     const FieldSetting& GetRandomSetting() const;
-    /// Switches off the tiles of every other colour.
+    /// Makes the tiles of every colour but `kept` blink until they go.
+    void Warn(const FieldSetting& kept) { _motion.Warn(_fields, kept.Color); }
+    /// Switches off the tiles of every other colour. They are gone underfoot at once, and seen to fall away.
     void RemoveRandom(const FieldSetting& setting);
+    /// Every tile is back underfoot at once, and the returning ones are seen to pop up into place.
     void EnableAll();
     void Clear();
 
@@ -53,7 +57,6 @@ private:
     std::vector<const FieldSetting*> ColorBag() const;
     std::vector<Ref<FieldPiece>>& TilesOf(Color color);
     void DropCoins(std::vector<Ref<SceneObject>> tiles);
-    void SwitchAll(bool isActive);
 
     int _chunkFieldWidth = 7;   ///< Tiles in a row.
     int _chunkFieldHeight = 7;  ///< Rows in a chunk.
@@ -74,6 +77,7 @@ private:
     std::vector<ColorTiles> _fieldColorFilter;
     std::vector<Ref<SceneObject>> _coins;
     SignedBox _fieldBounds;
+    FieldMotion _motion;
 };
 
 }  // namespace Cragspire::Levels::ChangeColor
