@@ -2,6 +2,7 @@
 #include "special_levels/colour/bots/color_block_routes.h"
 #include "special_levels/colour/bots/color_block_zones.h"
 #include "special_levels/colour/change_color_level_manager.h"
+#include "engine/animation/animator.h"
 #include "tests/levels/level_test.h"
 
 namespace Cragspire {
@@ -191,6 +192,31 @@ TEST_F(ColourTest, BotsMakeForTheEndAndForTheCalledColourNearThem) {
     Run(Game().TimeLeft() + 0.5F);
     EXPECT_FALSE(route.IsTreeTarget());
     EXPECT_EQ(target(), &At("Bots/Finish").Get<BotSystem::TargetPoint>());
+}
+
+TEST_F(ColourTest, AWinnerCheersOnTheStageThenComesBackToPlay) {
+    Enter("Floor");
+    AwaitRounds();
+    auto& bot = The<BotSystem::Bot>();
+    const auto* crossed = &bot.Get<BotSystem::IDestinationPoint>();
+    At("Bots/Across").Get<BotSystem::ColorBLocksEndZone>().Interact(bot);
+    bot.Get<Player>().Respawn(At("Bots/Winners").Position() + Axis::Up, {});
+    const auto& animator = *bot.Object().FindInChildren<Animator>();
+    const AnimatorController* usual = animator.Controller().Get();
+    ASSERT_TRUE(RunUntil([&] { return animator.Controller().Get() != usual; }, 2));
+    EXPECT_EQ(animator.StateName(), "Cheer");
+    EXPECT_FALSE(bot.ControlFlags.CanMove);
+    Run(3);
+    EXPECT_LT(Length(Horizontal(bot.Object().Position() - At("Bots/Winners").Position())), 0.5F);
+
+    // It leaves, and comes back at the start with a route that heeds the calls again.
+    ASSERT_TRUE(RunUntil([&] { return bot.IsDead(); }, 5));
+    EXPECT_EQ(animator.Controller().Get(), usual);
+    ASSERT_TRUE(RunUntil([&] { return !bot.IsDead(); }, 8));
+    EXPECT_LT(bot.Object().Position().z, At("Field/Chunks/Chunk1/Row1/Tile1").Position().z);
+    auto& route = dynamic_cast<BotSystem::ColorBlockDestinationPoint&>(bot.Get<BotSystem::IDestinationPoint>());
+    EXPECT_NE(&route, crossed);
+    ASSERT_TRUE(RunUntil([&] { return route.IsTreeTarget(); }, 12));
 }
 
 TEST_F(ColourTest, ATreeFindsTheNearestTile) {

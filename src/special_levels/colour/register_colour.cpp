@@ -15,7 +15,7 @@ void RegisterChangeColor(Registry& registry) {
     registry.AddAll<Levels::Rope::ChangeColorLevelManager, ChangeColorMapController, ChangeColorGameController,
                     FieldPiece, EndPlatform, UI::Levels::ChangeColor::CurrentColorView>();
     registry.AddAll<DestinationPointHolderColorBlocks, ColorBlocksSpawnerOption, ColorBlockCanMoveOutSpawn, CanJumpZone,
-                    ColorBLocksEndZone>();
+                    ColorBLocksEndZone, ColorBlocksWinnerStage>();
 }
 
 }  // namespace Cragspire
