@@ -1,8 +1,8 @@
+#include "engine/animation/animator.h"
 #include "levels/save_points/solo_coin.h"
 #include "special_levels/colour/bots/color_block_routes.h"
 #include "special_levels/colour/bots/color_block_zones.h"
 #include "special_levels/colour/change_color_level_manager.h"
-#include "engine/animation/animator.h"
 #include "tests/levels/level_test.h"
 
 namespace Cragspire {

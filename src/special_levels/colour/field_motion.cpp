@@ -73,16 +73,20 @@ void FieldMotion::StopBlinking() {
 void FieldMotion::Show(float progress) {
     for (const Ref<FieldPiece>& piece : _moving) {
         if (!piece) continue;
-        if (_phase == Phase::Falling) piece->ShowFall(Eased(Ease::InQuad, progress));
-        else piece->ShowRise(Eased(Ease::OutBack, progress));
+        if (_phase == Phase::Falling)
+            piece->ShowFall(Eased(Ease::InQuad, progress));
+        else
+            piece->ShowRise(Eased(Ease::OutBack, progress));
     }
 }
 
 void FieldMotion::Settle() {
     for (const Ref<FieldPiece>& piece : _moving) {
         if (!piece) continue;
-        if (_phase == Phase::Falling) piece->EndFall();
-        else piece->ShowRest();
+        if (_phase == Phase::Falling)
+            piece->EndFall();
+        else
+            piece->ShowRest();
     }
     _moving.clear();
     _phase = Phase::Still;

@@ -94,8 +94,10 @@ void DontMoveManager::ActivateAdBonus() {
     const Vec3 fell = _playerView->Object().Position();
     const Vec3 inPlace{fell.x, _stableHeight, fell.z};
     // A shot player gets up where it was hit. One who ran off the island would only fall again from there.
-    if (HasFloorUnder(inPlace)) _playerView->Respawn(inPlace);
-    else _playerView->ForceStableRespawn();
+    if (HasFloorUnder(inPlace))
+        _playerView->Respawn(inPlace);
+    else
+        _playerView->ForceStableRespawn();
     ResumePlay();
     _moveSeeker->ResetPlayer();
     OnRestarted.Raise();
