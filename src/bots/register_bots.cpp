@@ -7,6 +7,7 @@
 #include "bots/jumps/zone_link.h"
 #include "bots/looks/bot_outfit.h"
 #include "bots/looks/bot_view.h"
+#include "bots/looks/name_tag.h"
 #include "bots/maniac/maniac.h"
 #include "bots/routes/destination_holders.h"
 #include "bots/spawning/spawn_checkers.h"
@@ -38,7 +39,7 @@ void RegisterBots(Registry& registry) {
     registry.AddAll<FrameratePossibleSpawnChecker, LavaPossibleSpawnChecker, LavaPossibleRespawnChecker>();
     registry.AddAll<SpawnerManiacCreatedOption, ManiacTrigger, ManiacAudioTrigger>();
     registry.AddAll<CourseRoute, HandLaidWay, CourseGuideSpawnerOption>();
-    registry.AddAll<BotNicknameView, AnimationDisabler, BotOutfit, OutfitPresetHolder, Character::SoloDress>();
+    registry.AddAll<BotNicknameView, NameTag, AnimationDisabler, BotOutfit, OutfitPresetHolder, Character::SoloDress>();
     registry.AddAll<BotSkinChanger, BotSkinItemSpawner, BotItemWithEventSpawner, SpawnedItemSkinChanger>();
 }
 

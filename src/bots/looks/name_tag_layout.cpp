@@ -1,0 +1,118 @@
+#include "bots/looks/name_tag_layout.h"
+
+#include <algorithm>
+
+#include "bots/looks/name_tag.h"
+#include "engine/input/input_state.h"
+#include "engine/render/cameras/camera.h"
+#include "engine/render/view.h"
+
+namespace Cragspire::BotSystem {
+namespace {
+
+// A name's height on the screen, as shares of the screen's: nearer ones would hide their climber, farther ones could
+// not be read.
+constexpr float LargestHeight = 0.05F;
+constexpr float SmallestHeight = 0.03F;
+// Metres: fully opaque up to the first, and at the second as faint as the layout makes them.
+constexpr float FadeStart = 20;
+constexpr float FadeEnd = 60;
+constexpr float FaintestAlpha = 0.45F;
+constexpr float MaxLift = 2;      ///< Tag heights that a tag may climb over the names before it.
+constexpr float Gap = 0.1F;       ///< Of a tag's height, between two stacked tags.
+constexpr float Padding = 0.3F;   ///< Of a name's height, beside it.
+constexpr float LiftRate = 12;    ///< The share of the way that a tag moves in a second, nearly.
+constexpr float FadeRate = 4;     ///< Alpha a second.
+constexpr float LongGap = 0.25F;  ///< Seconds between pictures after which tags jump to their places.
+
+bool Overlap(const TagSpot& a, const TagSpot& b) {
+    const Vec2 apart = glm::abs(a.anchor - Vec2(0, a.lift) - (b.anchor - Vec2(0, b.lift)));
+    return apart.x * 2 < a.size.x + b.size.x && apart.y * 2 < a.size.y + b.size.y;
+}
+
+/// The nearer clear tag that `spot` covers where it is now, if any.
+const TagSpot* Covered(const TagSpot& spot, std::span<const TagSpot> nearer) {
+    const auto covered =
+        std::ranges::find_if(nearer, [&](const TagSpot& other) { return other.isClear && Overlap(spot, other); });
+    return covered == nearer.end() ? nullptr : &*covered;
+}
+
+}  // namespace
+
+void Declutter(std::span<TagSpot> spots, float maxLift) {
+    std::ranges::sort(spots, std::less(), &TagSpot::depth);
+    for (size_t i = 0; i < spots.size(); ++i) {
+        TagSpot& spot = spots[i];
+        spot.lift = 0;
+        spot.isClear = true;
+        // Lifts only grow, so this ends: on a clear spot, or above the room it may climb.
+        while (const TagSpot* below = Covered(spot, spots.first(i))) {
+            const float belowTop = below->anchor.y - below->lift - below->size.y / 2;
+            spot.lift = spot.anchor.y + spot.size.y * (0.5F + Gap) - belowTop;
+            if (spot.lift > maxLift * spot.size.y) {
+                spot.isClear = false;
+                break;
+            }
+        }
+    }
+}
+
+NameTagLayout::NameTagLayout(World& world) : _world(world) {
+    world.Hooks.OnBeforeDraw.Subscribe(_drawing, [this] { Arrange(); });
+}
+
+void NameTagLayout::Add(NameTag& tag) {
+    _tags.emplace_back(tag);
+}
+
+void NameTagLayout::Remove(NameTag& tag) {
+    std::erase_if(_tags, [&](const Ref<NameTag>& each) { return !each || each.Get() == &tag; });
+}
+
+void NameTagLayout::Arrange() {
+    const Camera* camera = Camera::Main();
+    if (!camera || _tags.empty()) return;
+    const View view = camera->ViewAt(_world.Shared<InputState>().GetScreen().Size());
+    const float now = static_cast<float>(_world.GetClock().UnscaledNow());
+
+    _spots.clear();
+    for (const Ref<NameTag>& tag : _tags) {
+        if (!tag) continue;
+        const Vec3 home = tag->Home();
+        const Vec3 onScreen = view.ToScreen(home);
+        if (onScreen.z <= tag->NearestDepth()) continue;
+        const NameTag::Reach reach = tag->Extent();
+        const float pixelsPerMetre = view.focalLength / onScreen.z;
+        const float line = reach.line * pixelsPerMetre;
+        const float scale = std::clamp(line, SmallestHeight * view.size.y, LargestHeight * view.size.y) / line;
+        const Vec2 size = reach.size * scale * pixelsPerMetre;
+        const float distance = Distance(home, view.position);
+        _spots.push_back({.anchor = Vec2(onScreen) - Vec2(0, reach.rise * scale * pixelsPerMetre),
+                          .size = size + Vec2(Padding * line * scale, 0),
+                          .depth = onScreen.z,
+                          .scale = scale,
+                          .alpha = Lerp(1.0F, FaintestAlpha, InverseLerp(FadeStart, FadeEnd, distance)),
+                          .tag = tag.Get()});
+    }
+    Declutter(_spots, MaxLift);
+
+    const float seconds = now - static_cast<float>(_lastArranged);
+    _lastArranged = now;
+    for (const TagSpot& spot : _spots) Ease(spot, view, seconds);
+}
+
+void NameTagLayout::Ease(const TagSpot& spot, const View& view, float seconds) const {
+    NameTag& tag = *spot.tag;
+    const float alpha = spot.isClear ? spot.alpha : 0;
+    if (tag.isFresh || seconds > LongGap) {
+        tag.shownLift = spot.lift;
+        tag.shownAlpha = alpha;
+        tag.isFresh = false;
+    } else {
+        tag.shownLift = Lerp(tag.shownLift, spot.lift, 1 - std::exp(-LiftRate * seconds));
+        tag.shownAlpha = MoveTowards(tag.shownAlpha, alpha, FadeRate * seconds);
+    }
+    tag.Show(view.Up(), tag.shownLift * spot.depth / view.focalLength, spot.scale, tag.shownAlpha);
+}
+
+}  // namespace Cragspire::BotSystem

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+
+#include "core/game.h"
+
+namespace Engine {
+struct View;
+}
+
+namespace Cragspire::BotSystem {
+
+class NameTag;
+
+/// A name tag as the crowd's layout sees it, in pixels of the screen, y downwards.
+struct TagSpot {
+    Vec2 anchor{0};  ///< The middle of the tag at its home.
+    Vec2 size{0};
+    float depth = 0;  ///< Metres in front of the camera.
+    float scale = 1;  ///< Of the tag's own size, to keep it readable.
+    float alpha = 1;  ///< Lower far away.
+    NameTag* tag = nullptr;
+
+    float lift = 0;  ///< Pixels above the anchor that it has to rise to be clear.
+    bool isClear = false;
+};
+
+/// Nearest first, each tag keeps its spot or climbs over the nearer tags it would cover, by at most `maxLift` times its
+/// own height. One that finds no room that way is not clear, and the nearer ones stay readable.
+void Declutter(std::span<TagSpot> spots, float maxLift);
+
+/// Arranges the shown name tags of the world before every picture: near names keep a readable size and far ones do
+/// not shrink to specks, they fade with distance, and none covers another.
+class NameTagLayout {
+public:
+    explicit NameTagLayout(World& world);
+
+    void Add(NameTag& tag);
+    void Remove(NameTag& tag);
+
+private:
+    void Arrange();
+    /// Moves a tag part of the way to where the layout wants it, or all the way after a long gap.
+    void Ease(const TagSpot& spot, const View& view, float seconds) const;
+
+    World& _world;
+    std::vector<Ref<NameTag>> _tags;
+    std::vector<TagSpot> _spots;
+    double _lastArranged = -Infinity;
+    Lifetime _drawing;
+};
+
+}  // namespace Cragspire::BotSystem
