@@ -7,6 +7,16 @@
 
 namespace Cragspire {
 
+void ShowRun(Trail* ribbon, ParticleSystem* particles, bool isRunning, bool mayStart) {
+    if (ribbon) ribbon->SetEmitting(isRunning);
+    if (!particles) return;
+    if (!isRunning) {
+        particles->Stop();
+    } else if (mayStart) {
+        particles->Play();
+    }
+}
+
 void TrailSpawner::ItemTransform::Describe(Fields& fields) {
     fields.Required("Info", Info);
     fields("Item", Item);
@@ -77,9 +87,8 @@ void TrailEffect::Update() {
 }
 
 void TrailEffect::SetRunning(bool isRunning) {
-    if (_trailRenderer) _trailRenderer->SetEmitting(isRunning);
-    if (_particleSystem && isRunning && !_isPlaying) _particleSystem->Play();
-    if (_particleSystem && !isRunning && _particleSystem->IsPlaying()) _particleSystem->Stop();
+    // Only the run's first frame starts the particles.
+    ShowRun(_trailRenderer.Get(), _particleSystem.Get(), isRunning, !_isPlaying);
     _isPlaying = isRunning;
 }
 

@@ -13,6 +13,10 @@ class PlayerInputManager;
 
 namespace Cragspire {
 
+/// Lets a trail's ribbon draw exactly while its character runs, and stops its particles when the run ends. While it
+/// goes on they are played when `mayStart` is true; particles that are playing already carry on.
+void ShowRun(Trail* ribbon, ParticleSystem* particles, bool isRunning, bool mayStart);
+
 /// Shows the trail that belongs to a character's outfit, as a child of its object.
 class TrailSpawner : public Component {
 public:

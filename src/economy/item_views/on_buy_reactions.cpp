@@ -7,14 +7,14 @@
 namespace Cragspire::UI {
 
 void OnBuySoundPlayerBase::Describe(Fields& fields) {
-    fields("_shopItemId", _shopItemId);
+    ShopItemFollower::Describe(fields);
     fields("_buyClip", _buyClip);
 }
 
 void OnBuySoundPlayerBase::Init() {
-    _following.Reset();
+    const LifeToken following = FollowAnew();
     if (Items::ShopItem* item = Items::ShopItemsContainer::GetShopItem(_shopItemId))
-        item->WhenBought(_following, [this] { Settings::SoundHolder::PlayOneShot(_buyClip); });
+        item->WhenBought(following, [this] { Settings::SoundHolder::PlayOneShot(_buyClip); });
 }
 
 void OnBuyRewardRequest::Describe(Fields& fields) {

@@ -2,24 +2,21 @@
 
 #include "core/contracts/reward_request.h"
 #include "core/contracts/window_request.h"
+#include "economy/item_views/shop_item_follower.h"
 
 namespace Cragspire::UI {
 
 /// Plays a sound whenever an item is granted.
-class OnBuySoundPlayerBase : public Component {
+class OnBuySoundPlayerBase : public Items::ShopItemFollower {
 public:
     void Describe(Fields& fields) override;
-    void OnDisable() override { _following.Reset(); }
 
 protected:
     /// Follows `_shopItemId`, in place of any earlier item, until disabled.
     void Init();
 
-    std::string _shopItemId;
-
 private:
     SoundClip _buyClip;
-    Lifetime _following;
 };
 
 class OnBuySoundPlayer final : public OnBuySoundPlayerBase {

@@ -7,7 +7,7 @@
 namespace Cragspire::Services {
 
 void ShopItemEnablerBase::Describe(Fields& fields) {
-    fields("_shopItemId", _shopItemId);
+    ShopItemFollower::Describe(fields);
     fields("_enableOnBought", _enableOnBought);
     fields("_needToChangeInitialState", _needToChangeInitialState);
     fields("_ignoreBuyState", _ignoreBuyState);
@@ -16,12 +16,12 @@ void ShopItemEnablerBase::Describe(Fields& fields) {
 }
 
 void ShopItemEnablerBase::Init() {
-    _following.Reset();
+    const LifeToken following = FollowAnew();
     Items::ShopItem& item = Items::ShopItemsContainer::RequireShopItem(_shopItemId);
     if (item.IsBought() && _needToChangeStateWithItemState) return SetAllActive(_objectsToEnable, _enableOnBought);
 
     if (_needToChangeInitialState) SetAllActive(_objectsToEnable, !_enableOnBought);
-    if (!_ignoreBuyState) item.WhenBought(_following, [this] { SetAllActive(_objectsToEnable, _enableOnBought); });
+    if (!_ignoreBuyState) item.WhenBought(following, [this] { SetAllActive(_objectsToEnable, _enableOnBought); });
 }
 
 }  // namespace Cragspire::Services

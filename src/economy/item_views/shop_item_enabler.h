@@ -1,22 +1,20 @@
 #pragma once
 
 #include "core/contracts/save_load.h"
+#include "economy/item_views/shop_item_follower.h"
 #include "economy/items/ownership_condition.h"
 #include "economy/power_ups/bonus_state.h"
 
 namespace Cragspire::Services {
 
 /// Shows or hides objects by whether an item is owned.
-class ShopItemEnablerBase : public Component {
+class ShopItemEnablerBase : public Items::ShopItemFollower {
 public:
     void Describe(Fields& fields) override;
-    void OnDisable() override { _following.Reset(); }
 
 protected:
     /// Follows `_shopItemId`, in place of any earlier item, until disabled.
     void Init();
-
-    std::string _shopItemId;
 
 private:
     bool _enableOnBought = false;
@@ -24,7 +22,6 @@ private:
     bool _ignoreBuyState = false;  ///< Later purchases change nothing.
     bool _needToChangeStateWithItemState = true;
     std::vector<Ref<SceneObject>> _objectsToEnable;
-    Lifetime _following;
 };
 
 }  // namespace Cragspire::Services

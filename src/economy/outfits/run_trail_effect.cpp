@@ -18,11 +18,8 @@ void TrailEffect::OnEnable() {
 }
 
 void TrailEffect::Update() {
-    if (!_input) return;
-    const bool isRunning = _input->GetRun();
-    if (_trailRenderer) _trailRenderer->SetEmitting(isRunning);
-    if (_particleSystem && isRunning) _particleSystem->Play();
-    if (_particleSystem && !isRunning) _particleSystem->Stop();
+    // Every frame of a run asks for the particles, so that they start again should they have run out.
+    if (_input) Cragspire::ShowRun(_trailRenderer.Get(), _particleSystem.Get(), _input->GetRun(), true);
 }
 
 }  // namespace Hurdleland::Outfit

@@ -1,15 +1,6 @@
 #pragma once
 
-#include "core/game.h"
-
-namespace Engine {
-class ParticleSystem;
-class Trail;
-}  // namespace Engine
-
-namespace MOSSGATE::StrideKit {
-class PlayerInputManager;
-}
+#include "character/presentation/trails.h"
 
 namespace Hurdleland::Outfit {
 
