@@ -7,6 +7,7 @@
 #include "core/widgets/developer_tests.h"
 #include "core/widgets/labels.h"
 #include "core/widgets/on_enable.h"
+#include "core/widgets/button_shortcut.h"
 #include "core/widgets/scroll_hint.h"
 #include "core/window_tools/window_effects.h"
 #include "core/window_tools/window_openers.h"
@@ -15,7 +16,7 @@
 namespace Cragspire {
 
 void RegisterInterface(Registry& registry) {
-    registry.AddAll<UI::ButtonSoundClick, UI::ButtonUrl, UI::SaveButton, ButtonParentDisable, UI::LocalizeText,
+    registry.AddAll<UI::ButtonSoundClick, UI::ButtonShortcut, UI::ButtonUrl, UI::SaveButton, ButtonParentDisable, UI::LocalizeText,
                     PlatformTextSize, UI::DoOnEnable, UI::PlaySoundOnEnable, UI::StarsAnimation,
                     UI::Scroll::ScrollTutotial, TimeToCrash, TestFindMesh>();
     registry.Add<UI::LocalizeRichText>("LocalizeRichText");
