@@ -4,10 +4,10 @@
 #include "core/menu/lang_menu.h"
 #include "core/menu/menu_init.h"
 #include "core/platform/platform_switches.h"
+#include "core/widgets/button_shortcut.h"
 #include "core/widgets/developer_tests.h"
 #include "core/widgets/labels.h"
 #include "core/widgets/on_enable.h"
-#include "core/widgets/button_shortcut.h"
 #include "core/widgets/scroll_hint.h"
 #include "core/window_tools/window_effects.h"
 #include "core/window_tools/window_openers.h"
@@ -16,8 +16,8 @@
 namespace Cragspire {
 
 void RegisterInterface(Registry& registry) {
-    registry.AddAll<UI::ButtonSoundClick, UI::ButtonShortcut, UI::ButtonUrl, UI::SaveButton, ButtonParentDisable, UI::LocalizeText,
-                    PlatformTextSize, UI::DoOnEnable, UI::PlaySoundOnEnable, UI::StarsAnimation,
+    registry.AddAll<UI::ButtonSoundClick, UI::ButtonShortcut, UI::ButtonUrl, UI::SaveButton, ButtonParentDisable,
+                    UI::LocalizeText, PlatformTextSize, UI::DoOnEnable, UI::PlaySoundOnEnable, UI::StarsAnimation,
                     UI::Scroll::ScrollTutotial, TimeToCrash, TestFindMesh>();
     registry.Add<UI::LocalizeRichText>("LocalizeRichText");
     registry.Add<UI::Scroll::ScrollView>("Scroll.ScrollView");
