@@ -2,9 +2,11 @@
 #include "core/input/player_input_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/cameras/virtual_camera.h"
+#include "engine/ui/localization.h"
 #include "special_levels/lollipop/bots/bot_table_detector.h"
 #include "special_levels/lollipop/bots/table_routes.h"
 #include "special_levels/lollipop/fake_leaderboard.h"
+#include "special_levels/lollipop/lolipop_view.h"
 #include "special_levels/lollipop/table_controller.h"
 #include "special_levels/lollipop/table_detector.h"
 #include "tests/levels/level_test.h"
@@ -128,14 +130,68 @@ TEST_F(LollipopTest, TheBoardMarksThePlacesItLeavesOut) {
     EXPECT_EQ(gapIndex(), 0U);
 }
 
-TEST_F(LollipopTest, AWinAtTheLargestStreakKeepsIt) {
+TEST_F(LollipopTest, TheBestStreakIsWrittenOnlyWhenBeatenAndNeverTurnsOver) {
     auto& streak = At("Player").Get<BotSystem::LolipopWinCount>();
-    streak.SetScore(std::numeric_limits<int>::max());
+    const auto stored = [&](std::string_view key) { return Store().Load<int>(key); };
+    Store().Save(BotSystem::LolipopWinCount::MAX_WIN_SAVE_KEY, 5);
+    streak.SetScore(3);
     streak.AddWin();
+    streak.AddWin();
+    EXPECT_EQ(stored(BotSystem::LolipopWinCount::CURRENT_WIN_SAVE_KEY), 5);
+    EXPECT_EQ(stored(BotSystem::LolipopWinCount::MAX_WIN_SAVE_KEY), 5);
+    streak.AddWin();
+    EXPECT_EQ(stored(BotSystem::LolipopWinCount::MAX_WIN_SAVE_KEY), 6);
+    streak.SetScore(0);
+    EXPECT_EQ(stored(BotSystem::LolipopWinCount::MAX_WIN_SAVE_KEY), 6);
 
-    EXPECT_EQ(streak.WinCount().Value(), std::numeric_limits<int>::max());
-    EXPECT_EQ(Store().Load<int>(BotSystem::LolipopWinCount::CURRENT_WIN_SAVE_KEY), std::numeric_limits<int>::max());
-    EXPECT_EQ(Store().Load<int>(BotSystem::LolipopWinCount::MAX_WIN_SAVE_KEY), std::numeric_limits<int>::max());
+    constexpr int Most = std::numeric_limits<int>::max();
+    streak.SetScore(Most);
+    streak.AddWin();
+    EXPECT_EQ(streak.WinCount().Value(), Most);
+    EXPECT_EQ(stored(BotSystem::LolipopWinCount::CURRENT_WIN_SAVE_KEY), Most);
+    EXPECT_EQ(stored(BotSystem::LolipopWinCount::MAX_WIN_SAVE_KEY), Most);
+}
+
+TEST_F(LollipopTest, EachFieldSizeLaysItsGridOnTheTable) {
+    const std::map<TableGameController::FieldSize, size_t> counts = {{TableGameController::FieldSize::Small, 12},
+                                                                     {TableGameController::FieldSize::Medium, 20},
+                                                                     {TableGameController::FieldSize::Large, 30}};
+    std::set<size_t> seen;
+    for (TableController* table : GetWorld().FindAll<TableController>()) {
+        ASSERT_TRUE(RunUntil([&] { return FreeBots().size() >= 2; }, 30));
+        const auto bots = FreeBots();
+        if (table->IsGameStarted() || table->IsWaiting()) continue;
+        ASSERT_TRUE(table->StartGame(*bots[0]));
+        ASSERT_TRUE(table->StartGame(*bots[1]));
+        const LolipopList& field = table->Duel().Lolipops();
+        seen.insert(field.size());
+
+        // Every one wholly on the field, and no two in one place.
+        const SceneObject& top = *Ref(table->Object().FindChild("Field"));
+        const Vec3 half = top.Get<BoxCollider>().Size() / 2.0F;
+        std::set<std::pair<float, float>> places;
+        for (const Ref<LolipopView>& lolipop : field) {
+            const Vec3 at = lolipop->Object().LocalPosition();
+            const Vec3 reach = half - lolipop->LolipopSize() / 2.0F + Vec3(1e-4F);
+            EXPECT_LE(std::abs(at.x), reach.x);
+            EXPECT_LE(std::abs(at.z), reach.z);
+            places.emplace(at.x, at.z);
+        }
+        EXPECT_EQ(places.size(), field.size());
+    }
+    for (const auto& [size, count] : counts) EXPECT_TRUE(seen.contains(count)) << static_cast<int>(size);
+}
+
+TEST_F(LollipopTest, AHumanWhoJoinsAWaitingBotSitsSecondAndMovesSecond) {
+    SceneObject& table = ApproachEmptyTable();
+    ASSERT_TRUE(Table(table).StartGame(*FreeBots()[0]));
+    Press("Sit");
+    ASSERT_TRUE(Table(table).IsGameStarted());
+    EXPECT_LT(Distance(At("Player").Position(), Table(table).Duel().Places()[1]->Object().Position()), 0.01F);
+
+    Step(2);
+    EXPECT_EQ(Ref(table.FindChild("Turn"))->FindChild("Banner")->FindChild("Who")->Get<Text>().GetText(),
+              Localize("lvl13.rival_turn"));
 }
 
 TEST_F(LollipopTest, FewerBotsThanStrollsStillSendOneToEachStroll) {
