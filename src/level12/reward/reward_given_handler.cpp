@@ -1,5 +1,6 @@
 #include "level12/reward/reward_given_handler.h"
 
+#include "core/extensions/pool_extensions.h"
 #include "core/settings/sound_holder.h"
 #include "engine/content/fields.h"
 #include "engine/render/effects/particle_system.h"
@@ -66,12 +67,7 @@ void RewardGivenHandler::OnRewardGiven(const Messages::M_RewardGiven& message) {
     entry.Particle->Object().SetPosition(message.Position);
     entry.Particle->Play();
     if (entry.Effect) entry.Effect->Play();
-    Start(ReturnLater(entry, entry.Particle->Duration()), _source);
-}
-
-Task<> RewardGivenHandler::ReturnLater(PoolData& entry, float seconds) {
-    co_await Delay(seconds);
-    _pool->Release(entry);
+    Start(Tools::ReleaseAfterTime(*_pool, entry, entry.Particle->Duration()), _source);
 }
 
 }  // namespace Cragspire::Levels::Level_12

@@ -34,7 +34,6 @@ public:
 
 private:
     void OnRewardGiven(const Messages::M_RewardGiven& message);
-    Task<> ReturnLater(PoolData& entry, float seconds);
 
     Template _particleTemplate;
     Ref<SceneObject> _poolParent;
