@@ -6,6 +6,10 @@ namespace Engine {
 class Image;
 }
 
+namespace Cragspire::Items {
+class OutfitInfo;
+}
+
 namespace Cragspire::Levels::Level_12 {
 
 /// Loads a tile's icon a frame later, as the asset system would, and tells when it is in. A newer load or the tile's
@@ -16,6 +20,8 @@ public:
 
     /// `owner` ends the load with it.
     void Load(Component& owner, Image& image, const Sprite& sprite);
+    /// Tints `image` as the outfit asks, and loads the outfit's icon into it.
+    void LoadIconOf(Component& owner, Image& image, const Items::OutfitInfo& outfit);
     void Cancel() { _load.Cancel(); }
 
 private:

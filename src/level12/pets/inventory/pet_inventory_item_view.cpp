@@ -32,8 +32,7 @@ void PetInventoryItemView::Describe(Fields& fields) {
 
 void PetInventoryItemView::Build(Items::OutfitInfo& outfit) {
     _associatedInfo = outfit;
-    _iconImage->SetColor(outfit.OutfitColor());
-    _icon.Load(*this, *_iconImage, outfit.IconSprite());
+    _icon.LoadIconOf(*this, *_iconImage, outfit);
     _getButton->OnClick.Subscribe(this, [this] { ChooseItem(); });
     Selected().Subscribe(this, [this](PetInventoryItemView& tile) {
         if (&tile != this) _outlineTransform->SetActive(false);

@@ -61,10 +61,8 @@ void PetBuyHandler::OnPetBuy(Items::ShopItem& item) {
     _timer.Cancel();
     _icon.Cancel();
     const auto& byItem = _characterOutfit->ItemKeyInfoValueDictionary();
-    if (const auto outfit = byItem.find(item.LocalId()); outfit != byItem.end()) {
-        _itemIcon->SetColor(outfit->second->OutfitColor());
-        _icon.Load(*this, *_itemIcon, outfit->second->IconSprite());
-    }
+    if (const auto outfit = byItem.find(item.LocalId()); outfit != byItem.end())
+        _icon.LoadIconOf(*this, *_itemIcon, *outfit->second);
     Settings::SoundHolder::PlayOneShot(_brokenClip);
     _timer = Start(Open(item));
 }

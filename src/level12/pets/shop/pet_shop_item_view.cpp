@@ -20,9 +20,8 @@ void PetShopItemView::Build(float chance) {
     const Items::OutfitInfo& outfit = *_associatedInfo;
     const RewardMultiplier::RareData* rarity = RewardMultiplier::KindRarity(outfit.AssociatedItemId());
     if (rarity && _backgroundImage) _backgroundImage->SetColor(rarity->Color);
-    _iconImage->SetColor(outfit.OutfitColor());
     if (_chanceOut) _chanceOut->SetText(fmt::format("{}%", static_cast<int>(chance)));
-    _icon.Load(*this, *_iconImage, outfit.IconSprite());
+    _icon.LoadIconOf(*this, *_iconImage, outfit);
 }
 
 }  // namespace Cragspire::Levels::Level_12::Pet::Shop
