@@ -85,6 +85,19 @@ TEST_F(LollipopTest, LeavingInTheFrameTheRivalSitsDownIsIgnored) {
     EXPECT_FALSE(IsTopSolid(table));
 }
 
+TEST_F(LollipopTest, ARestartDuringADuelHandsTheTableBack) {
+    SceneObject& table = ApproachEmptyTable();
+    Press("Sit");
+    ASSERT_TRUE(Table(table).StartGame(*FreeBots()[0]));
+    ASSERT_GT(CameraPriority(table), 0);
+
+    // As when the player watches the ad that keeps a streak.
+    Resolve<IGameState>().Restart();
+    EXPECT_LT(CameraPriority(table), 0);
+    EXPECT_TRUE(IsTopSolid(table));
+    EXPECT_TRUE(Table(table).IsGameStarted());
+}
+
 TEST_F(LollipopTest, ABotCalledToAChairThatSomebodyElseTakesGoesBackToStrolling) {
     SceneObject& table = ApproachEmptyTable();
     Press("Sit");

@@ -24,6 +24,7 @@ void TableController::Describe(Fields& fields) {
     fields.Required("_tableGameController", _tableGameController);
     fields("_gameStartedClip", _gameStartedClip);
     fields("OnGameCompleted", OnGameCompleted);
+    fields.Inject(_gameState);
 }
 
 void TableController::OnCreate() {
@@ -31,6 +32,11 @@ void TableController::OnCreate() {
     _tableGameController->OnGameEnded.Subscribe(this, [this](bool /*isPlayerWinner*/) {
         SetHumanSeated(false);
         OnGameCompleted.Raise();
+    });
+    // A streak kept for an ad restarts the level while the lost duel still ends, and the player must not watch the
+    // table from the start.
+    _gameState->OnRestarted.Subscribe(this, [this] {
+        if (_isHumanSeated) SetHumanSeated(false);
     });
 }
 
@@ -71,6 +77,7 @@ bool TableController::EndGameNotStarted(ITableDetector& detector) {
 }
 
 void TableController::SetHumanSeated(bool isSeated) {
+    _isHumanSeated = isSeated;
     for (const Ref<Collider>& solid : _colliders) solid->SetEnabled(!isSeated);
     _virtualCamera->priority = isSeated ? SeatedCameraPriority : IdleCameraPriority;
     _humanStay.Reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/contracts/game_state.h"
 #include "special_levels/lollipop/table_game_controller.h"
 
 namespace Cragspire::Levels::VenomLolipop {
@@ -33,7 +34,9 @@ private:
     Ref<BotSystem::BotTableRequester> _botTableRequester;
     Ref<TableGameController> _tableGameController;
     SoundClip _gameStartedClip;
+    Ref<IGameState> _gameState;
 
+    bool _isHumanSeated = false;
     Lifetime _humanStay;
 };
 
