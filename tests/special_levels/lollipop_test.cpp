@@ -1,5 +1,6 @@
 #include "bots/core/bot.h"
 #include "core/input/player_input_system.h"
+#include "economy/power_ups/bonus_holder.h"
 #include "engine/physics/collider.h"
 #include "engine/render/cameras/virtual_camera.h"
 #include "engine/ui/localization.h"
@@ -67,6 +68,31 @@ TEST_F(LollipopTest, SittingDownAsTwoBotsTakeBothChairsLeavesThePlayerFree) {
     EXPECT_TRUE(The<PlayerView>().GetPlayer().IsEnabled());
     EXPECT_LT(CameraPriority(table), 0);
     EXPECT_TRUE(IsTopSolid(table));
+}
+
+TEST_F(LollipopTest, ASeatFreezesThePlayerAndItsPowerUpsUntilItIsLeft) {
+    SceneObject& table = ApproachEmptyTable();
+    const auto powerUps = [&] {
+        std::vector<bool> available;
+        At("Player/PowerUps")
+            .ForEachInChildren<Bonus::Bonus>(
+                [&](const Bonus::Bonus& bonus) { available.push_back(bonus.IsAvailable()); }, Include::Inactive);
+        return available;
+    };
+    ASSERT_FALSE(powerUps().empty());
+
+    Press("Sit");
+    EXPECT_EQ(Seat().CurrentStage(), Stage::Waiting);
+    EXPECT_FALSE(IsSteerable());
+    EXPECT_THAT(powerUps(), testing::Each(false));
+    EXPECT_GT(CameraPriority(table), 0);
+
+    Press("Waiting/Leave");
+    EXPECT_EQ(Seat().CurrentStage(), Stage::Near);
+    EXPECT_TRUE(IsSteerable());
+    EXPECT_THAT(powerUps(), testing::Each(true));
+    EXPECT_LT(CameraPriority(table), 0);
+    EXPECT_TRUE(Table(table).IsSitFree() && !Table(table).IsWaiting());
 }
 
 TEST_F(LollipopTest, LeavingInTheFrameTheRivalSitsDownIsIgnored) {
