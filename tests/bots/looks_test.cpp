@@ -4,7 +4,9 @@
 #include "bots/looks/bot_view.h"
 #include "engine/animation/animator.h"
 #include "engine/content/fields.h"
+#include "engine/render/cameras/camera.h"
 #include "engine/render/shapes/shape.h"
+#include "engine/ui/canvas_group.h"
 #include "tests/bots/bot_test.h"
 
 namespace Cragspire::BotSystem {
@@ -95,6 +97,32 @@ TEST_F(BotLooks, FarBotsHideTheirNameAndRestTheirAnimator) {
     Run(1);
     EXPECT_TRUE(label.IsActiveSelf() && animator.IsEnabled());
     EXPECT_NE(label.Get<Text>().GetText(), "");
+}
+
+TEST_F(BotLooks, TheNamesOfACrowdStackAndTheOneWithNoRoomFades) {
+    Play(Inert + std::string(R"(, "_botCount": 3)"));
+    ASSERT_TRUE(RunUntil([&] { return Spawner().BotCount() == 3; }));
+    for (size_t i = 0; i < 3; ++i) Put({0, 0, 14 + 0.2F * static_cast<float>(i)}, i);
+    PutPlayer({YardX, 1, 5});
+    Run(1);
+    World::Current().Hooks.OnBeforeDraw.Raise();
+
+    const Camera& camera = *Camera::Main();
+    std::vector<Vec3> shown;  // Nearest first.
+    std::vector<float> alphas;
+    for (size_t i = 0; i < 3; ++i) {
+        const SceneObject& label = *TheBot(i).Object().FindChild("Label");
+        ASSERT_TRUE(label.IsActiveSelf());
+        shown.push_back(camera.WorldToScreenPoint(label.Position()));
+        alphas.push_back(label.Get<CanvasGroup>().Alpha());
+        ASSERT_GT(shown.back().z, 5.5F) << "the camera must see them all";
+    }
+    const SceneObject& nearest = *TheBot(0).Object().FindChild("Label");
+    EXPECT_NEAR(Distance(nearest.Position(), TheBot(0).Object().Position() + Vec3(0, 2, 0)), 0, 0.01F)
+        << "it stays home";
+    EXPECT_GT(shown[0].y - shown[1].y, 10) << "the second climbs over the first";
+    EXPECT_GT(alphas[1], 0.9F);
+    EXPECT_EQ(alphas[2], 0) << "above two names there is no room for a third";
 }
 
 }  // namespace
