@@ -74,7 +74,7 @@ void FieldMotion::Show(float progress) {
     for (const Ref<FieldPiece>& piece : _moving) {
         if (!piece) continue;
         if (_phase == Phase::Falling)
-            piece->ShowFall(Eased(Ease::InQuad, progress));
+            piece->ShowFall(Eased(Ease::OutQuad, progress));
         else
             piece->ShowRise(Eased(Ease::OutBack, progress));
     }

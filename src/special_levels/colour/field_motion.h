@@ -32,7 +32,7 @@ private:
     /// Puts the moving tiles where they end, and stands still.
     void Settle();
 
-    static constexpr float FallSeconds = 0.55F;
+    static constexpr float FallSeconds = 0.4F;
     static constexpr float RiseSeconds = 0.4F;
 
     std::vector<Ref<FieldPiece>> _moving;

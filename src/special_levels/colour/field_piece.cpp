@@ -20,7 +20,7 @@ void FieldPiece::OnCreate() {
 }
 
 void FieldPiece::ShowFall(float progress) const {
-    constexpr float Depth = 3.0F;    ///< Metres fallen by the end.
+    constexpr float Depth = 4.0F;    ///< Metres fallen by the end.
     constexpr float Shrink = 0.8F;   ///< Of its size lost by the end.
     constexpr float Tumble = 35.0F;  ///< Degrees turned by the end.
     // Each tile tips its own way, from where it lies, so that the floor does not fall as one sheet.
