@@ -47,7 +47,7 @@ private:
     Ref<Shape> _meshRenderer;
     Ref<BotSystem::TargetPoint> _targetPoint;
     FieldSetting _setting;
-    Pose _rest;  ///< The look's place in the tile.
+    Pose _rest;  ///< The look's place in the tile, which is not turned.
 };
 
 /// A platform at an end of the field.

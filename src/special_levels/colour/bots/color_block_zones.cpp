@@ -64,10 +64,12 @@ Task<> ColorBlocksWinnerStage::Celebrate(Ref<Bot> bot) {
     if (animator) animator->SetController(_cheerController);
     co_await Delay(Rng().Range(_cheerTime));
     if (animator) animator->SetController(usual);
-    if (!bot || bot->IsDead()) co_return;
-    _leaveEffect.PlayAt(bot->Object().Position());
+    if (!bot) co_return;
     // A new route heeds the calls again, from the start.
     bot->InitPoint(_destinations->Get(*bot));
+    // One pushed off the stage meanwhile comes back by itself.
+    if (bot->IsDead() || !bot->ControlFlags.IsLeaved) co_return;
+    _leaveEffect.PlayAt(bot->Object().Position());
     bot->Get<DeadHandler>().Kill();
 }
 
