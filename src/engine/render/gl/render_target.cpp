@@ -21,16 +21,20 @@ out vec4 oColor;
 
 constexpr std::string_view CopyFragmentShader = "void main() { oColor = texture(uPicture, vUv); }";
 
-/// Finds the direction of an edge from the brightness at a pixel's corners, and blurs along it.
+/// Finds the direction of an edge from the brightness of a pixel's diagonal neighbours, and blurs along it. The
+/// neighbours are fetched, not filtered: on a software rasteriser this pass fills every pixel of the screen, and a
+/// filtered read costs about four fetches. The brightness is halved, since the neighbours lie two pixels apart.
 constexpr std::string_view FilterFragmentShader = R"(
-float Brightness(float x, float y) { return dot(texture(uPicture, vUv + vec2(x, y) * uPixel).rg, vec2(0.4, 0.6)); }
+float Brightness(ivec2 at) { return dot(texelFetch(uPicture, at, 0).rg, vec2(0.2, 0.3)); }
 
 void main() {
-    float rising = Brightness(0.5, 0.5) - Brightness(-0.5, -0.5);
-    float falling = Brightness(0.5, -0.5) - Brightness(-0.5, 0.5);
+    ivec2 size = textureSize(uPicture, 0);
+    ivec2 at = clamp(ivec2(vUv * vec2(size)), ivec2(1), size - 2);
+    float rising = Brightness(at + ivec2(1, 1)) - Brightness(at - ivec2(1, 1));
+    float falling = Brightness(at + ivec2(1, -1)) - Brightness(at + ivec2(-1, 1));
     vec2 along = vec2(falling - rising, falling + rising);
-    vec2 size = abs(along);
-    along *= 0.3 / (min(size.x, size.y) + 0.12 * max(size.x, size.y) + 0.012);
+    vec2 strength = abs(along);
+    along *= 0.3 / (min(strength.x, strength.y) + 0.12 * max(strength.x, strength.y) + 0.012);
     oColor = (texture(uPicture, vUv + along * uPixel * 0.6) + texture(uPicture, vUv - along * uPixel * 0.6)) * 0.5;
 }
 )";

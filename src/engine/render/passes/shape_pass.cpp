@@ -17,6 +17,9 @@ constexpr float SmallestShape = 2;      ///< Pixels of radius; smaller shapes ar
 constexpr float SmallestPattern = 14;   ///< Pixels a repeat; finer patterns are drawn as their average colour.
 constexpr float SmallestHalo = 6;       ///< Pixels of radius.
 constexpr float SmallestCaster = 0.1F;  ///< Metres of radius.
+constexpr float SmallestOccluder = 64;  ///< Pixels of radius; smaller shapes hide too little to be drawn twice.
+/// Pixels of radius. Boxes fill the depth with one shared mesh; any other shape costs a draw call of its own.
+constexpr float SmallestRoundOccluder = 320;
 constexpr float BackdropSize =
     400;  ///< Metres of radius; a sea or a plain that wide lies behind all else, and is drawn last.
 
@@ -47,6 +50,7 @@ ShapePass::ShapePass(TextureCache& textures, RenderStats& stats)
     : _textures(textures),
       _meshes(stats),
       _caster({FrameShader, ShapeShaders::Inputs, ShapeShaders::CasterVertex}, {ShapeShaders::CasterFragment}),
+      _depthOnly({FrameShader, ShapeShaders::Inputs, ShapeShaders::DepthVertex}, {ShapeShaders::CasterFragment}),
       _halo({FrameShader, ShapeShaders::Inputs, ShapeShaders::HaloVertex}, {FrameShader, ShapeShaders::HaloFragment}) {
     for (int features = 0; features < (Textured | Patterned); ++features) {
         const std::string switches = fmt::format(
@@ -72,7 +76,7 @@ ShapePass::ShapePass(TextureCache& textures, RenderStats& stats)
 void ShapePass::Gather(std::span<const Vec4> bounds, std::span<const ShapeRecord> records, const View& view,
                        const ShadowArea& shadows) {
     _records = records;
-    for (Queue* queue : {&_casters, &_opaque, &_transparent, &_halos}) {
+    for (Queue* queue : {&_casters, &_occluders, &_opaque, &_transparent, &_halos}) {
         queue->clear();
         queue->reserve(records.size());
     }
@@ -120,7 +124,11 @@ void ShapePass::Enqueue(uint32_t index, float distance, float pixelsPerMetre, bo
     } else {
         // Shadowed shapes are the near ones: drawn first, they spare the pixels behind them.
         entry.order = uint64_t{shadowed ? 0U : 1U} << 63 | uint64_t{entry.Batch()} << 32 | nearFirst;
-        if (record.instance.halfSize.x > BackdropSize) entry.order = UINT64_MAX;
+        if (record.instance.halfSize.x > BackdropSize) {
+            entry.order = UINT64_MAX;
+        } else if (_prefillsDepth) {
+            EnqueueOccluder(entry, Length(record.instance.halfSize) * pixelsPerMetre);
+        }
         _opaque.push_back(entry);
     }
 
@@ -128,6 +136,14 @@ void ShapePass::Enqueue(uint32_t index, float distance, float pixelsPerMetre, bo
         const auto mesh = static_cast<uint8_t>(MeshLibrary::MeshOf(record.primitive, pixelsPerMetre > 50 ? 0 : 1));
         _halos.push_back({mesh, index, 0, mesh, 0});
     }
+}
+
+void ShapePass::EnqueueOccluder(const Entry& shape, float pixels) {
+    const bool box = _records[shape.record].primitive == Primitive::Box;
+    if (pixels < (box ? SmallestOccluder : SmallestRoundOccluder)) return;
+    // A sharp box drawn inside a bevelled one hides only what the bevelled one hides, at any detail.
+    const auto mesh = box ? static_cast<uint8_t>(MeshLibrary::MeshOf(Primitive::Box, DetailCount - 1)) : shape.mesh;
+    _occluders.push_back({uint64_t{mesh} << 32 | (shape.order & UINT32_MAX), shape.record, 0, mesh, 0});
 }
 
 void ShapePass::EnqueueCaster(uint32_t index, float radius) {
@@ -183,6 +199,17 @@ void ShapePass::DrawShadows() {
 void ShapePass::DrawOpaque() {
     _shadowMap.Depth().Bind(ShadowUnit);
     _patterns.Bind(PatternUnit);
+    if (!_occluders.empty()) {
+        // The depth first, so that each pixel is shaded once: on a software rasteriser shading is most of a frame.
+        // Pushed back a little, the shapes' own surfaces pass the depth test however their depth is rounded.
+        _depthOnly.Use();
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1, 1);
+        Draw(_occluders, [](const Entry&) {});
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
     Draw(_opaque, [this](const Entry& entry) { UseSurface(entry); });
 }
 

@@ -41,6 +41,8 @@ private:
     using Queue = std::vector<Entry>;
 
     void Enqueue(uint32_t index, float distance, float pixelsPerMetre, bool shadowed);
+    /// Adds an opaque shape, `pixels` in radius, to the ones that fill the depth first, if it hides enough.
+    void EnqueueOccluder(const Entry& shape, float pixels);
     void EnqueueCaster(uint32_t index, float radius);
     uint16_t PictureOf(const std::string& id);
     void UseSurface(const Entry& entry);
@@ -53,16 +55,19 @@ private:
     ShadowMap _shadowMap;
     Gl::Texture _patterns{GL_TEXTURE_2D_ARRAY};
     Gl::Program _caster;
+    Gl::Program _depthOnly;
     Gl::Program _halo;
     std::array<std::optional<Gl::Program>, FeatureSets> _surfaces;
 
     std::span<const ShapeRecord> _records;
     Queue _casters;
+    Queue _occluders;  ///< The opaque shapes again, batched by mesh alone, to fill the depth before shading.
     Queue _opaque;
     Queue _transparent;
     Queue _halos;
     std::vector<const Gl::Texture*> _pictures;
     std::vector<ShapeInstance> _instances;
+    bool _prefillsDepth = Gl::IsSoftwareDriver();
 };
 
 }  // namespace Engine

@@ -131,11 +131,13 @@ vec4 Surface(float nearness) { return vec4(mix(vColor.rgb, vTop.rgb, Coat(vFromE
 
 #ifdef SHADOWED
 float Sunlight() {
-    const vec3 Rising = vec3(0.55, 0.25, 0.0) / SHADOW_MAP_SIDE;
-    float lit = 0.5 * (texture(uShadowMap, vInShadowMap + Rising) + texture(uShadowMap, vInShadowMap - Rising));
   #ifdef SOFT_SHADOWS
+    const vec3 Rising = vec3(0.55, 0.25, 0.0) / SHADOW_MAP_SIDE;
     const vec3 Falling = vec3(-0.5, 1.1, 0.0) / SHADOW_MAP_SIDE;
-    lit = 0.5 * lit + 0.25 * (texture(uShadowMap, vInShadowMap + Falling) + texture(uShadowMap, vInShadowMap - Falling));
+    float lit = 0.25 * (texture(uShadowMap, vInShadowMap + Rising) + texture(uShadowMap, vInShadowMap - Rising) +
+                        texture(uShadowMap, vInShadowMap + Falling) + texture(uShadowMap, vInShadowMap - Falling));
+  #else
+    float lit = texture(uShadowMap, vInShadowMap);  // The filtered read softens the edge by a texel.
   #endif
     vec3 fromCenter = vFromEye.xyz + (uEye.xyz - uShadowArea.xyz);
     return mix(lit, 1.0, Saturate(dot(fromCenter, fromCenter) * uShadowArea.w * 3.0 - 2.0));
@@ -184,6 +186,14 @@ inline constexpr std::string_view CasterVertex = R"(
 void main() {
     vec3 local = LocalPosition(aHalfSize.xyz - 0.4 * aPosition.w * aNormal.w);
     gl_Position = vec4((uToShadowMap * vec4(aPosition.xyz + Rotate(local), 1.0)).xyz * 2.0 - 1.0, 1.0);
+}
+)";
+
+/// The depth of an opaque shape; a bevelled box shrinks into the sharp one that fits inside it.
+inline constexpr std::string_view DepthVertex = R"(
+void main() {
+    vec3 local = LocalPosition(aHalfSize.xyz - 0.7 * aPosition.w * aNormal.w);  // Inside even the coarsest bevel.
+    gl_Position = uViewProjection * vec4(aPosition.xyz + Rotate(local), 1.0);
 }
 )";
 
