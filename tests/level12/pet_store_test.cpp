@@ -1,6 +1,7 @@
 #include "level12/pets/pet_save_holder.h"
 
 #include "bots/utils/chance.h"
+#include "level12/pets/followers/pet_follow.h"
 #include "level12/pets/reward_multiplier_holder.h"
 #include "tests/levels/level_test.h"
 
@@ -13,7 +14,8 @@ using Levels::Level_12::Pet::PetSaveData;
 using Levels::Level_12::Pet::RewardMultiplier::RewardMultiplierHolder;
 using Store = Levels::Level_12::Pet::Shop::PetSaveHolder;
 
-/// A tower with the ladder level's pet tables and two pet stores, of which only the first may act.
+/// A tower with the ladder level's pet tables, two pet stores, of which only the first may act, and a climber whose
+/// followers are the worn pets.
 class PetStoreTest : public LevelTest {
 protected:
     void SetUp() override {
@@ -21,7 +23,9 @@ protected:
         AddTower("PetTower", R"("children": [
           {"name": "Data", "Level12DataBuilder": {"Order": -5, "_dataHandler": [{"type": "PetDataBuildHandler", "_petDataHolder": "levels/lvl12/pet_data"}]}},
           {"name": "Pets", "PetSaveHolder": {"Order": -4, "_maxEquip": 3, "_maxCount": 30}},
-          {"name": "Spare", "PetSaveHolder": {"Order": -3}}])");
+          {"name": "Spare", "PetSaveHolder": {"Order": -3}},
+          {"name": "Climber", "PlayerPetHolder": {"_oneCountParent": "One", "_twoCountParents": ["Left", "Right"]},
+           "children": [{"name": "One"}, {"name": "Left", "position": [-1, 0, 0]}, {"name": "Right", "position": [1, 0, 0]}]}])");
     }
 
     void EnterWith(const std::string& inventory) {
@@ -81,6 +85,22 @@ TEST_F(PetStoreTest, OnlyTheStoreThatLoadedWritesWhenItGoes) {
     EXPECT_EQ(Store::Count(), -1);
     EXPECT_THAT(Stored(), testing::HasSubstr("pet_bee"));
     EXPECT_THAT(Stored(), testing::HasSubstr("pet_owl"));
+}
+
+TEST_F(PetStoreTest, FollowersComeForTheLatestWornSetOnly) {
+    EnterWith(R"([{"ID": "pet_chick"}, {"ID": "pet_fox"}])");
+    const PetList pets = Store::GetAllPetKey();
+    // The second change comes before the first one's pet has arrived: that one must never show.
+    Store::TryPutOn(pets[0]);
+    Store::TryPutOn(pets[1]);
+    Step(3);
+    const auto followers = GetWorld().FindAll<Levels::Level_12::Pet::PetFollow>();
+    ASSERT_EQ(followers.size(), 2U);
+    EXPECT_EQ(followers[0]->Anchor(), &At("Climber/Left"));
+    EXPECT_EQ(followers[1]->Anchor(), &At("Climber/Right"));
+    Store::TakeOffAll();
+    Step();
+    EXPECT_TRUE(GetWorld().FindAll<Levels::Level_12::Pet::PetFollow>().empty());
 }
 
 TEST_F(PetStoreTest, TheEggsDrawByWeightAndAnyRowWhenNoWeightCovers) {
