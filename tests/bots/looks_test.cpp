@@ -123,6 +123,14 @@ TEST_F(BotLooks, TheNamesOfACrowdStackAndTheOneWithNoRoomFades) {
     EXPECT_GT(shown[0].y - shown[1].y, 10) << "the second climbs over the first";
     EXPECT_GT(alphas[1], 0.9F);
     EXPECT_EQ(alphas[2], 0) << "above two names there is no room for a third";
+
+    // A step nearer is not enough to take the place of the name below.
+    Put({0, 0, 13.8F}, 1);
+    Run(0.5F);
+    World::Current().Hooks.OnBeforeDraw.Raise();
+    EXPECT_GT(camera.WorldToScreenPoint(nearest.Position()).y -
+                  camera.WorldToScreenPoint(TheBot(1).Object().FindChild("Label")->Position()).y,
+              10);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ struct Spot {
 
 struct Case {
     const char* name;
-    std::vector<Spot> spots;  ///< Nearest first, as the layout leaves them.
+    std::vector<Spot> spots;  ///< Nearest first, which is their rank here, as the layout leaves them.
 };
 
 // Every tag is 100 by 20 pixels; a tag may climb two heights; stacked tags keep a tenth of one apart.
@@ -36,7 +36,7 @@ TEST(NameTags, NearerNamesStayAndFartherOnesClimbOverThemOrGiveWay) {
         std::vector<TagSpot> spots;
         // Handed over farthest first: the layout must find the nearest itself.
         for (const Spot& spot : std::views::reverse(each.spots))
-            spots.push_back({.anchor = spot.anchor, .size = {100, 20}, .depth = spot.depth});
+            spots.push_back({.anchor = spot.anchor, .size = {100, 20}, .depth = spot.depth, .rank = spot.depth});
         Declutter(spots, 2);
         for (size_t i = 0; i < spots.size(); ++i) {
             EXPECT_EQ(spots[i].depth, each.spots[i].depth) << each.name;

@@ -40,6 +40,7 @@ public:
     float shownLift = 0;  ///< Pixels.
     float shownAlpha = 0;
     bool isFresh = true;  ///< Nothing shown yet since it appeared.
+    bool StoodAtHome() const { return !isFresh && shownAlpha > 0 && shownLift < 0.5F; }
 
 private:
     float _badge = 0;          ///< Canvas units above its rect that a child of it takes.

@@ -24,6 +24,9 @@ constexpr float Padding = 0.3F;   ///< Of a name's height, beside it.
 constexpr float LiftRate = 12;    ///< The share of the way that a tag moves in a second, nearly.
 constexpr float FadeRate = 4;     ///< Alpha a second.
 constexpr float LongGap = 0.25F;  ///< Seconds between pictures after which tags jump to their places.
+// Metres by which a tag that stood at its home is taken for nearer than it is, so that two climbers side by side do not
+// take turns at lifting their names.
+constexpr float Stickiness = 1.5F;
 
 bool Overlap(const TagSpot& a, const TagSpot& b) {
     const Vec2 apart = glm::abs(a.anchor - Vec2(0, a.lift) - (b.anchor - Vec2(0, b.lift)));
@@ -40,7 +43,7 @@ const TagSpot* Covered(const TagSpot& spot, std::span<const TagSpot> nearer) {
 }  // namespace
 
 void Declutter(std::span<TagSpot> spots, float maxLift) {
-    std::ranges::sort(spots, std::less(), &TagSpot::depth);
+    std::ranges::sort(spots, std::less(), &TagSpot::rank);
     for (size_t i = 0; i < spots.size(); ++i) {
         TagSpot& spot = spots[i];
         spot.lift = 0;
@@ -90,6 +93,7 @@ void NameTagLayout::Arrange() {
         _spots.push_back({.anchor = Vec2(onScreen) - Vec2(0, reach.rise * scale * pixelsPerMetre),
                           .size = size + Vec2(Padding * line * scale, 0),
                           .depth = onScreen.z,
+                          .rank = onScreen.z - (tag->StoodAtHome() ? Stickiness : 0),
                           .scale = scale,
                           .alpha = Lerp(1.0F, FaintestAlpha, InverseLerp(FadeStart, FadeEnd, distance)),
                           .tag = tag.Get()});

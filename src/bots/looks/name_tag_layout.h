@@ -17,6 +17,7 @@ struct TagSpot {
     Vec2 anchor{0};  ///< The middle of the tag at its home.
     Vec2 size{0};
     float depth = 0;  ///< Metres in front of the camera.
+    float rank = 0;   ///< The lower keeps its place: the depth, less a margin for a tag that kept its place before.
     float scale = 1;  ///< Of the tag's own size, to keep it readable.
     float alpha = 1;  ///< Lower far away.
     NameTag* tag = nullptr;
@@ -25,7 +26,7 @@ struct TagSpot {
     bool isClear = false;
 };
 
-/// Nearest first, each tag keeps its spot or climbs over the nearer tags it would cover, by at most `maxLift` times its
+/// By rank, each tag keeps its spot or climbs over the nearer tags it would cover, by at most `maxLift` times its
 /// own height. One that finds no room that way is not clear, and the nearer ones stay readable.
 void Declutter(std::span<TagSpot> spots, float maxLift);
 
