@@ -13,25 +13,28 @@ namespace {
 
 enum TextureUnit { PictureUnit, ShadowUnit, PatternUnit };
 
-constexpr float SmallestShape = 2;      ///< Pixels of radius; smaller shapes are left out.
+constexpr float SmallestShape = 3;      ///< Pixels of radius; smaller shapes are left out.
 constexpr float SmallestPattern = 14;   ///< Pixels a repeat; finer patterns are drawn as their average colour.
 constexpr float SmallestHalo = 6;       ///< Pixels of radius.
 constexpr float SmallestCaster = 0.1F;  ///< Metres of radius.
-constexpr float SmallestOccluder = 64;  ///< Pixels of radius; smaller shapes hide too little to be drawn twice.
-/// Pixels of radius. Boxes fill the depth with one shared mesh; any other shape costs a draw call of its own.
-constexpr float SmallestRoundOccluder = 320;
+/// Pixels of radius, as the shape is seen from the camera; the shadow of a smaller one is lost in the texels.
+constexpr float SmallestSeenCaster = 6;
+/// Pixels of radius; a smaller box hides too little to be drawn twice.
+constexpr float SmallestOccluder = 64;
+/// Stands in for a box of any detail where only what it hides matters.
+const auto SharpBox = static_cast<uint8_t>(MeshLibrary::MeshOf(Primitive::Box, DetailCount - 1));
 constexpr float BackdropSize =
     400;  ///< Metres of radius; a sea or a plain that wide lies behind all else, and is drawn last.
 
-/// The coarsest level of detail at which a shape still looks round.
+/// The coarsest level of detail at which a shape still looks round: its outline strays by about a pixel and a half.
 int DetailOf(const ShapeRecord& record, float pixelsPerMetre) {
     const ShapeInstance& shape = record.instance;
     if (record.primitive == Primitive::Box) {
         const float bevel = shape.rounding * pixelsPerMetre;
-        return bevel > 24 ? 0 : bevel > 7 ? 1 : bevel > 1.8F ? 2 : 3;
+        return bevel > 36 ? 0 : bevel > 10 ? 1 : bevel > 2.7F ? 2 : 3;
     }
     const float radius = std::max(shape.halfSize.x, shape.halfSize.z) * pixelsPerMetre;
-    return radius > 55 ? 0 : radius > 17 ? 1 : radius > 6 ? 2 : 3;
+    return radius > 82 ? 0 : radius > 25 ? 1 : radius > 9 ? 2 : 3;
 }
 
 /// Exact for an upright shape, so that a wide floor far below pays for no shadows.
@@ -94,7 +97,8 @@ void ShapePass::Gather(std::span<const Vec4> bounds, std::span<const ShapeRecord
         const ShapeRecord& record = records[i];
         const float distance = Distance(Vec3(sphere), view.position);
         if (!view.Shows(record.layer) || distance > record.hideBeyond) continue;
-        if (casts && record.castsShadow) EnqueueCaster(i, sphere.w);
+        if (casts && record.castsShadow && sphere.w * view.focalLength > SmallestSeenCaster * distance)
+            EnqueueCaster(i, sphere.w);
         if (!inView || sphere.w * view.focalLength < SmallestShape * distance) continue;
 
         const float pixelsPerMetre = view.focalLength / std::max(distance - sphere.w * 0.7F, 1.0F);
@@ -126,8 +130,9 @@ void ShapePass::Enqueue(uint32_t index, float distance, float pixelsPerMetre, bo
         entry.order = uint64_t{shadowed ? 0U : 1U} << 63 | uint64_t{entry.Batch()} << 32 | nearFirst;
         if (record.instance.halfSize.x > BackdropSize) {
             entry.order = UINT64_MAX;
-        } else if (_prefillsDepth) {
-            EnqueueOccluder(entry, Length(record.instance.halfSize) * pixelsPerMetre);
+        } else if (_prefillsDepth && record.primitive == Primitive::Box &&
+                   Length(record.instance.halfSize) * pixelsPerMetre > SmallestOccluder) {
+            _occluders.push_back({nearFirst, index, 0, SharpBox, 0});
         }
         _opaque.push_back(entry);
     }
@@ -138,18 +143,11 @@ void ShapePass::Enqueue(uint32_t index, float distance, float pixelsPerMetre, bo
     }
 }
 
-void ShapePass::EnqueueOccluder(const Entry& shape, float pixels) {
-    const bool box = _records[shape.record].primitive == Primitive::Box;
-    if (pixels < (box ? SmallestOccluder : SmallestRoundOccluder)) return;
-    // A sharp box drawn inside a bevelled one hides only what the bevelled one hides, at any detail.
-    const auto mesh = box ? static_cast<uint8_t>(MeshLibrary::MeshOf(Primitive::Box, DetailCount - 1)) : shape.mesh;
-    _occluders.push_back({uint64_t{mesh} << 32 | (shape.order & UINT32_MAX), shape.record, 0, mesh, 0});
-}
-
 void ShapePass::EnqueueCaster(uint32_t index, float radius) {
     const ShapeRecord& record = _records[index];
     const bool box = record.primitive == Primitive::Box;
-    const int detail = box ? (record.instance.rounding > 0.25F ? 2 : 3) : radius > 2.5F ? 1 : radius > 0.5F ? 2 : 3;
+    // A shadow shows an outline only, and a coarse one at that: boxes cast as sharp boxes, round shapes with few sides.
+    const int detail = box ? DetailCount - 1 : radius > 2.5F ? 2 : 3;
     const auto mesh = static_cast<uint8_t>(MeshLibrary::MeshOf(record.primitive, detail));
     _casters.push_back({mesh, index, 0, mesh, 0});
 }
@@ -200,8 +198,9 @@ void ShapePass::DrawOpaque() {
     _shadowMap.Depth().Bind(ShadowUnit);
     _patterns.Bind(PatternUnit);
     if (!_occluders.empty()) {
-        // The depth first, so that each pixel is shaded once: on a software rasteriser shading is most of a frame.
-        // Pushed back a little, the shapes' own surfaces pass the depth test however their depth is rounded.
+        // The big boxes' depth first, so that what they hide is not shaded: on a software rasteriser shading is the
+        // larger part of a frame. Pushed back a little, the shapes' own surfaces pass the depth test however their
+        // depth is rounded.
         _depthOnly.Use();
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         glEnable(GL_POLYGON_OFFSET_FILL);

@@ -41,8 +41,6 @@ private:
     using Queue = std::vector<Entry>;
 
     void Enqueue(uint32_t index, float distance, float pixelsPerMetre, bool shadowed);
-    /// Adds an opaque shape, `pixels` in radius, to the ones that fill the depth first, if it hides enough.
-    void EnqueueOccluder(const Entry& shape, float pixels);
     void EnqueueCaster(uint32_t index, float radius);
     uint16_t PictureOf(const std::string& id);
     void UseSurface(const Entry& entry);
@@ -61,7 +59,7 @@ private:
 
     std::span<const ShapeRecord> _records;
     Queue _casters;
-    Queue _occluders;  ///< The opaque shapes again, batched by mesh alone, to fill the depth before shading.
+    Queue _occluders;  ///< Big opaque boxes, drawn first into the depth alone.
     Queue _opaque;
     Queue _transparent;
     Queue _halos;

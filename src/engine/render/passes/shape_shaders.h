@@ -189,10 +189,10 @@ void main() {
 }
 )";
 
-/// The depth of an opaque shape; a bevelled box shrinks into the sharp one that fits inside it.
+/// The depth of a box, shrunk to the sharp box that fits inside even its coarsest bevel.
 inline constexpr std::string_view DepthVertex = R"(
 void main() {
-    vec3 local = LocalPosition(aHalfSize.xyz - 0.7 * aPosition.w * aNormal.w);  // Inside even the coarsest bevel.
+    vec3 local = LocalPosition(aHalfSize.xyz - 0.7 * aPosition.w * aNormal.w);
     gl_Position = uViewProjection * vec4(aPosition.xyz + Rotate(local), 1.0);
 }
 )";
