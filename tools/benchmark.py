@@ -6,6 +6,7 @@ tools/benchmark.py [SCENE...]
 
 import json
 import re
+import statistics
 import subprocess
 import sys
 from pathlib import Path
@@ -33,12 +34,14 @@ def measure(level):
 
 
 def memory_growth(levels):
-    """After one visit to every level has filled the caches."""
+    """After one visit to every level has filled the caches. A tour of every level before the 50 changes and one after
+    are compared by their medians, since a single reading moves by megabytes as the allocator takes and gives pages."""
     def tour(count):
         return [command for i in range(count) for command in (f"level {levels[i % len(levels)]}", "measure 2 drawn")]
 
     sizes = [answer["rss_mb"] for answer in drive("boot", *tour(len(levels) * 2), *tour(50), *tour(len(levels))) if "rss_mb" in answer]
-    return sizes[-1] - sizes[len(levels) * 2 - 1]
+    count = len(levels)
+    return statistics.median(sizes[-count:]) - statistics.median(sizes[count:count * 2])
 
 
 def main():
