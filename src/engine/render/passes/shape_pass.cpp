@@ -18,7 +18,7 @@ constexpr float SmallestPattern = 14;   ///< Pixels a repeat; finer patterns are
 constexpr float SmallestHalo = 6;       ///< Pixels of radius.
 constexpr float SmallestCaster = 0.1F;  ///< Metres of radius.
 /// Pixels of radius, as the shape is seen from the camera; the shadow of a smaller one is lost in the texels.
-constexpr float SmallestSeenCaster = 6;
+constexpr float SmallestSeenCaster = 8;
 /// Pixels of radius; a smaller box hides too little to be drawn twice.
 constexpr float SmallestOccluder = 64;
 /// Stands in for a box of any detail where only what it hides matters.
