@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "level12/pets/followers/pet_follow.h"
 #include "level12/pets/pet_save_holder.h"
+#include "special_levels/ragdoll/ragdoll_switch.h"
 #include "tools/drive/commands.h"
 
 namespace Drive {
@@ -41,6 +42,11 @@ Engine::Json DescribePlayer(const Player& player) {
                  return pet->Anchor() && pet->Anchor()->IsBelow(player.Object());
              })));
     DescribeCopies(json);
+    // On the rope level: whether it lies as a ragdoll, and where its body is, which the root does not follow.
+    if (const auto* ragdoll = player.Object().Find<Cragspire::Levels::Rope::RagdollEnableOnTriggerBase>()) {
+        json.Set("ragdoll", Engine::Json::Object{{"lying", ragdoll->IsRagdoll()},
+                                                 {"body", RoundedVector(ragdoll->BodyPosition())}});
+    }
     return json;
 }
 

@@ -1,5 +1,6 @@
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "engine/audio/audio_system.h"
 #include "engine/base/log.h"
@@ -65,6 +66,17 @@ void AddStateCommands(CommandTable& table) {
         const Json actual = valueAt(call.session, pointer);
         if (!Satisfies(actual, call.arguments, *kept, pointer))
             throw std::runtime_error(pointer + " is " + actual.Dump());
+    });
+    // The comparison's words are read afresh at every frame, since reading them uses them up.
+    table.Add("until state", [valueAt, kept](Call call) {
+        const std::string pointer = call.arguments.Word();
+        const Arguments comparison = std::exchange(call.arguments, Arguments(""));
+        call.session.RunUntil(
+            [&] {
+                Arguments words = comparison;
+                return Satisfies(valueAt(call.session, pointer), words, *kept, pointer);
+            },
+            Session::UsualLimit, pointer + " as asked");
     });
 }
 

@@ -21,6 +21,8 @@ public:
     void LateUpdate() override;
 
     bool IsRagdoll() const { return _needToUpdate; }
+    /// Where the bones lie, which the character's root does not follow until the end.
+    Vec3 BodyPosition() const { return _skinBody->Position(); }
     /// The ragdoll lasts its whole time from now.
     void ResetTimer() { _iterator = 0; }
     /// Ends a ragdoll at once.
