@@ -66,10 +66,10 @@ void RagdollEnableOnTriggerBase::ResetRagdoll() {
 }
 
 void RagdollEnableOnTriggerBase::ResetBody() {
-    const Vec3 position = StandingPosition();
     _needToUpdate = false;
+    // The bones' colliders go first, or the floor under the body would be found on top of its own hips.
     _ragdollRig->DisableRagdoll();
-    _mainBody->SetPosition(position);
+    _mainBody->SetPosition(StandingPosition());
     for (size_t i = 0; i < _restPoses.size(); ++i) _ragdollRig->Rigidbodies()[i]->Object().SetLocalPose(_restPoses[i]);
     SetStandingPartsOn(true);
 }
