@@ -33,27 +33,31 @@ protected:
 };
 
 TEST_F(RopeTest, ThePlayerIsThrownAndGetsUpWhereTheBodyLies) {
-    PutPlayer({-4, 1, -20});
+    PutPlayer(At("Pier/Decks/4").Position() + Vec3(0, 1, 0));
     Hit(At("Player"));
     ASSERT_TRUE(Ragdoll().IsRagdoll());
     EXPECT_FALSE(Controls().Jump.IsEnabled());
     EXPECT_TRUE(Controls().Look.IsEnabled());
 
-    Run(2.3F);
+    Run(3.8F);
     const Vec3 hips = At("Player/Skin/Climber/Rig/Hips").Position();
-    EXPECT_GT(hips.x, -2);
+    EXPECT_GT(hips.x, 0.5);
+    EXPECT_LT(hips.y, 0.4);
     EXPECT_LT(Distance(At("Player/Skin/Climber/Rig/Hips/Torso/Head").Position(), hips), 0.8F);
     EXPECT_LT(Distance(At("Player/CameraFollow").Position(), hips), 0.01F);
 
-    Run(0.5F);
+    Run(0.3F);
     EXPECT_FALSE(Ragdoll().IsRagdoll());
+    EXPECT_TRUE(IsAlive());
     EXPECT_TRUE(Controls().Jump.IsEnabled() && At("Player/Skin/Climber").Get<Animator>().IsEnabled());
     EXPECT_NEAR(At("Player").Position().x, hips.x, 0.4);
-    EXPECT_NEAR(At("Player").Position().y, 1, 0.1);
+    EXPECT_NEAR(At("Player").Position().y, 1, 0.05);
+    EXPECT_TRUE(The<Levels::PlayerView>().GetPlayer().isGrounded());
 }
 
 TEST_F(RopeTest, ARagdollThatFallsIntoTheSeaDiesAndComesBackWhole) {
-    GoTo(20);
+    // By the edge that the hit throws it towards.
+    PutPlayer(At("Pier/Decks/2").Position() + Vec3(2.2F, 1, 0));
     Hit(At("Player"));
     ASSERT_TRUE(RunUntil([&] { return !IsAlive(); }));
     EXPECT_EQ(Windows(), Ids{"GameOverPlain"});
@@ -68,25 +72,32 @@ TEST_F(RopeTest, ARagdollThatFallsIntoTheSeaDiesAndComesBackWhole) {
 }
 
 TEST_F(RopeTest, ThePlayerStaysDownInTheDrop) {
-    At("Drop").SetPosition({0, 0, -20});
-    PutPlayer({-4, 1, -20});
+    const Vec3 deck = At("Pier/Decks/4").Position();
+    At("Drop").SetPosition(deck);
+    PutPlayer(deck + Vec3(0, 1, 0));
     EXPECT_FALSE(Ragdoll().IsRagdoll());
     Hit(At("Player"));
-    Run(3);
+    Run(5);
     EXPECT_TRUE(Ragdoll().IsRagdoll());
     At("Drop").SetActive(false);
-    Run(2.7F);
+    Run(3.8F);
+    EXPECT_TRUE(Ragdoll().IsRagdoll());
+    Run(0.4F);
     EXPECT_FALSE(Ragdoll().IsRagdoll());
 }
 
 TEST_F(RopeTest, ABotLiesStillAndThenWalksOn) {
     auto& bot = The<BotSystem::Bot>();
-    bot.Get<MOSSGATE::StrideKit::Player>().SetPositionAndRotation({-4, 1, -24}, Quat());
+    const Vec3 deck = At("Pier/Decks/4").Position();
+    bot.Get<MOSSGATE::StrideKit::Player>().SetPositionAndRotation(deck + Vec3(0, 1, 0), Quat());
     Hit(bot.Object());
     Run(3.5F);
     EXPECT_TRUE(bot.States().IsIn<BotSystem::IdleState>());
     EXPECT_FALSE(bot.Object().GetInChildren<Animator>().IsEnabled());
-    EXPECT_TRUE(RunUntil([&] { return bot.Object().Position().z > -15; }));
+    EXPECT_FALSE(bot.IsDead());
+    const Vec3 lying = bot.Object().Position();
+    EXPECT_TRUE(RunUntil([&] { return Distance(bot.Object().Position(), lying) > 2; }));
+    EXPECT_FALSE(bot.IsDead());
 }
 
 TEST_F(RopeTest, TheLastPadChoosesTheBonusAndBothRestWhileItRuns) {
