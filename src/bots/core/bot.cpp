@@ -47,16 +47,19 @@ void Bot::Construct(Levels::IGameState& gameState) {
 void Bot::BuildStateMachines() {
     const auto states = std::make_shared<BotStateMachine>();
     states->SetControlFlags({.CanEnterSameState = true})
-        .AddState<IdleState>(*this)
-        .AddState<DeadState>(*this)
-        .AddState<MovementState>(*this);
+        .SetStateInstanceParameters(*this)
+        .AddState<IdleState>()
+        .AddState<DeadState>()
+        .AddState<MovementState>();
     ComponentsContainer().Register<BotStateMachine>(states);
     BotSingleUpdater::AddDefault(*states);
 
     const auto pathStates = std::make_shared<BotPathUpdaterStateMachine>();
     pathStates->SetControlFlags({.CanEnterSameState = true})
-        .AddState<AstarState>(*this)
-        .AddState<WaypointState>(*this)
+        .SetStateInstanceParameters(*this)
+        .AddState<AstarState>()
+        .AddState<WaypointState>()
+        .ResetStateInstanceParameters()  // The content's own paths need no bot.
         .AddState<CustomPathState>();
     ComponentsContainer().Register<BotPathUpdaterStateMachine>(pathStates);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <any>
+#include <concepts>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -52,10 +54,35 @@ public:
         return static_cast<Machine&>(*this);
     }
 
+    /// Arguments for every state added from now on without arguments of its own. They are held by reference,
+    /// so they must outlive the `AddState` calls that use them.
+    template <class... Args>
+    Machine& SetStateInstanceParameters(Args&... args) {
+        _initParams = {std::any(&args)...};
+        return static_cast<Machine&>(*this);
+    }
+
+    Machine& ResetStateInstanceParameters() {
+        _initParams.clear();
+        return static_cast<Machine&>(*this);
+    }
+
+    /// Builds a state from `args`, or from the shared arguments when there are none; the constructor that takes
+    /// those arguments is chosen by their types, and throws if none does.
     template <class TState, class... Args>
     Machine& AddState(Args&&... args) {
+        if constexpr (sizeof...(Args) > 0) {
+            return AddState<TState>(std::make_unique<TState>(std::forward<Args>(args)...));
+        } else {
+            return AddState<TState>(MakeFromShared<TState>());
+        }
+    }
+
+    /// Registers a state that was built elsewhere.
+    template <class TState>
+    Machine& AddState(std::unique_ptr<TState> state) {
         if (TryGetState<TState>()) throw std::invalid_argument(SimpleName<TState>() + " is already registered");
-        _states.push_back({&Engine::TypeOf<TState>(), std::make_unique<TState>(std::forward<Args>(args)...)});
+        _states.push_back({&Engine::TypeOf<TState>(), std::move(state)});
         return static_cast<Machine&>(*this);
     }
 
@@ -131,6 +158,44 @@ private:
         std::unique_ptr<State<Machine>> state;
     };
 
+    /// One shared argument: it turns into whichever reference a constructor asks for, if it holds that type.
+    /// States themselves are left out, or their deleted copy constructors would make every choice ambiguous.
+    class SharedArgument {
+    public:
+        explicit SharedArgument(const std::any& value) : _value(value) {}
+
+        template <class T>
+            requires(!std::derived_from<std::remove_cv_t<T>, State<Machine>>)
+        operator T&() const {  // NOLINT(google-explicit-constructor): it stands for an argument of any type.
+            if (auto* const* pointer = std::any_cast<std::remove_cv_t<T>*>(&_value)) return **pointer;
+            throw std::invalid_argument("A shared state argument is not of the type that the constructor takes");
+        }
+
+    private:
+        const std::any& _value;
+    };
+
+    template <class TState>
+    std::unique_ptr<TState> MakeFromShared() const {
+        switch (_initParams.size()) {
+            case 0: return MakeFrom<TState>(std::make_index_sequence<0>());
+            case 1: return MakeFrom<TState>(std::make_index_sequence<1>());
+            case 2: return MakeFrom<TState>(std::make_index_sequence<2>());
+            case 3: return MakeFrom<TState>(std::make_index_sequence<3>());
+            default: return MakeFrom<TState>(std::make_index_sequence<4>());
+        }
+    }
+
+    template <class TState, size_t... Index>
+    std::unique_ptr<TState> MakeFrom(std::index_sequence<Index...>) const {
+        if constexpr (std::is_constructible_v<TState, decltype((void)Index, std::declval<SharedArgument>())...>) {
+            if (sizeof...(Index) == _initParams.size())
+                return std::make_unique<TState>(SharedArgument(_initParams[Index])...);
+        }
+        throw std::invalid_argument(SimpleName<TState>() + " has no constructor for " +
+                                    std::to_string(_initParams.size()) + " shared arguments");
+    }
+
     template <class TState>
     static std::string SimpleName() {
         const std::string_view name = Engine::TypeOf<TState>().name;
@@ -152,6 +217,7 @@ private:
     }
 
     std::vector<Entry> _states;
+    std::vector<std::any> _initParams;  ///< Each a pointer to a shared argument.
     State<Machine>* _defaultState = nullptr;
     State<Machine>* _previousState = nullptr;
     State<Machine>* _currentState = nullptr;

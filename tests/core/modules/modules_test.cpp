@@ -44,6 +44,36 @@ TEST(StateMachine, ChangesByTypeAndGoesBackWithoutForgetting) {
                 testing::ThrowsMessage<std::invalid_argument>("Unknown is not registered"));
 }
 
+struct Hinge : FSMModule::State<Door> {
+    Hinge() = default;
+    Hinge(std::string& trace, const int& turns) : trace(&trace), turns(turns) {}
+    std::string* trace = nullptr;
+    int turns = 0;
+};
+
+TEST(StateMachine, BuildsStatesFromSharedArgumentsOrTakesThemBuilt) {
+    std::string trace;
+    int turns = 3;
+    Door door;
+    door.SetStateInstanceParameters(trace, turns).AddState<Hinge>();
+    EXPECT_THAT(
+        [&] { door.AddState<Traced<'a'>>(); },
+        testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("no constructor for 2 shared arguments")));
+    door.SetStateInstanceParameters(turns);
+    EXPECT_THAT([&] { door.AddState<Traced<'a'>>(); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("not of the type")));
+    door.SetStateInstanceParameters(trace).AddState<Traced<'a'>>();
+    door.ResetStateInstanceParameters().AddState<Unknown>().AddState<Traced<'b'>>(std::make_unique<Traced<'b'>>(trace));
+    EXPECT_THROW(door.AddState<Unknown>(), std::invalid_argument) << "a second state of one type";
+
+    const Hinge& hinge = *door.TryGetState<Hinge>();
+    EXPECT_TRUE(hinge.trace == &trace && hinge.turns == 3);
+    door.EnterIn<Traced<'a'>>();
+    door.EnterIn<Traced<'b'>>();
+    door.EnterIn<Unknown>();
+    EXPECT_EQ(trace, "+a-a+b-b");
+}
+
 template <int Kind>
 struct Note {
     int value = 0;
