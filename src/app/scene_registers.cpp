@@ -9,6 +9,7 @@
 #include "core/scene_tools/player_camera_holder.h"
 #include "core/windows/waiter.h"
 #include "core/windows/window_manager.h"
+#include "economy/item_views/reward_window.h"
 #include "economy/items/currency_buy_items_view.h"
 #include "economy/items/shop_items_container.h"
 #include "economy/offers/gem_exchange.h"
@@ -66,9 +67,10 @@ void RegisterComposition(Registry& registry) {
     registry.Add<InstanceRegister<"_playerView", Levels::PlayerView>>("PlayerSceneRegister");
     registry.Add<InstanceRegister<"_presetHolder", BotSystem::OutfitPresetHolder>>("OutfitPresetHolderRegister");
     registry.Add<InstanceRegister<"_prizeView", Levels::IPrizeView>>("PrizeViewRegister");
-    registry.Add<InstanceRegister<"_dontMoveState", Levels::DontMove::MoveSeeker, Levels::DontMove::IDontMoveState>>(
-        "DontMoveStateRegister");
+    registry.Add<InstanceRegister<"_moveSeeker", Levels::DontMove::MoveSeeker, Levels::DontMove::IDontMoveState,
+                                  IInterfaceController>>("DontMoveStateRegister");
     registry.Add<InstanceRegister<"_itemsContainer", Items::ShopItemsContainer>>("ShopItemsRegister");
+    registry.Add<InstanceRegister<"_rewardWindow", UI::RewardWindow>>("RewardWindowRegister");
     registry.Add<InstanceRegister<"_itemsView", CurrencyBuyItemsView, Shop::IItemCurrencyInfo>>("CurrencyInfoRegister");
     registry.Add<InstanceRegister<"_coinsOffer", Donate::GemsToCoinsOfferWindow>>("GemsToCoinsOfferRegister");
     registry.Add<

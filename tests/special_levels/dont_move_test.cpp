@@ -50,6 +50,11 @@ protected:
     std::vector<bool> ends;
 };
 
+TEST_F(DontMoveTest, TheSceneHandsOutItsGameAsTheHudSwitch) {
+    EXPECT_EQ(&Resolve<IInterfaceController>(), static_cast<IInterfaceController*>(&Seeker()));
+    EXPECT_EQ(&Resolve<IDontMoveState>(), static_cast<IDontMoveState*>(&Seeker()));
+}
+
 TEST_F(DontMoveTest, OnlyWhatMovesDuringTheWatchIsShot) {
     const float hold = Human().CurrentStats().snapForce;
     const std::pair<float, bool> speeds[] = {
