@@ -41,25 +41,25 @@ TEST_F(TimersTest, CoinsThatComeBeforeAnOverdueTicketDoNotCostIt) {
     EXPECT_EQ(Balance().TicketsCurrency, 1);
 }
 
-TEST_F(TimersTest, AnOfferCountsOnlyFromItsConditionAndGoesOnWhereItStopped) {
+TEST_F(TimersTest, AnOfferCountsTimeAwayEvenWhileItWaitsAndGoesOnWhereItStopped) {
     const std::string json =
         R"({"LimitedOfferEnabler": {"_boughtItemsState": ["items/outfits#hat_frog"], "_objToEnable": "Offer", "_itemToBuy": "items/outfits#hat_chef",
         "_timerKey": "elapsed", "_timeInMinutes": 2}, "LimitedOfferObjectEnabler": {"_timerKey": "elapsed"},
         "children": [{"name": "Offer", "active": false, "Text": {}, "OfferTimeTextView": {"_offerEnabler": "..", "_text": "."}}]})";
     Boot();
     SceneObject& first = Make(json);
-    StayAway(600);
+    StayAway(30);
     Step(2);
     EXPECT_FALSE(IsOn(first, "Offer"));
     Item("hat_frog").Buy();
-    EXPECT_EQ(TextOf(first, "Offer"), "02:00");
+    EXPECT_EQ(TextOf(first, "Offer"), "01:30");
     StayAway(50.5);
     first.Destroy();
     Step();
 
     SceneObject& second = Make(json);
     Step();
-    EXPECT_EQ(TextOf(second, "Offer"), "01:09");
+    EXPECT_EQ(TextOf(second, "Offer"), "00:39");
     EXPECT_FALSE(Item("hat_chef").IsBought());
     second.Destroy();
     Step();

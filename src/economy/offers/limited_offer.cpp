@@ -22,15 +22,13 @@ void LimitedOfferEnabler::OnCreate() {
 
     _itemToBuy->WhenBought(this, [this] { End(); });
     _saveLoad->OnWantToSave.Subscribe(this, [this] { Save(); });
-    World::Current().OnBackgroundChanged.Subscribe(this, [this](bool isPaused) {
-        const double away = _background.OnPaused(isPaused);
-        // An offer that still waits for its condition must not run out unseen.
-        if (_isTimer) _timer += static_cast<float>(away);
-    });
+    // Time away counts whether or not the offer is on show yet, so it may run out the moment its condition holds.
+    World::Current().OnBackgroundChanged.Subscribe(
+        this, [this](bool isPaused) { _timer += static_cast<float>(_background.OnPaused(isPaused)); });
 
     if (!_condition.Holds()) return _condition.Watch(this, [this] { BeginIfDue(); });
     _timer = _saveLoad->Load<float>(_timerKey);
-    if (Timer() <= 0) return _itemToBuy->Buy();
+    if (Timer() <= 0) return RunOut();
     BeginIfDue();
 }
 
@@ -42,12 +40,14 @@ void LimitedOfferEnabler::BeginIfDue() {
 
 void LimitedOfferEnabler::Update() {
     if (!_isTimer) return;
-    if (Timer() <= 0) {
-        _itemToBuy->Buy();
-        _saveLoad->Push();
-    }
+    if (Timer() <= 0) RunOut();
     _timer += Time().Delta();
     OnTimeUpdated.Raise(Timer());
+}
+
+void LimitedOfferEnabler::RunOut() {
+    _itemToBuy->Buy();
+    _saveLoad->Push();  // An offer that is over must stay over, even if the game is killed before the next write.
 }
 
 void LimitedOfferEnabler::End() {

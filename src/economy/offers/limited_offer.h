@@ -28,6 +28,7 @@ public:
 
 private:
     void BeginIfDue();
+    void RunOut();
     void End();
     void Save() const;
 
