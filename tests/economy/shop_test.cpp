@@ -74,6 +74,38 @@ TEST_F(ShopTest, ASaleChargesTheItemsOwnCurrencyAndARefusalChangesNothing) {
     EXPECT_FALSE(IsOn(view, "Button") || IsOn(view, "Price"));
 }
 
+/// Holds plenty and pays nothing.
+class StuckWallet final : public IWallet {
+public:
+    PlayerCurrency& Currency() override { return _currency; }
+    bool TryChangeCurrencyInt(CurrencyType, int) override { return false; }
+    bool TryChangeCurrencyLong(CurrencyType, int64_t) override { return false; }
+
+private:
+    PlayerCurrency _currency{.GemsCurrency = 500, .CoinsCurrency = 500, .TicketsCurrency = 5};
+};
+
+TEST_F(ShopTest, APaymentRefusedDespiteTheMoneyWarnsInsteadOfSendingThePlayerToEarn) {
+    Boot();
+    StuckWallet wallet;
+    Shop::InGameShop shop;
+    shop.Construct(wallet, Store(), Resolve<IWindowRequest>());
+    std::vector<Shop::ReasonFailed> reasons;
+    const Lifetime listening;
+    for (const char* id : {"hat_beanie", "hat_crown"})
+        Item(id).OnBuyFailed.Subscribe(listening, [&](Shop::ReasonFailed reason) { reasons.push_back(reason); });
+
+    shop.Buy("hat_beanie");
+    Step(3);
+    EXPECT_THAT(OpenWindows(), ElementsAre("Main", "Warning"));
+    wallet.Currency().TicketsCurrency = 0;
+    shop.Buy("hat_crown");
+    Step(3);
+    EXPECT_THAT(OpenWindows(), ElementsAre("Main", "Warning", "NoMoney"));
+    EXPECT_THAT(reasons, ElementsAre(Shop::ReasonFailed::Error, Shop::ReasonFailed::NoMoney));
+    EXPECT_FALSE(Item("hat_beanie").IsBought());
+}
+
 TEST_F(ShopTest, AnOwnedBundleGrantsAgainAtTheStartOnlyIfItSaysSo) {
     Boot();
     SceneObject& bundles = Make(R"({

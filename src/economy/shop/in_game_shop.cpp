@@ -20,10 +20,24 @@ void InGameShop::Buy(std::string_view itemId) {
         _saveLoad->Push();
         return;
     }
-    item->BuyFailed(ReasonFailed::NoMoney);
+    const ReasonFailed reason = WhyRefused(*item);
+    item->BuyFailed(reason);
     // The ladder level's pages show a refusal themselves.
-    if (item->GetCurrencyType() != CurrencyType::Ladder)
-        _windowRequest->OpenWindow(NO_MONEY_WINDOW_ID, WindowType::Additive);
+    if (item->GetCurrencyType() != CurrencyType::Ladder) ShowFailure(reason);
+}
+
+void InGameShop::ShowFailure(ReasonFailed reason) const {
+    const char* const windowId = reason == ReasonFailed::NoMoney ? NO_MONEY_WINDOW_ID
+                                 : reason == ReasonFailed::Error ? WARNING_WINDOW_ID
+                                                                 : nullptr;
+    if (windowId) _windowRequest->OpenWindow(windowId, WindowType::Additive);
+}
+
+ReasonFailed InGameShop::WhyRefused(const Items::ShopItem& item) const {
+    // A wallet that refuses a price which the balance covers has not said "too little": the payment did not go
+    // through, and the player should try again rather than go and earn more.
+    return _wallet->Currency().Balance(item.GetCurrencyType()) < item.Price() ? ReasonFailed::NoMoney
+                                                                              : ReasonFailed::Error;
 }
 
 bool InGameShop::TryCharge(const Items::ShopItem& item) {
