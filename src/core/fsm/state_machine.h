@@ -167,7 +167,11 @@ private:
         template <class T>
             requires(!std::derived_from<std::remove_cv_t<T>, State<Machine>>)
         operator T&() const {  // NOLINT(google-explicit-constructor): it stands for an argument of any type.
-            if (auto* const* pointer = std::any_cast<std::remove_cv_t<T>*>(&_value)) return **pointer;
+            using Plain = std::remove_cv_t<T>;
+            if (auto* const* pointer = std::any_cast<Plain*>(&_value)) return **pointer;
+            if constexpr (std::is_const_v<T>) {
+                if (auto* const* pointer = std::any_cast<const Plain*>(&_value)) return **pointer;
+            }
             throw std::invalid_argument("A shared state argument is not of the type that the constructor takes");
         }
 

@@ -53,7 +53,7 @@ struct Hinge : FSMModule::State<Door> {
 
 TEST(StateMachine, BuildsStatesFromSharedArgumentsOrTakesThemBuilt) {
     std::string trace;
-    int turns = 3;
+    const int turns = 3;
     Door door;
     door.SetStateInstanceParameters(trace, turns).AddState<Hinge>();
     EXPECT_THAT(
