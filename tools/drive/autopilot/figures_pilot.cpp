@@ -39,7 +39,7 @@ public:
         if (_count ? _figures.TakenCount() >= *_count : _level->IsGameEnd()) return true;
         // The cut scene has no window. The black figure's has, and so has the hunter's catch.
         if (_level->IsPaused()) {
-            if (controls.Tap("Buttons/Continue")) return false;
+            if (controls.Tap("LevelUnlocked/Frame/Content/Ok") || controls.Tap("Buttons/Continue")) return false;
             if (controls.Tap("Buttons/Restart") && !std::exchange(_isCaught, true) && ++_catches > CatchesAllowed)
                 throw std::runtime_error("the hunter keeps catching it, on " + Where());
             return false;
