@@ -7,7 +7,7 @@
 #include "special_levels/figures/divudud_icon.h"
 #include "special_levels/figures/divudud_manager.h"
 #include "special_levels/figures/level_five_manager.h"
-#include "special_levels/figures/level_unlocked_window.h"
+#include "special_levels/figures/night_hunt_views.h"
 #include "special_levels/figures/open_prize.h"
 
 namespace Cragspire {
@@ -18,7 +18,7 @@ void RegisterFigures(Engine::Registry& registry) {
         .AddAll<Divudud, DivududIcon, ZudidaSpawnPoint, Zudidaies::DivududManager, Zudidaies::DivududHint, HintLine>();
     registry.AddAll<LevelFiveManager, OpenPrize, BlackZudida, BlackZudidaManager,
                     Tools::ChooseLevelWindow::Access::ManiacLevelAccessResolver,
-                    UI::Levels::DivududLevelUnlockedMessageWindow>();
+                    UI::Levels::DivududLevelUnlockedMessageWindow, UI::Levels::ManiacItemEnabler>();
     registry.AddAll<Car::CarMover, Car::CarCollision, Car::CarDeadZoneHandler, Car::CarSignal, Car::CarView>();
 }
 

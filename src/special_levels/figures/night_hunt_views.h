@@ -4,7 +4,8 @@
 
 namespace Engine {
 class Button;
-}
+class Text;
+}  // namespace Engine
 
 namespace Cragspire::UI::Levels {
 
@@ -19,6 +20,17 @@ public:
 private:
     Ref<Button> _okButton;
     Cragspire::Levels::IDivududGameState* _gameState = nullptr;
+};
+
+/// On the night hunt's card: its button while the hunt is open, else the words that tell how to open it.
+class ManiacItemEnabler final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+
+private:
+    Ref<Button> _button;
+    Ref<Text> _lock;
 };
 
 }  // namespace Cragspire::UI::Levels

@@ -1,7 +1,8 @@
-#include "special_levels/figures/level_unlocked_window.h"
+#include "special_levels/figures/night_hunt_views.h"
 
 #include "engine/content/fields.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 
 namespace Cragspire::UI::Levels {
 
@@ -17,6 +18,17 @@ void DivududLevelUnlockedMessageWindow::OnEnable() {
     _okButton->OnClick.Subscribe(WhileEnabled(), [this] {
         if (_gameState) _gameState->LevelUnlockedMessage(false);
     });
+}
+
+void ManiacItemEnabler::Describe(Fields& fields) {
+    fields.Required("_button", _button);
+    fields.Required("_lock", _lock);
+}
+
+void ManiacItemEnabler::OnEnable() {
+    const bool isOpen = Cragspire::Levels::BlackZudida::HasTaken();
+    _button->Object().SetActive(isOpen);
+    _lock->Object().SetActive(!isOpen);
 }
 
 }  // namespace Cragspire::UI::Levels
