@@ -14,6 +14,12 @@ void Bonus::Describe(Fields& fields) {
     fields("_deactivateClip", _deactivateClip);
 }
 
+void Bonus::OnCreate() {
+    if (Items::ShopItem* item = BonusItem(); item && !item->IsBought()) {
+        item->OnBuy.Subscribe(this, [this](Items::ShopItem&, bool) { OnBuyItem(); });
+    }
+}
+
 Items::ShopItem* Bonus::BonusItem() const {
     return Items::ShopItemsContainer::GetShopItem(AssociatedItemId);
 }
@@ -60,6 +66,12 @@ void Bonus::Deactivate() {
     Settings::SoundHolder::PlayOneShot(_deactivateClip);
     ActivateView();
     OnBonusDeactivate.Raise(*this);
+}
+
+void Bonus::Disable() {
+    // Left on, its effects would be saved as the plain values at the next switch-on.
+    if (std::exchange(_isActive, false)) RemoveEffects();
+    ActivateView();
 }
 
 void Bonus::SetActive(bool isAvailable) {

@@ -12,7 +12,6 @@ class BonusTrial final : public Component {
 public:
     void Describe(Fields& fields) override;
     void Construct(Save::ISaveLoad& saveLoad);
-    void OnDestroy() override;
 
     BonusState State() const { return _bonusState; }
     Items::ShopItem& NormalItem() const { return *_normalItem; }
@@ -21,7 +20,8 @@ private:
     std::string SaveKey() const { return _trialItem->LocalId() + "Bonus"; }
     void SetState(BonusState state);
     void Begin();
-    void End();
+    /// When the power-up goes off, or with the level when there is none to switch off.
+    void End(Bonus* switchedOff);
 
     Ref<Items::ShopItem> _trialItem;   ///< The power-up's own item.
     Ref<Items::ShopItem> _normalItem;  ///< The bundle that unlocks it for good.

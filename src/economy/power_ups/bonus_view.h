@@ -23,6 +23,8 @@ public:
     /// The active look.
     virtual void SetButtonActive(bool needTimer, bool buttonActive) = 0;
     virtual void UpdateActiveTimer(int seconds, float fill) = 0;
+    /// The rest before it can be used again.
+    virtual void UpdateCooldownTimer(int seconds, float fill) = 0;
     virtual void ShowTutor(bool isShown) = 0;
     virtual void ShowShop() = 0;
     virtual void SetActive(bool isShown) = 0;

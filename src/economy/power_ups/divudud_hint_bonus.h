@@ -17,6 +17,8 @@ public:
     void SetView(UI::IBonusView& view) override { BindView(view); }
     void Activate() override;
     void Deactivate() override;
+    /// The ads' cooldown, not a trial, decides when it is on.
+    void Disable() override {}
 
 private:
     void GiveHint();

@@ -41,6 +41,24 @@ void SuperJumpBonus::Describe(Fields& fields) {
     fields.Required("_bonusJumpHeight", _bonusJumpHeight);
     fields.Required("_bonusFallGravity", _bonusFallGravity);
     fields.Required("_coilTransform", _coilTransform);
+    fields("_activeTimeInSeconds", _activeTimeInSeconds);
+    fields("_cooldownTimeInSeconds", _cooldownTimeInSeconds);
+}
+
+void SuperJumpBonus::SetView(UI::IBonusView& view) {
+    Bonus::SetView(view);
+    view.ShowTutor(true);
+}
+
+void SuperJumpBonus::OnBuyItem() {
+    if (!_bonusView) return;
+    _bonusView->ShowTutor(false);
+    if (IsActive()) _bonusView->SetButtonActive(/*needTimer=*/false, /*buttonActive=*/true);
+}
+
+void SuperJumpBonus::Disable() {
+    Bonus::Disable();
+    _cooldownTime = 0;
 }
 
 void SuperJumpBonus::Update() {
@@ -49,6 +67,8 @@ void SuperJumpBonus::Update() {
 
 void SuperJumpBonus::ApplyEffects() {
     SwitchOffRival<SpeedBonus>(*this);
+    _cooldownTime = 0;
+    _activeTime = _activeTimeInSeconds;
     Player& player = GetPlayer();
     _previousJumpHeight = std::exchange(player.JumpHeight, _bonusJumpHeight);
     _previousFallGravity = std::exchange(player.FallGravity, _bonusFallGravity);
@@ -62,6 +82,7 @@ void SuperJumpBonus::RemoveEffects() {
     player.FallGravity = _previousFallGravity;
     player.UpGravity = _previousUpGravity;
     _coilTransform->SetActive(false);
+    _cooldownTime = _cooldownTimeInSeconds;
 }
 
 void SpeedBonus::Describe(Fields& fields) {

@@ -10,15 +10,21 @@ public:
     void Describe(Fields& fields) override;
     void Update() override;
 
+    /// Its button also points the new player at it, until it is first used or bought.
+    void SetView(UI::IBonusView& view) override;
     void Activate() override { ToggleIfOwned(); }
+    void Disable() override;
     bool IsSuperJumpActive() const override { return IsActive(); }
 
 private:
+    void OnBuyItem() override;
     void ApplyEffects() override;
     void RemoveEffects() override;
 
-    float _bonusJumpHeight = 0;   ///< The jump's starting speed, m/s.
-    float _bonusFallGravity = 0;  ///< For rising and falling, m/s².
+    float _bonusJumpHeight = 0;          ///< The jump's starting speed, m/s.
+    float _bonusFallGravity = 0;         ///< For rising and falling, m/s².
+    float _activeTimeInSeconds = 30;     ///< Recorded at switch-on.
+    float _cooldownTimeInSeconds = 120;  ///< Recorded at switch-off.
     Ref<SceneObject> _coilTransform;
     float _previousJumpHeight = 0;
     float _previousFallGravity = 0;

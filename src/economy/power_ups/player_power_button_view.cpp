@@ -42,7 +42,7 @@ void PlayerPowerButtonView::SetLook(bool isOn, bool hasTimer, bool isPressable) 
     SetAllActive(_transformsToDisable, !isOn);
 }
 
-void PlayerPowerButtonView::UpdateActiveTimer(int seconds, float fill) {
+void PlayerPowerButtonView::ShowTimer(int seconds, float fill) {
     _timerText->SetText(std::to_string(seconds));
     _timeImage->SetFill(fill);
 }

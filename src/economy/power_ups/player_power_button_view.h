@@ -24,13 +24,15 @@ public:
         SetLook(/*isOn=*/true, needTimer, buttonActive);
     }
     void SetButtonCooldown() { SetLook(/*isOn=*/false, /*hasTimer=*/true, /*isPressable=*/false); }
-    void UpdateActiveTimer(int seconds, float fill) override;
+    void UpdateActiveTimer(int seconds, float fill) override { ShowTimer(seconds, fill); }
+    void UpdateCooldownTimer(int seconds, float fill) override { ShowTimer(seconds, fill); }
     void ShowTutor(bool isShown) override;
     void ShowShop() override { _windowRequest->OpenWindow(_shopWindowId, WindowType::Single); }
     void SetActive(bool isShown) override { Object().SetActive(isShown); }
 
 private:
     void SetLook(bool isOn, bool hasTimer, bool isPressable);
+    void ShowTimer(int seconds, float fill);
 
     std::string _powerId;
     ButtonPlatform _platform = ButtonPlatform::Pc;

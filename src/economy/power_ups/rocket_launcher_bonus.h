@@ -24,6 +24,11 @@ public:
     void Update() override;
 
     void Activate() override { SwitchOn(); }
+    /// Its switch-off puts the camera back, so it is never left out.
+    void Disable() override {
+        Deactivate();
+        ActivateView();
+    }
     void OnPlayerDead() override;
     void HideAll() override { ShowControls(false); }
     void Show() override { ShowControls(IsActive()); }

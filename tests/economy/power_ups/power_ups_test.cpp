@@ -2,8 +2,11 @@
 #include "economy/items/shop_items_container.h"
 #include "economy/power_ups/bonus_holder.h"
 #include "economy/power_ups/movement_bonuses.h"
+#include "economy/power_ups/player_power_button_view.h"
 #include "economy/power_ups/rocket_launcher_bonus.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "levels/player/player_view.h"
 #include "tests/support/boot_test.h"
 
@@ -51,6 +54,37 @@ TEST_F(PowerUps, NoOrderOfSwitchingLeavesABoostBehind) {
             Holder().DeactivateCurrentBonus();
             EXPECT_EQ(traits(), plain) << first->Key() << " then " << second->Key();
         }
+    }
+}
+
+TEST_F(PowerUps, TheSuperJumpRecordsItsTimesAndADisableLeavesNoBoostBehind) {
+    auto& jump = *Holder().Find<SuperJumpBonus>();
+    const float plainHeight = Climber().JumpHeight;
+    jump.Activate();
+    EXPECT_EQ(std::pair(jump.ActiveTime(), jump.CooldownTime()), std::pair(30.0F, 0.0F));
+    jump.Activate();
+    EXPECT_EQ(jump.CooldownTime(), 120.0F);
+
+    jump.Activate();
+    jump.Disable();
+    EXPECT_FALSE(jump.IsActive());
+    EXPECT_EQ(jump.CooldownTime(), 0.0F);
+    EXPECT_EQ(Climber().JumpHeight, plainHeight);
+    jump.Activate();
+    jump.Deactivate();
+    EXPECT_EQ(Climber().JumpHeight, plainHeight);
+}
+
+TEST_F(PowerUps, AButtonShowsTheTimeLeftOfAnActiveSpellAndOfARest) {
+    auto& view = *GetWorld().FindAll<UI::PlayerPowerButtonView>(Include::Inactive).at(0);
+    SceneObject& button = view.Object();
+    using Update = void (UI::PlayerPowerButtonView::*)(int, float);
+    for (const Update update :
+         {&UI::PlayerPowerButtonView::UpdateActiveTimer, &UI::PlayerPowerButtonView::UpdateCooldownTimer}) {
+        (view.*update)(7, 0.25F);
+        EXPECT_EQ(button.FindChild("Time")->FindInChildren<Text>(Include::Inactive)->GetText(), "7");
+        EXPECT_EQ(button.FindChild("Shade")->Get<Image>().Fill(), 0.25F);
+        (view.*update)(0, 1);
     }
 }
 
