@@ -18,6 +18,7 @@ void BonusWindow::Describe(Fields& fields) {
 
 void BonusWindow::Construct(Levels::PlayerView& player) {
     _currentBonus = player.Bonuses().GetBonus(_trialItem->LocalId());
+    if (_currentBonus) _trial = _currentBonus->Object().Find<BonusTrial>();
 }
 
 void BonusWindow::OnCreate() {
@@ -27,12 +28,12 @@ void BonusWindow::OnCreate() {
     _trialPanel = LifetimeScope::Current()->GetContainer().Instantiate(
         _bonusTrialShopView, {.parent = &_objectSpawner->Object(), .active = false});
     _trialPanel->Get<BonusTrialShopView>().OnTrialEnable.Subscribe(this, [this] { Confirm(OnTrialBonusEnable); });
-    Items::ShopItem& normalItem = _currentBonus->Object().Get<BonusTrial>().NormalItem();
-    normalItem.OnBuy.Subscribe(this, [this](Items::ShopItem&, bool) { Confirm(OnBonusEnable); });
+    if (_trial) _trial->NormalItem().OnBuy.Subscribe(this, [this](Items::ShopItem&, bool) { Confirm(OnBonusEnable); });
 }
 
 void BonusWindow::OnEnable() {
-    const bool isTrialSpent = _currentBonus->Object().Get<BonusTrial>().State() == BonusState::Done;
+    // Where the player has no such power-up there is nothing to try, but the item is still for sale.
+    const bool isTrialSpent = !_trial || _trial->State() == BonusState::Done;
     _shopPanel->SetActive(isTrialSpent);
     _trialPanel->SetActive(!isTrialSpent);
 }
@@ -45,7 +46,7 @@ void BonusWindow::Confirm(const Event<>& outcome) const {
 
 void BonusWindow::BonusAccept() {
     Object().SetActive(false);
-    if (!_currentBonus->IsActive()) _currentBonus->Activate();
+    if (_currentBonus && !_currentBonus->IsActive()) _currentBonus->Activate();
 }
 
 void BonusTrialShopView::Describe(Fields& fields) {

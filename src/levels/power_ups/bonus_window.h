@@ -34,7 +34,8 @@ private:
     Ref<Items::ShopItem> _trialItem;
     Ref<AbObjectSpawner> _objectSpawner;  ///< Makes the panel that sells.
     Template _bonusTrialShopView;
-    Ref<Bonus> _currentBonus;
+    Ref<Bonus> _currentBonus;  ///< None where the player lacks the power-up on offer.
+    Ref<BonusTrial> _trial;    ///< None without the power-up, or for one that has no free try.
     Ref<SceneObject> _shopPanel;
     Ref<SceneObject> _trialPanel;
 };

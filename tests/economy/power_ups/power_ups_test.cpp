@@ -1,4 +1,5 @@
 #include "character/cameras/camera_3d.h"
+#include "core/contracts/window_request.h"
 #include "economy/items/shop_items_container.h"
 #include "economy/power_ups/bonus_holder.h"
 #include "economy/power_ups/movement_bonuses.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "levels/player/player_view.h"
+#include "levels/power_ups/bonus_window.h"
 #include "tests/support/boot_test.h"
 
 namespace Cragspire::Bonus {
@@ -113,6 +115,25 @@ TEST_F(PowerUps, TheLauncherFiresWhereTheCameraLooksOnceForEachReload) {
 
     Climber().Die();
     EXPECT_EQ(camera.cameraMode, Camera3D::CameraMode::ThirdPerson);
+}
+
+TEST_F(BootTest, AnOfferOfAPowerUpThatThePlayerLacksStillSellsItAndClosesWithoutOne) {
+    BootBare();
+    GetContent().AddFile("scenes/Bare.json", R"({
+        "template": "levels/common/checkpoint_level", "with": {"level": "lvl1", "start": "/Floor"},
+        "set": {"Player/PowerUps/Carpet": null},
+        "children": [{"name": "Floor", "BoxCollider": {"size": [99, 1, 99], "center": [0, -0.5, 0]}},
+                     {"template": "levels/common/save_point", "position": [40, 0, 40]}]})");
+    game->LoadScene("Bare");
+    Run(2);
+    Resolve<IWindowRequest>().OpenWindow("CarpetOffer", WindowType::Single);
+    Run(0.6F);
+    auto* window = GetWorld().Find<BonusWindow>();
+    ASSERT_TRUE(window && window->IsActiveAndEnabled());
+    EXPECT_TRUE(GetWorld().Find<BonusShopView>()->IsActiveAndEnabled());
+    EXPECT_FALSE(GetWorld().Find<BonusTrialShopView>(Include::Inactive)->IsActiveAndEnabled());
+    window->BonusAccept();
+    EXPECT_FALSE(window->IsActiveAndEnabled());
 }
 
 }  // namespace
