@@ -1,6 +1,7 @@
 #include "services/rewarded/bonus_offers.h"
 
 #include "core/extensions/collider_extensions.h"
+#include "engine/base/finally.h"
 #include "engine/content/fields.h"
 #include "engine/physics/collider.h"
 
@@ -25,6 +26,11 @@ void AdditiveBonusShow::Describe(Fields& fields) {
 
 Task<bool> AdditiveBonusShow::ShowRewardAd() {
     const int offer = ++_offers;
+    // However the offer ends, with an answer or with the flow that awaits it, its window is gone before anyone goes
+    // on; a newer offer keeps the window for itself.
+    const Finally takeDown([this, offer] {
+        if (offer == _offers) Guarded([this] { _windowRequest->CloseWindow(_rewardWindow, WindowType::Additive); });
+    });
     co_await _windowRequest->OpenWindow(_rewardWindow, WindowType::Additive);
 
     std::optional<bool> isRewarded;  // The first answer counts.
@@ -36,8 +42,6 @@ Task<bool> AdditiveBonusShow::ShowRewardAd() {
     _windowRequest->OnWindowOpened.Subscribe(listening, onWindow);
     _ad->OnAdCompleteCommand.Subscribe(listening, [&] { isRewarded = isRewarded.value_or(true); });
     co_await WaitUntil([&] { return isRewarded.has_value() || offer != _offers; });
-
-    if (offer == _offers) _windowRequest->CloseWindow(_rewardWindow, WindowType::Additive);
     co_return isRewarded.value_or(false);
 }
 

@@ -30,6 +30,7 @@ public:
 
     const std::string& WindowId() const { return _rewardWindow; }
     /// True if an ad completed while the window was up; false if the window was left, or a new offer took its place.
+    /// It ends with the flow that awaits it, and closes its window whichever way it ends.
     Task<bool> ShowRewardAd();
 
 protected:

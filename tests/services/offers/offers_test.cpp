@@ -72,5 +72,30 @@ TEST_F(AdOffers, AnOfferWaitsForAnAdOrForItsWindowToGo) {
     EXPECT_EQ(offer.answer, false);
 }
 
+TEST_F(AdOffers, AnOfferEndsWithTheFlowThatAwaitsItAndTakesItsWindowAlong) {
+    auto& offer = Make<SettingsOffer>();
+    SceneObject& asker = GetWorld().CreateObject("Asker");
+    const TaskHandle asking = offer.Start(offer.Ask(), asker.Token());
+    Step(3);
+    ASSERT_EQ(Windows(), Ids{"Settings"});
+    asking.Cancel();
+    EXPECT_EQ(Windows(), Ids{});
+    ads.RaiseComplete();
+    Step(2);
+    EXPECT_EQ(offer.answer, std::nullopt);
+
+    // A newer offer keeps the window that the one it replaces leaves.
+    offer.Start(offer.Ask(), asker.Token());
+    Step(3);
+    offer.Start(offer.Ask());
+    Step(3);
+    EXPECT_EQ(offer.answer, false);
+    EXPECT_EQ(Windows(), Ids{"Settings"});
+    ads.RaiseComplete();
+    Step(2);
+    EXPECT_EQ(offer.answer, true);
+    EXPECT_EQ(Windows(), Ids{});
+}
+
 }  // namespace
 }  // namespace Cragspire
