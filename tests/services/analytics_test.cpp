@@ -30,11 +30,11 @@ private:
     size_t _read = 0;
 };
 
-TEST_F(AnalyticsEvents, GoToTheNamedServicesThatAreReady) {
+TEST_F(AnalyticsEvents, GoToTheNamedServicesAndWaitForThoseNotStartedYet) {
     BootBare();
     IAnalyticsLogger& logger = Resolve<IAnalyticsLogger>();
     logger.Log("early", Networks::All);
-    logger.Log("lost", Networks::GameStats);
+    logger.Log("waiting", Networks::GameStats);
     EXPECT_EQ(TakeRecord(), "AppStats:early\nCloudAnalytics:early\n");
 
     Run(2);
@@ -42,7 +42,9 @@ TEST_F(AnalyticsEvents, GoToTheNamedServicesThatAreReady) {
     logger.Log("buy", "item", "cap", Networks::AppStats | Networks::CloudAnalytics);
     logger.LogRevenue("sale", "EUR", 2.5);
     logger.LogRevenue({"house", "Rewarded", "net", "USD", 0.5, "unit"});
-    EXPECT_EQ(TakeRecord(), R"(Events:quiet
+    EXPECT_EQ(TakeRecord(), R"(Events:early
+Events:waiting
+Events:quiet
 AppStats:buy {"Key":"item","Data":"cap"}
 CloudAnalytics:buy {"item":"cap"}
 Events:buy {"item":"cap"}
@@ -51,9 +53,15 @@ AppStats:revenue {"micros":2,"currency":"EUR"}
 AppStats:ad_revenue {"amount":0.5,"currency":"USD","type":"Rewarded","network":"net"}
 )");
 
+    Run(5);
+    EXPECT_EQ(TakeRecord(), "");
+
+    // Offline and without the platform, two services never start: what waits for them is dropped without a word.
     BootBare(R"({"online": false, "calls": {"platform": {"fail": true}}})");
     Resolve<IAnalyticsLogger>().Log("alone", Networks::All);
+    Run(10);
     EXPECT_EQ(TakeRecord(), "AppStats:alone\n");
+    EXPECT_EQ(TakeErrors(), "");
 }
 
 TEST_F(AnalyticsEvents, SendersReportPurchasesWindowsAndClicks) {

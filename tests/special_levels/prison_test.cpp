@@ -221,6 +221,16 @@ TEST_F(PrisonSlowTest, EveryAttemptMeetsAWholeBossAndItsDeathOpensTheDoorsOnce) 
     EXPECT_FALSE(IsArmed());
 }
 
+TEST_F(PrisonSlowTest, AMissileStrikesTheBossOnceThoughItTouchesTwoOfItsPartsInOneStep) {
+    PlayFrom(11);
+    EnterArena();
+    auto& boss = The<BossHealth>();
+    boss.Object().Add<BoxCollider>().SetSize({3.4F, 2.8F, 2.5F});
+    Instantiate(Template("levels/lvl10/parts/missile"), {.position = boss.Object().Position() + Vec3(0, 1, 0)});
+    Step(2);
+    EXPECT_EQ(boss.CurrentHealth(), 6);
+}
+
 TEST_F(PrisonSlowTest, ABotKeepsNoBoostBeyondItsStretchOrItsDeath) {
     PlayFrom(9);
     const auto enter = [&](const std::string& zone) -> BotSystem::Bot& {

@@ -11,13 +11,16 @@ namespace MOSSGATE::StrideKit {
 class Platform : public Component {
 public:
     bool NeedToChangeRotation = false;  ///< Riders turn with it. One that tilts needs this, or it deflects them.
+    bool manualUpdate = false;          ///< The owner calls `PlatformUpdate` itself, once a frame.
 
     void Describe(Fields& fields) override;
     int ExecutionOrder() const override { return 5; }
     /// Tags the object "Platform".
     void OnCreate() override;
     void OnEnable() override { CacheTransform(); }
-    void Update() override { PlatformUpdate(); }
+    void Update() override {
+        if (!manualUpdate) PlatformUpdate();
+    }
 
     /// Moves the platform and its riders on by `Time().Delta()`.
     virtual void PlatformUpdate() = 0;

@@ -33,7 +33,7 @@ struct AdRevenueEvent {
     }
 };
 
-/// Where every analytics event goes. One for a service that is not ready is dropped.
+/// Where every analytics event goes. One for a service that has not started yet waits for it.
 class IAnalyticsLogger {
 public:
     using Networks = Analytics::Networks;

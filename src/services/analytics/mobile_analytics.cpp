@@ -25,6 +25,7 @@ Task<> MobileAnalytics::Activate() {
                                       .sessionTimeout = 30,
                                       .locationTracking = true,
                                       .dataSending = true});
+        _isAppStatsActive = true;
     } catch (const Services::ProviderError& error) {
         Log::Error("AppStats cannot be activated: {}", error.what());
     }
@@ -34,6 +35,13 @@ Task<> MobileAnalytics::Activate() {
 }
 
 void MobileAnalytics::Tick() {
+    StartEventService();
+    _forAppStats.Flush(_isAppStatsActive, SendToAppStats);
+    _forCloud.Flush(IsCloudStarted(), SendToCloud);
+    _forEventService.Flush(IsEventServiceStarted(), SendToEventService);
+}
+
+void MobileAnalytics::StartEventService() {
     if (_isEventServiceAsked) return;
     if (_timeToInit >= StartRetryPeriod) {
         _timeToInit = 0;
@@ -45,22 +53,34 @@ void MobileAnalytics::Tick() {
 
 void MobileAnalytics::Log(const std::string& name, const std::string& key, const std::string& message,
                           Networks networks) {
-    Send(name, Json::Object{{"Key", key}, {"Data", message}}, {{key, message}}, networks);
+    Send({.name = name, .keyData = Json::Object{{"Key", key}, {"Data", message}}, .parameters = {{key, message}}},
+         networks);
 }
 
-void MobileAnalytics::Send(const std::string& name, const Json& keyData, const Services::EventParameters& parameters,
-                           Networks networks) const {
-    if (Includes(networks, Networks::AppStats)) Shared<IAppStats>().ReportEvent(name, keyData);
-    if (Includes(networks, Networks::CloudAnalytics) && _appServices->IsInit())
-        Shared<ICloudAnalytics>().LogEvent(name, parameters);
-    if (IEventService& events = Shared<IEventService>(); events.IsStarted()) events.CustomEvent(name, parameters);
+void MobileAnalytics::Send(const AnalyticsEvent& event, Networks networks) {
+    if (Includes(networks, Networks::AppStats)) _forAppStats.Deliver(_isAppStatsActive, event, SendToAppStats);
+    if (Includes(networks, Networks::CloudAnalytics)) _forCloud.Deliver(IsCloudStarted(), event, SendToCloud);
+    _forEventService.Deliver(IsEventServiceStarted(), event, SendToEventService);
+}
+
+void MobileAnalytics::SendToAppStats(const AnalyticsEvent& event) {
+    Shared<IAppStats>().ReportEvent(event.name, event.keyData);
+}
+
+void MobileAnalytics::SendToCloud(const AnalyticsEvent& event) {
+    Shared<ICloudAnalytics>().LogEvent(event.name, event.parameters);
+}
+
+void MobileAnalytics::SendToEventService(const AnalyticsEvent& event) {
+    Shared<IEventService>().CustomEvent(event.name, event.parameters);
 }
 
 void MobileAnalytics::LogRevenue(const std::string& name, const std::string& currency, double value) {
-    if (_appServices->IsInit()) {
-        Shared<ICloudAnalytics>().LogEvent(
-            name, {{ICloudAnalytics::CurrencyKey, currency}, {ICloudAnalytics::ValueKey, fmt::format("{}", value)}});
-    }
+    _forCloud.Deliver(IsCloudStarted(),
+                      {.name = name,
+                       .parameters = {{ICloudAnalytics::CurrencyKey, currency},
+                                      {ICloudAnalytics::ValueKey, fmt::format("{}", value)}}},
+                      SendToCloud);
     Shared<IAppStats>().ReportRevenue(static_cast<int64_t>(value), currency);
 }
 

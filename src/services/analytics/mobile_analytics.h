@@ -2,20 +2,22 @@
 
 #include "core/contracts/analytics_logger.h"
 #include "core/remote_config/app_services_init.h"
+#include "services/analytics/pending_events.h"
 #include "services/back_ends/analytics_back_ends.h"
 
 namespace Cragspire::Analytics {
 
-/// Hands each event to the analytics services that it names and that are ready.
+/// Hands each event to the analytics services that it names, each as soon as that service has started.
 class MobileAnalytics : public IAnalyticsLogger, public Scene::ILoadCondition, public ITickable, public Tracked {
 public:
     void Construct(Services::AppServicesInit& appServices) { _appServices = &appServices; }
     bool IsInit() const override { return _isLoadInit; }
     void Init() override { StartTask(this, Activate()); }
-    /// Starts the third service as soon as the device is found online.
+    /// Starts the third service as soon as the device is found online, and hands each service that has started
+    /// what waited for it.
     void Tick() override;
 
-    void Log(const std::string& message, Networks networks) override { Send(message, {}, {}, networks); }
+    void Log(const std::string& message, Networks networks) override { Send({.name = message}, networks); }
     void Log(const std::string& name, const std::string& key, const std::string& message, Networks networks) override;
     void LogRevenue(const std::string& name, const std::string& currency, double value) override;
     void LogRevenue(const AdRevenueEvent& revenue) override;
@@ -24,13 +26,22 @@ private:
     static constexpr float StartRetryPeriod = 3;  ///< Seconds.
 
     Task<> Activate();
-    void Send(const std::string& name, const Json& keyData, const Services::EventParameters& parameters,
-              Networks networks) const;
+    void StartEventService();
+    void Send(const AnalyticsEvent& event, Networks networks);
+    bool IsCloudStarted() const { return _appServices->IsInit(); }
+    static bool IsEventServiceStarted() { return Shared<Services::IEventService>().IsStarted(); }
+    static void SendToAppStats(const AnalyticsEvent& event);
+    static void SendToCloud(const AnalyticsEvent& event);
+    static void SendToEventService(const AnalyticsEvent& event);
 
     Services::AppServicesInit* _appServices = nullptr;
     float _timeToInit = 0;
     bool _isEventServiceAsked = false;
+    bool _isAppStatsActive = false;
     bool _isLoadInit = false;
+    PendingEvents _forAppStats;
+    PendingEvents _forCloud;
+    PendingEvents _forEventService;
 };
 
 /// Only logs.

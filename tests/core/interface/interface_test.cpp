@@ -42,12 +42,12 @@ private:
 
 TEST_F(InterfaceTest, TheMenuNotesAFirstStartOnceAndKeepsThePlayersCameraSpeed) {
     const std::string folder = UseDataFolder();
-    // The service that hears of a first start is up only after three seconds.
-    ReplaceFile(folder + "/providers.json", R"({"calls": {"all": {"delay": 3}}})");
     Boot();
     EXPECT_FALSE(UI::ServiceLoadView::Instance());
     EXPECT_EQ(Resolve<Save::ISaveLoad>().Load<float>("camera_speed"), 0.65F);
     Resolve<Save::ISaveLoad>().Save("camera_speed", 1.25F);
+    // The service that hears of a first start comes up a few seconds after the menu.
+    Run(4);
     Quit();
 
     Boot();

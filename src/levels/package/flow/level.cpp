@@ -8,7 +8,10 @@
 namespace MOSSGATE::StrideKit {
 
 void Level::OnStart() {
-    for (Platform* platform : World::Current().FindAll<Platform>()) m_platforms.emplace_back(platform);
+    for (Platform* platform : World::Current().FindAll<Platform>()) {
+        platform->manualUpdate = true;  // Stepped here alone: a second step a frame would double its speed.
+        m_platforms.emplace_back(platform);
+    }
     for (Entity* entity : World::Current().FindAll<Entity>()) {
         entity->manualUpdate = true;
         m_entities.emplace_back(entity);

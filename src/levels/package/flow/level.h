@@ -9,8 +9,8 @@ namespace MOSSGATE::StrideKit {
 
 class PlayerCamera;
 
-/// Knows the level's player, and steps its platforms and then its bodies. Platforms step themselves as well, so that
-/// here they move at twice their speed.
+/// Knows the level's player, and steps its platforms and then its bodies, once a frame each: both leave their own
+/// step to it.
 class Level final : public LevelSingleton<Level> {
 public:
     int ExecutionOrder() const override { return Entity::UpdateOrder; }

@@ -16,9 +16,9 @@ void RocketMissile::Describe(Fields& fields) {
 
 void RocketMissile::OnTriggerEnter(Collider& other) {
     if (other.IsTrigger() || !(IsBot(other) || other.Object().Layer() == LayerNamed("Default"))) return;
-    if (auto* boss = other.Object().Find<BossHealth>()) boss->Damage(1);
-    // It can touch two things in its last step.
+    // It can touch two things in its last step, two parts of the boss among them: it bursts, and strikes, once.
     if (std::exchange(_hasBurst, true)) return;
+    if (auto* boss = other.Object().Find<BossHealth>()) boss->Damage(1);
     Settings::SoundHolder::PlayOneShotDistance(Object().Position(), _explosionClip);
     Instantiate(_destroyParticles, {.position = Object().Position()});
     Object().Destroy();
