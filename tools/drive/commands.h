@@ -21,6 +21,7 @@ void AddMonkeyCommands(CommandTable& table);
 void AddDuelCommands(CommandTable& table);
 void AddTrailCommands(CommandTable& table);
 void AddSoundCommands(CommandTable& table);
+void AddCameraCommands(CommandTable& table);
 
 inline void AddAllCommands(CommandTable& table) {
     AddFlowCommands(table);
@@ -40,6 +41,7 @@ inline void AddAllCommands(CommandTable& table) {
     AddCourseCommands(table);
     AddMonkeyCommands(table);
     AddSoundCommands(table);
+    AddCameraCommands(table);
 }
 
 }  // namespace Drive

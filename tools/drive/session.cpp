@@ -47,6 +47,7 @@ void Session::Frame() {
     Engine::World& world = GetWorld();
     if (world.ExitCode()) throw std::runtime_error(fmt::format("the game has quit with code {}", *world.ExitCode()));
     world.Step(_frameTime);
+    if (afterFrame) afterFrame();
 }
 
 void Session::Run(float seconds) {

@@ -43,6 +43,8 @@ public:
     void Tap(Engine::Vec2 position);
 
     std::vector<std::string> openedUrls;
+    /// Runs after every frame, for checks that must see each one.
+    std::function<void()> afterFrame;
 
 private:
     void Launch(const std::string& scene);
