@@ -105,6 +105,25 @@ TEST_F(LifeTest, AScriptedMoveEndsExactlyAtItsGoal) {
     EXPECT_LT(Angle(base.Rotation(), turn) + Angle(follower.Rotation(), turn), 0.01F);
 }
 
+TEST_F(LifeTest, AScriptedMoveBendsRoundWhatStandsInItsWay) {
+    PlayScene(R"([{"name": "Wall", "position": [5, 0, 0], "BoxCollider": {"size": [1, 6, 6]}},
+                  {"name": "Slab", "position": [5, 3.5, 0], "BoxCollider": {"size": [6, 1, 6]}}])");
+    const Collider& wall = world.FindObject("Wall")->Get<Collider>();
+    const Collider& slab = world.FindObject("Slab")->Get<Collider>();
+    auto& base = Make(
+        R"({"MoveToPoint": {"_playerBase": ".", "_trailTemplate": "effects/skip_trail", "_endParticlesTemplate": "effects/skip_arrival", "_playerOffset": [0, 0, 0]}})");
+    const TaskHandle move = base.Get<CharacterMovement::MoveToPoint>().DoMove(Vec3(0), {10, 0, 0}, Quat());
+    float nearest = Infinity;
+    while (move.IsRunning()) {
+        Step();
+        for (const Collider* solid : {&wall, &slab}) {
+            nearest = std::min(nearest, Distance(solid->ClosestPoint(base.Position()), base.Position()));
+        }
+    }
+    EXPECT_GT(nearest, 0.5F);
+    EXPECT_THAT(base.Position(), IsNear(Vec3(10, 0, 0), 0.0F));
+}
+
 TEST_F(LifeTest, AStompingHitboxHurtsWhatItFallsOnAndRebounds) {
     Play(Floor, {0, 5, 0});
     Player& victim = Spawn(Vec3(0));

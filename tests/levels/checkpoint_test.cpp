@@ -114,6 +114,19 @@ TEST_F(Checkpoints, TheBonusCarriesOnePointOnAndNeverPastTheLast) {
     }
 }
 
+TEST_F(Checkpoints, TheBonusFlightEndsWhereTheBodyThenStands) {
+    Enter();
+    Fall();
+    Level().ActivateAdBonus();
+    Vec3 flown = At("Player").Position();
+    for (int frame = 0; frame < 120 && !IsAlive(); ++frame) {
+        flown = At("Player").Position();
+        Step();
+    }
+    ASSERT_TRUE(IsAlive());
+    EXPECT_LT(Distance(flown, At("Player").Position()), 0.01F) << "it pops up on arrival";
+}
+
 TEST_F(Checkpoints, ThePrizePaysOnceAndEndsTheRecording) {
     Enter();
     GoTo(10);

@@ -17,6 +17,9 @@ void MoveToPoint::Describe(Fields& fields) {
     fields("_moveSpeed", _moveSpeed);
     fields.Check("_moveSpeed", _moveSpeed > 0, "must be above 0");
     fields("_needPlaySound", _needPlaySound);
+    fields("_scenery", _scenery.layers);
+    fields("_clearance", _scenery.clearance);
+    fields.Check("_clearance", _scenery.clearance > 0, "must be above 0");
 }
 
 void MoveToPoint::OnCreate() {
@@ -30,16 +33,18 @@ void MoveToPoint::OnDestroy() {
 }
 
 TaskHandle MoveToPoint::DoMove(Vec3 posStart, Vec3 posEnd, Quat finalRot, std::vector<Ref<SceneObject>> rotFollow) {
-    return Start(Move(posStart, posEnd + _playerOffset, finalRot, std::move(rotFollow)));
+    _scenery.ignored = _playerBase.Get();
+    const ClearWay way = FindClearWay(posStart, posEnd + _playerOffset, _scenery);
+    return Start(Move(way, finalRot, std::move(rotFollow)));
 }
 
-Task<> MoveToPoint::Move(Vec3 from, Vec3 to, Quat finalRot, std::vector<Ref<SceneObject>> rotFollow) {
+Task<> MoveToPoint::Move(ClearWay way, Quat finalRot, std::vector<Ref<SceneObject>> rotFollow) {
     std::vector<std::pair<Ref<SceneObject>, Quat>> followers;
     for (const Ref<SceneObject>& follower : rotFollow) followers.emplace_back(follower, follower->Rotation());
 
-    Depart(from);
+    Depart(way.from);
     for (float t = 0; t < 1;) {
-        _playerBase->SetPosition(Lerp(from, to, t));
+        _playerBase->SetPosition(way.At(t));
         _trail->Object().SetPosition(_playerBase->Position());
         t += Time().Delta() * _moveSpeed;
         for (const auto& [follower, rotation] : followers) {
@@ -47,7 +52,7 @@ Task<> MoveToPoint::Move(Vec3 from, Vec3 to, Quat finalRot, std::vector<Ref<Scen
         }
         co_await NextFrame();
     }
-    Arrive(to, finalRot);
+    Arrive(way.to, finalRot);
 }
 
 void MoveToPoint::Depart(Vec3 from) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "character/player/clear_way.h"
 #include "core/game.h"
 
 namespace Engine {
@@ -11,8 +12,8 @@ class Trail;
 
 namespace Cragspire::CharacterMovement {
 
-/// Carries the player to another place in about a second, trailing a ribbon. The caller keeps the body from moving
-/// by itself meanwhile.
+/// Carries the player to another place in about a second, trailing a ribbon, and round whatever stands between. The
+/// caller keeps the body from moving by itself meanwhile.
 class MoveToPoint : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -23,7 +24,7 @@ public:
     TaskHandle DoMove(Vec3 posStart, Vec3 posEnd, Quat finalRot, std::vector<Ref<SceneObject>> rotFollow = {});
 
 private:
-    Task<> Move(Vec3 from, Vec3 to, Quat finalRot, std::vector<Ref<SceneObject>> rotFollow);
+    Task<> Move(ClearWay way, Quat finalRot, std::vector<Ref<SceneObject>> rotFollow);
     void Depart(Vec3 from);
     void Arrive(Vec3 to, Quat finalRot);
     void Play(const SoundClip& clip) const;
@@ -36,6 +37,7 @@ private:
     Vec3 _playerOffset{0, 0.5F, 0};  ///< Added to the end point.
     float _moveSpeed = 1;            ///< Whole moves a second.
     bool _needPlaySound = false;
+    Scenery _scenery;  ///< What the way bends round; the camera behind the body needs room too.
 
     Ref<ParticleSystem> _endParticles;
     Ref<Trail> _trail;
