@@ -2,15 +2,14 @@
 
 #include <array>
 #include <memory>
-#include <numbers>
 
 #include "character/player/player.h"
 #include "core/transitions/transition_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "engine/render/art/meshes.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/render/shapes/shape.h"
+#include "engine/render/shapes/solid_shapes.h"
 #include "tools/drive/commands.h"
 #include "tools/drive/player_commands.h"
 
@@ -26,63 +25,6 @@ float NearReach(const Engine::Camera& camera, Engine::Vec2 screen) {
     return camera.lens.nearClip * std::sqrt(1 + halfDiagonal * halfDiagonal);
 }
 
-const Engine::Mesh& CoarsestMesh(Engine::Primitive primitive) {
-    static std::array<std::unique_ptr<Engine::Mesh>, Engine::PrimitiveCount> meshes;
-    auto& mesh = meshes[static_cast<size_t>(primitive)];
-    if (!mesh) mesh = std::make_unique<Engine::Mesh>(Engine::BuildMesh(primitive, Engine::DetailCount - 1));
-    return *mesh;
-}
-
-// The nearest point of a triangle, by the region of its plane that the point's projection falls in.
-Vec3 ClosestOnTriangle(Vec3 p, Vec3 a, Vec3 b, Vec3 c) {
-    const Vec3 ab = b - a, ac = c - a, ap = p - a;
-    const float d1 = Engine::Dot(ab, ap), d2 = Engine::Dot(ac, ap);
-    if (d1 <= 0 && d2 <= 0) return a;
-    const Vec3 bp = p - b;
-    const float d3 = Engine::Dot(ab, bp), d4 = Engine::Dot(ac, bp);
-    if (d3 >= 0 && d4 <= d3) return b;
-    const float vc = d1 * d4 - d3 * d2;
-    if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
-    const Vec3 cp = p - c;
-    const float d5 = Engine::Dot(ab, cp), d6 = Engine::Dot(ac, cp);
-    if (d6 >= 0 && d5 <= d6) return c;
-    const float vb = d5 * d2 - d1 * d6;
-    if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
-    const float va = d3 * d6 - d5 * d4;
-    if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
-    const float denominator = 1 / (va + vb + vc);
-    return a + ab * (vb * denominator) + ac * (vc * denominator);
-}
-
-/// The solid angle that a triangle covers as seen from the origin, signed by its winding.
-float SolidAngle(Vec3 a, Vec3 b, Vec3 c) {
-    const float la = Engine::Length(a), lb = Engine::Length(b), lc = Engine::Length(c);
-    const float numerator = Engine::Dot(a, Engine::Cross(b, c));
-    const float denominator = la * lb * lc + Engine::Dot(a, b) * lc + Engine::Dot(a, c) * lb + Engine::Dot(b, c) * la;
-    return 2 * std::atan2(numerator, denominator);
-}
-
-/// Whether a drawn solid holds `eye`, or comes nearer to it than `reach`. The winding number tells inside from
-/// outside on any closed mesh, convex or not.
-bool Reaches(const Engine::Shape& shape, Vec3 eye, float reach) {
-    const Engine::ShapeInstance instance = shape.Record().instance;
-    const Engine::Quat rotation(instance.rotation.w, instance.rotation.x, instance.rotation.y, instance.rotation.z);
-    const Vec3 local = Engine::Inverse(rotation) * (eye - instance.position);
-    const Engine::Mesh& mesh = CoarsestMesh(shape.GetMesh());
-    const auto corner = [&](uint16_t index) {
-        const Engine::MeshVertex& vertex = mesh.vertices[index];
-        return vertex.anchor * (instance.halfSize - instance.rounding) + vertex.normal * instance.rounding - local;
-    };
-    float winding = 0;
-    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const Vec3 a = corner(mesh.indices[i]), b = corner(mesh.indices[i + 1]), c = corner(mesh.indices[i + 2]);
-        if (Engine::Length(ClosestOnTriangle(Vec3(0), a, b, c)) < reach) return true;
-        winding += SolidAngle(a, b, c);
-    }
-    constexpr float FullSphere = 4 * std::numbers::pi_v<float>;
-    return std::abs(winding) > FullSphere / 2;
-}
-
 bool IsCharacter(const Engine::SceneObject& object) {
     return object.FindInParents<MOSSGATE::StrideKit::Player>() != nullptr;
 }
@@ -94,10 +36,9 @@ std::vector<std::string> Intruders(Engine::World& world, Vec3 eye, float reach) 
     for (const Engine::Collider* collider : world.Shared<Engine::Physics>().OverlapSphere(eye, reach, buffer)) {
         if (!IsCharacter(collider->Object())) found.push_back("collider " + collider->Object().Path());
     }
-    for (const Engine::Shape* shape : world.FindAll<Engine::Shape>()) {
-        if (shape->GetMesh() == Engine::Primitive::Quad || shape->GetColor().a < 1) continue;
-        if (!shape->WorldBounds().Grown(reach).Contains(eye) || IsCharacter(shape->Object())) continue;
-        if (Reaches(*shape, eye, reach)) found.push_back("shape " + shape->Object().Path());
+    for (const Engine::Shape* shape : Engine::SolidShapesIn(world, Engine::Bounds{eye, eye}.Grown(reach))) {
+        if (!IsCharacter(shape->Object()) && Engine::Reaches(*shape, eye, reach))
+            found.push_back("shape " + shape->Object().Path());
     }
     return found;
 }

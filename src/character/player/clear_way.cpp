@@ -1,11 +1,19 @@
 #include "character/player/clear_way.h"
 
 #include "engine/physics/physics.h"
+#include "engine/render/shapes/shape.h"
+#include "engine/render/shapes/solid_shapes.h"
 
 namespace Cragspire::CharacterMovement {
 namespace {
 
-constexpr int Samples = 32;  // Along a candidate; for a flight of 60 m, one each two metres.
+constexpr int Samples = 32;  // Along a candidate, for the colliders: casts between them find thin walls.
+constexpr int ShapeSamples =
+    96;  // For the drawn solids, which are only tested at points; on a flight of 60 m, 0.6 m apart.
+
+bool IsAtFreeEnd(const ClearWay& way, const Scenery& scenery, Vec3 point) {
+    return Distance(point, way.from) < scenery.freeEnds || Distance(point, way.to) < scenery.freeEnds;
+}
 
 bool Blocks(const Scenery& scenery, Vec3 from, Vec3 to) {
     const QueryFilter filter{.layers = scenery.layers, .ignored = scenery.ignored};
@@ -17,7 +25,14 @@ bool Blocks(const Scenery& scenery, Vec3 from, Vec3 to) {
     return !IsZero(step) && physics.SphereCast(from, scenery.clearance, Normalized(step), Length(step), filter);
 }
 
-bool IsClear(const ClearWay& way, const Scenery& scenery) {
+bool IsPartOf(const SceneObject& object, const SceneObject* whole) {
+    for (const SceneObject* part = &object; part; part = part->Parent()) {
+        if (part == whole) return true;
+    }
+    return false;
+}
+
+bool MissesColliders(const ClearWay& way, const Scenery& scenery) {
     for (int i = 0; i < Samples; ++i) {
         const Vec3 a = way.At(static_cast<float>(i) / Samples);
         const Vec3 b = way.At(static_cast<float>(i + 1) / Samples);
@@ -25,6 +40,27 @@ bool IsClear(const ClearWay& way, const Scenery& scenery) {
         if (Blocks(scenery, a, b)) return false;
     }
     return true;
+}
+
+// Much of the scenery is only drawn, such as the undersides of islands and the towers far off the course, and the
+// camera that trails the body must not pass through it either.
+bool MissesDrawnSolids(const ClearWay& way, const Scenery& scenery) {
+    const Bounds hull = Bounds{way.from, way.from}.Merged({way.bend, way.bend}).Merged({way.to, way.to});
+    std::vector<const Shape*> solids = SolidShapesIn(World::Current(), hull.Grown(scenery.clearance));
+    std::erase_if(solids, [&](const Shape* solid) { return IsPartOf(solid->Object(), scenery.ignored); });
+    for (int i = 0; i <= ShapeSamples; ++i) {
+        const Vec3 point = way.At(static_cast<float>(i) / ShapeSamples);
+        if (IsAtFreeEnd(way, scenery, point)) continue;
+        const Bounds near = Bounds{point, point}.Grown(scenery.clearance);
+        for (const Shape* solid : solids) {
+            if (solid->WorldBounds().Intersects(near) && Reaches(*solid, point, scenery.clearance)) return false;
+        }
+    }
+    return true;
+}
+
+bool IsClear(const ClearWay& way, const Scenery& scenery) {
+    return MissesColliders(way, scenery) && MissesDrawnSolids(way, scenery);
 }
 
 /// Near enough to a quadratic curve's length to rank candidates.

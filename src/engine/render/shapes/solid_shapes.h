@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/maths/bounds.h"
+
+namespace Engine {
+
+class Shape;
+class World;
+
+/// Whether the shape is drawn as a solid: opaque, and not a flat quad.
+bool IsSolid(const Shape& shape);
+
+/// Whether a shape holds `point`, or its surface comes nearer to it than `reach`. It tests the shape's coarsest mesh,
+/// so that a point beside a rounded edge may count as near by a few centimetres.
+bool Reaches(const Shape& shape, Vec3 point, float reach);
+
+/// The enabled solid shapes whose bounds meet `bounds`.
+std::vector<const Shape*> SolidShapesIn(const World& world, const Bounds& bounds);
+
+}  // namespace Engine
