@@ -3,6 +3,8 @@
 #include "character/player/player.h"
 #include "engine/content/fields.h"
 #include "engine/input/input_state.h"
+#include "engine/render/shapes/shape.h"
+#include "engine/render/shapes/solid_shapes.h"
 
 namespace Cragspire {
 namespace {
@@ -180,6 +182,30 @@ float Camera3D::FreeDistance(Vec3 from, Vec3 direction, float distance, float ra
     return hit ? std::max(hit->distance - Gap, 0.0F) : distance;
 }
 
+// A body that a scripted move carries is hidden, and flies close by scenery that is only drawn, such as the undersides
+// of islands. In play the colliders are enough, and far cheaper. A hidden body that stays put, as in the level's shop,
+// is not measured again, so that a steady frame still allocates nothing.
+float Camera3D::DrawnFreeDistance(Vec3 pivot, Vec3 back, float distance) {
+    const DrawnQuery query{pivot, back, distance};
+    if (query == _drawnQuery) return _drawnFree;
+    _drawnQuery = query;
+    constexpr float Step = 0.25F;  // Metres.
+    const Vec3 end = pivot + back * distance;
+    const Bounds reach = Bounds{pivot, pivot}.Merged({end, end}).Grown(_radius);
+    std::vector<const Shape*> solids = SolidShapesIn(World::Current(), reach);
+    // Coming in closer would not get out of what already reaches the pivot, such as a coin that it passes through.
+    std::erase_if(solids, [&](const Shape* solid) { return Reaches(*solid, pivot, _radius); });
+    for (float along = 0; along < distance; along += Step) {
+        const Vec3 point = pivot + back * along;
+        const Bounds near = Bounds{point, point}.Grown(_radius);
+        for (const Shape* solid : solids) {
+            if (solid->WorldBounds().Intersects(near) && Reaches(*solid, point, _radius))
+                return _drawnFree = std::max(along - Step, 0.0F);
+        }
+    }
+    return _drawnFree = distance;
+}
+
 // The pivot trails the body and lies above it, so it can be beyond a ceiling or a floor. And the body is thinner than
 // the camera, whose cast would miss a wall that the body leans on.
 Vec3 Camera3D::PivotClearOfWalls() const {
@@ -205,8 +231,9 @@ void Camera3D::Place(float deltaTime) {
     const Vec3 back = _placedRotation * Axis::Back;
     const Vec3 pivot = PivotClearOfWalls();
     // The thin probe is for gaps too narrow for the wide one to start in.
-    const float free =
+    float free =
         IsFirstPerson() ? 0 : FreeDistance(pivot, back, FreeDistance(pivot, back, _distance, _radius), ThinProbe);
+    if (!target->Object().IsActiveInHierarchy()) free = DrawnFreeDistance(pivot, back, free);
 
     // Walls push it in at once; it backs out and zooms gently.
     if (free < _distance && free < _shownDistance) {

@@ -55,6 +55,7 @@ private:
     float JumpLag(Vec3 up) const;
     Vec3 PivotClearOfWalls() const;
     float FreeDistance(Vec3 from, Vec3 direction, float distance, float radius) const;
+    float DrawnFreeDistance(Vec3 pivot, Vec3 back, float distance);
 
     float _distance = 7.5F;   ///< Metres behind the pivot.
     Vec2 _zoomLimits{3, 12};  ///< Metres.
@@ -81,6 +82,15 @@ private:
     float _verticalVelocity = 0;
     float _shownDistance = 0;
     float _distanceVelocity = 0;
+
+    struct DrawnQuery {
+        Vec3 pivot{0};
+        Vec3 back{0};
+        float distance = -1;
+        bool operator==(const DrawnQuery&) const = default;
+    };
+    DrawnQuery _drawnQuery;  ///< What the last look for drawn solids was asked.
+    float _drawnFree = 0;
 };
 
 }  // namespace Cragspire
