@@ -45,6 +45,7 @@ std::vector<std::string> Intruders(Engine::World& world, Vec3 eye, float reach) 
 
 struct CameraReport {
     Vec3 position{0};
+    Vec3 forward{0};
     std::vector<std::string> inside;
 };
 
@@ -53,7 +54,7 @@ std::optional<CameraReport> LookAtCamera(Session& session) {
     if (!camera) return std::nullopt;
     const Vec3 eye = camera->Object().Position();
     const float reach = NearReach(*camera, session.Input().GetScreen().Size());
-    return CameraReport{eye, Intruders(session.GetWorld(), eye, reach)};
+    return CameraReport{eye, camera->Object().Forward(), Intruders(session.GetWorld(), eye, reach)};
 }
 
 void AddCameraState(Session& session, Engine::Json& state) {
@@ -64,6 +65,7 @@ void AddCameraState(Session& session, Engine::Json& state) {
     }
     state.Set("camera",
               Engine::Json::Object{{"position", RoundedVector(report->position)},
+                                   {"forward", RoundedVector(report->forward)},
                                    {"inside", Engine::Json::Array(report->inside.begin(), report->inside.end())}});
 }
 

@@ -183,24 +183,30 @@ float Camera3D::FreeDistance(Vec3 from, Vec3 direction, float distance, float ra
 }
 
 // A body that a scripted move carries is hidden, and flies close by scenery that is only drawn, such as the undersides
-// of islands. In play the colliders are enough, and far cheaper. A hidden body that stays put, as in the level's shop,
-// is not measured again, so that a steady frame still allocates nothing.
+// of islands. In play the colliders are enough, and far cheaper. Behind a hidden body that stays put, as in the level's
+// shop, nothing is measured again once the pivot has settled, so that a steady frame still allocates nothing.
 float Camera3D::DrawnFreeDistance(Vec3 pivot, Vec3 back, float distance) {
-    const DrawnQuery query{pivot, back, distance};
-    if (query == _drawnQuery) return _drawnFree;
-    _drawnQuery = query;
+    constexpr float Still = 0.01F;  // Metres that the pivot may drift, as it settles, before it is measured again.
+    if (Distance(pivot, _drawnFor) < Still) return std::min(distance, _drawnFree);
+    _drawnFor = pivot;
     constexpr float Step = 0.25F;  // Metres.
     const Vec3 end = pivot + back * distance;
     const Bounds reach = Bounds{pivot, pivot}.Merged({end, end}).Grown(_radius);
     std::vector<const Shape*> solids = SolidShapesIn(World::Current(), reach);
-    // Coming in closer would not get out of what already reaches the pivot, such as a coin that it passes through.
-    std::erase_if(solids, [&](const Shape* solid) { return Reaches(*solid, pivot, _radius); });
+    // Coming in closer would not get out of what is at the pivot already, such as a coin that it passes through: the
+    // camera would only end up in it. A metre's margin, as such things spin.
+    constexpr float AtPivot = 1;  // Metres.
     for (float along = 0; along < distance; along += Step) {
         const Vec3 point = pivot + back * along;
         const Bounds near = Bounds{point, point}.Grown(_radius);
-        for (const Shape* solid : solids) {
-            if (solid->WorldBounds().Intersects(near) && Reaches(*solid, point, _radius))
-                return _drawnFree = std::max(along - Step, 0.0F);
+        for (auto solid = solids.begin(); solid != solids.end();) {
+            if (!(*solid)->WorldBounds().Intersects(near) || !Reaches(**solid, point, _radius)) {
+                ++solid;
+            } else if (along >= AtPivot) {
+                return _drawnFree = along - Step;
+            } else {
+                solid = solids.erase(solid);
+            }
         }
     }
     return _drawnFree = distance;

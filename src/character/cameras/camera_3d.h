@@ -83,14 +83,8 @@ private:
     float _shownDistance = 0;
     float _distanceVelocity = 0;
 
-    struct DrawnQuery {
-        Vec3 pivot{0};
-        Vec3 back{0};
-        float distance = -1;
-        bool operator==(const DrawnQuery&) const = default;
-    };
-    DrawnQuery _drawnQuery;  ///< What the last look for drawn solids was asked.
-    float _drawnFree = 0;
+    Vec3 _drawnFor{Infinity};  ///< Where the pivot was when drawn solids were last looked for behind a hidden body.
+    float _drawnFree = 0;      ///< Metres that they left free then.
 };
 
 }  // namespace Cragspire
