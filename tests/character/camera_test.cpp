@@ -53,6 +53,18 @@ TEST_F(CameraTest, SnapsBehindATeleportEvenOneThatItMissed) {
     EXPECT_THAT(Eye() - Soles(), IsNear(Vec3(0, 1.7F, 0), 0.01F));
 }
 
+TEST_F(CameraTest, BehindAHiddenBodyThatIsCarriedItKeepsOutOfDrawnScenery) {
+    PlayWithCamera(std::string(Floor) +
+                   R"(, {"name": "Screen", "position": [0, 3, -4], "Shape": {"size": [12, 8, 1]}})");
+    player->Object().SetActive(false);
+    for (int frame = 0; frame < 30; ++frame) {
+        player->Object().SetPosition(player->Object().Position() + Vec3(0, 0, 0.02F));
+        Step();
+    }
+    EXPECT_GT(Eye().z, Named("Screen").Position().z + 0.5F + 0.3F) << "its near plane would cut the screen";
+    EXPECT_LT(Eye().z, Soles().z - 1) << "it stays behind";
+}
+
 TEST_F(CameraTest, GlidesWithAMovingPlatform) {
     PlayWithCamera(
         R"({"position": [0, -0.5, 0], "BoxCollider": {"size": [4, 1, 4]}, "MovingPlatform": {"speed": 6}, "WaypointManager": {"waypoints": ["../Far"]}},
