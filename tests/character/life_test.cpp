@@ -105,23 +105,27 @@ TEST_F(LifeTest, AScriptedMoveEndsExactlyAtItsGoal) {
     EXPECT_LT(Angle(base.Rotation(), turn) + Angle(follower.Rotation(), turn), 0.01F);
 }
 
-TEST_F(LifeTest, AScriptedMoveBendsRoundWhatStandsInItsWay) {
-    PlayScene(R"([{"name": "Wall", "position": [5, 0, 0], "BoxCollider": {"size": [1, 6, 6]}},
-                  {"name": "Slab", "position": [5, 3.5, 0], "BoxCollider": {"size": [6, 1, 6]}}])");
-    const Collider& wall = world.FindObject("Wall")->Get<Collider>();
-    const Collider& slab = world.FindObject("Slab")->Get<Collider>();
-    auto& base = Make(
-        R"({"MoveToPoint": {"_playerBase": ".", "_trailTemplate": "effects/skip_trail", "_endParticlesTemplate": "effects/skip_arrival", "_playerOffset": [0, 0, 0]}})");
-    const TaskHandle move = base.Get<CharacterMovement::MoveToPoint>().DoMove(Vec3(0), {10, 0, 0}, Quat());
-    float nearest = Infinity;
-    while (move.IsRunning()) {
-        Step();
-        for (const Collider* solid : {&wall, &slab}) {
-            nearest = std::min(nearest, Distance(solid->ClosestPoint(base.Position()), base.Position()));
+TEST_F(LifeTest, AScriptedMoveBendsRoundWhatStandsInItsWayWhetherItCollidesOrIsOnlyDrawn) {
+    // A wall, and a slab over it, as colliders and as shapes alone.
+    for (const std::string kind : {"BoxCollider", "Shape"}) {
+        const auto with = [&](const std::string& size) { return '"' + kind + R"(": {"size": )" + size + "}"; };
+        PlayScene(R"([{"name": "Wall", "position": [5, 0, 0], )" + with("[1, 6, 6]") + R"(},
+                      {"name": "Slab", "position": [5, 3.5, 0], )" +
+                  with("[6, 1, 6]") + "}]");
+        const std::array boxes{Bounds::Around({5, 0, 0}, {1, 6, 6}), Bounds::Around({5, 3.5F, 0}, {6, 1, 6})};
+        auto& base = Make(
+            R"({"MoveToPoint": {"_playerBase": ".", "_trailTemplate": "effects/skip_trail", "_endParticlesTemplate": "effects/skip_arrival", "_playerOffset": [0, 0, 0]}})");
+        const TaskHandle move = base.Get<CharacterMovement::MoveToPoint>().DoMove(Vec3(0), {10, 0, 0}, Quat());
+        float nearest = Infinity;
+        while (move.IsRunning()) {
+            Step();
+            for (const Bounds& box : boxes) {
+                nearest = std::min(nearest, Distance(box.ClosestPoint(base.Position()), base.Position()));
+            }
         }
+        EXPECT_GT(nearest, 0.5F) << kind;
+        EXPECT_THAT(base.Position(), IsNear(Vec3(10, 0, 0), 0.0F));
     }
-    EXPECT_GT(nearest, 0.5F);
-    EXPECT_THAT(base.Position(), IsNear(Vec3(10, 0, 0), 0.0F));
 }
 
 TEST_F(LifeTest, AStompingHitboxHurtsWhatItFallsOnAndRebounds) {
