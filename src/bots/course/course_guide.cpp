@@ -3,6 +3,7 @@
 #include "bots/brain/bot_states.h"
 #include "bots/brain/dead_handler.h"
 #include "bots/brain/path_states.h"
+#include "bots/core/core_add_ons.h"
 #include "bots/jumps/jump_handler.h"
 
 namespace Cragspire::BotSystem {
@@ -22,7 +23,7 @@ void CourseGuide::Construct(Bot& bot) {
 void CourseGuide::Tick() {
     TargetPoint* marker = _bot->Get<IDestinationPoint>().GetCurrentTargetData().GetTargetPoint();
     if (marker && _marker != marker) BeginStep(*marker);
-    if (Time().Now() > _giveUpTime) return _bot->Get<DeadHandler>().Kill();
+    if (HasGivenUp()) return GiveUp();
 
     auto& jumper = _bot->Get<JumpHandler>();
     const bool followsPath = _marker && (!_step || _step->isPlain) && _bot->States().IsIn<MovementState>();
@@ -48,6 +49,15 @@ void CourseGuide::BeginStep(TargetPoint& marker) {
     } else if (!pathStates.IsIn<AstarState>()) {
         pathStates.EnterIn<AstarState>();
     }
+}
+
+/// It goes, to come back at the landing before, as after a fall; but being stuck is no fall, so it does not bring the
+/// bot nearer to being sent back to the player.
+void CourseGuide::GiveUp() {
+    auto* deaths = _bot->Properties().Find<DeadCountProperty>();
+    const int count = deaths ? deaths->Count : 0;
+    _bot->Get<DeadHandler>().Kill();
+    if (deaths) deaths->Count = count;
 }
 
 bool CourseGuide::NeedsJump(const Player& player) {

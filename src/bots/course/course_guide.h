@@ -18,9 +18,12 @@ public:
 
     /// The step that the bot is on, or died on; null before its first.
     const CourseStep* CurrentStep() const { return _step.Get(); }
+    /// Its patience with the step has run out; then it goes, and comes back at the landing before.
+    bool HasGivenUp() const { return Time().Now() > _giveUpTime; }
 
 private:
     void BeginStep(TargetPoint& marker);
+    void GiveUp();
     bool NeedsJump(const Player& player);
     bool IsFallingShort(const Player& player) const;
 
