@@ -139,6 +139,62 @@ TEST_F(LollipopTest, ABotCalledToAChairThatSomebodyElseTakesGoesBackToStrolling)
     EXPECT_EQ(std::ranges::count_if(FreeBots(), isCalled), 0);
 }
 
+/// One bot goes from table to table while the others stand aside, so that nobody answers its calls.
+class LollipopBotSeatTest : public LollipopTest {
+protected:
+    void SetUp() override {
+        LollipopTest::SetUp();
+        const auto bots = FreeBots();
+        bot = bots[0];
+        for (size_t i = 1; i < bots.size(); ++i) bots[i]->Object().SetActive(false);
+        for (TableController* table : GetWorld().FindAll<TableController>())
+            if (table->IsSitFree() && !table->IsWaiting()) emptyTables.push_back(table);
+        ASSERT_GE(emptyTables.size(), 2U);
+    }
+
+    /// As when its stroll takes it into the table's volume.
+    void Enter(TableController& table) const { bot->OnTriggerEnter(table.Object().Get<BoxCollider>()); }
+    bool IsSeated() const { return bot->Object().Get<BotSystem::BotGameTag>().IsInGame; }
+
+    BotSystem::BotTableDetector* bot = nullptr;
+    std::vector<TableController*> emptyTables;
+};
+
+TEST_F(LollipopBotSeatTest, ABotWaitsWholeSecondsForAnOpponentThenFreesTheTableAndDoesNotSitThereAgain) {
+    TableController& table = *emptyTables[0];
+    Enter(table);
+    ASSERT_TRUE(IsSeated());
+    ASSERT_TRUE(table.IsWaiting());
+    Run(4.9F);
+    EXPECT_TRUE(IsSeated());
+
+    ASSERT_TRUE(RunUntil([&] { return !IsSeated(); }, 5));
+    EXPECT_TRUE(table.IsSitFree() && !table.IsWaiting());
+    Enter(table);
+    EXPECT_FALSE(IsSeated());
+    // Another table is welcome, and so is this one once somebody waits there.
+    Enter(*emptyTables[1]);
+    EXPECT_TRUE(IsSeated());
+}
+
+TEST_F(LollipopBotSeatTest, ABotSeatedAgainWaitsItsNewSeatOutWhateverItsFirstWaitWas) {
+    TableController& first = *emptyTables[0];
+    TableController& second = *emptyTables[1];
+    Enter(first);
+    Run(4.9F);
+    // It gets up before its wait is over, as the player may from a chair.
+    ASSERT_TRUE(first.EndGameNotStarted(*bot));
+    bot->Reset();
+    Enter(second);
+    ASSERT_TRUE(IsSeated());
+
+    // The first wait, of 9 s at most, would have ended by now; the new one lasts 5 s at least.
+    Run(4.6F);
+    EXPECT_TRUE(IsSeated());
+    EXPECT_TRUE(second.IsWaiting());
+    EXPECT_TRUE(first.IsSitFree() && !first.IsWaiting());
+}
+
 TEST_F(LollipopTest, TheBoardMarksThePlacesItLeavesOut) {
     const SceneObject& sheet = At("Leaderboard/Sheet");
     const SceneObject& gap = At("Leaderboard/Sheet/Gap");

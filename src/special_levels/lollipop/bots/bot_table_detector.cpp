@@ -32,30 +32,48 @@ void BotTableDetector::OnTriggerEnter(Collider& other) {
     auto* table = other.Object().Find<TableController>();
     if (!table) return;
     _bot->ResetPoint();  // Any table ends a call.
-    if (!WantsToSitAt(*table)) return;
-
-    _lastTableController = table;
-    SetSeated(true);
-    _botBehaviour->OverrideCommands(_commandsHolder);
-    _botBehaviour->ForceCurrentCommand();
-    if (table->StartGame(*this)) Start(WaitForOpponent());
+    if (WantsToSitAt(*table)) SitAt(*table);
 }
 
 bool BotTableDetector::WantsToSitAt(const TableController& table) const {
     // Standing up counts as entering again, so the last table needs somebody who waits.
-    return !_botGameTag->IsInGame && table.IsSitFree() && (table.IsWaiting() || _lastTableController != &table);
+    return !_isWaitingForReset && (table.IsWaiting() || _lastTableController != &table) && table.IsSitFree() &&
+           !table.IsGameStarted();
+}
+
+void BotTableDetector::SitAt(TableController& table) {
+    // A wait for an earlier table would stand it up from this one.
+    _waiting.Cancel();
+    Reset();
+    const glm::ivec2 range(_timeToWait);
+    _currentTimeToWait = Rng().Range(range.x, range.y);
+    _lastTableController = table;
+    SetSeated(true);
+    _botBehaviour->OverrideCommands(_commandsHolder);
+    _botBehaviour->ForceCurrentCommand();
+    // Unseated, it has no chair to give up when the wait is over.
+    if (table.StartGame(*this) && !table.IsGameStarted()) _waiting = Start(WaitForOpponent());
 }
 
 Task<> BotTableDetector::WaitForOpponent() {
-    const glm::ivec2 range(_timeToWait);
-    const double end = Time().Now() + Rng().Range(range.x, range.y);
-    co_await WaitUntil([this, end] { return _lastTableController->IsGameStarted() || Time().Now() >= end; });
-    if (_lastTableController->EndGameNotStarted(*this)) Reset();
+    _waitIterator = 0;
+    while (_lastTableController && !_lastTableController->IsGameStarted()) {
+        co_await NextFrame();
+        _waitIterator += Time().Delta();
+        if (_waitIterator < static_cast<float>(_currentTimeToWait)) continue;
+        // An opponent who sat down in that frame has started a duel, which it must not leave.
+        if (_lastTableController && _lastTableController->IsGameStarted()) co_return;
+        _isWaitingForReset = true;
+        if (_lastTableController) _lastTableController->EndGameNotStarted(*this);
+        Reset();
+        co_return;
+    }
 }
 
 void BotTableDetector::Reset() {
     SetSeated(false);
     _botBehaviour->OverrideDefault();
+    _isWaitingForReset = false;
 }
 
 void BotTableDetector::SetSeated(bool isSeated) {

@@ -26,6 +26,7 @@ private:
     using TableController = Levels::VenomLolipop::TableController;
 
     bool WantsToSitAt(const TableController& table) const;
+    void SitAt(TableController& table);
     void SetSeated(bool isSeated);
     Task<> WaitForOpponent();
 
@@ -43,6 +44,11 @@ private:
     Ref<BotGameTag> _botGameTag;
 
     Ref<TableController> _lastTableController;
+    int _currentTimeToWait = 0;  ///< Seconds, for the seat it has now.
+    float _waitIterator = 0;     ///< Seconds waited on it so far, in game time.
+    TaskHandle _waiting;
+    /// It is leaving a table where nobody came; meanwhile no table seats it.
+    bool _isWaitingForReset = false;
 };
 
 }  // namespace Cragspire::BotSystem
