@@ -3,6 +3,8 @@
 
 #include "bots/core/core_add_ons.h"
 #include "bots/course/course_guide.h"
+#include "bots/course/course_route.h"
+#include "bots/course/course_zones.h"
 #include "bots/jumps/zone_link.h"
 #include "bots/looks/bot_view.h"
 #include "bots/spawning/bot_spawner.h"
@@ -50,17 +52,42 @@ struct DeathLog {
     std::map<std::string, DeathTally> byCause{{"dead zone", {}}, {"gave up", {}}, {"left", {}}};
 };
 
+/// Tells why a bot died: in a dead zone, by giving up on a step, or else because it was told to leave.
+class DeathCause {
+public:
+    void Listen(Bots::Bot& bot) {
+        if (auto* zone = bot.Object().Find<Cragspire::DeadZoneTriggerHandler>())
+            zone->OnZoneEnter.Subscribe(_listening, [this] { _touchedDeadZone = true; });
+    }
+
+    bool IsAlive() const { return _isAlive; }
+
+    /// Call it after each frame: the cause, if the bot died in it.
+    std::optional<std::string> Watch(const Bots::Bot& bot) {
+        std::optional<std::string> cause;
+        if (std::exchange(_isAlive, !bot.IsDead()) && !_isAlive) {
+            const auto* guide = bot.Options().Find<Bots::CourseGuide>();
+            cause = _touchedDeadZone ? "dead zone" : guide && guide->HasGivenUp() ? "gave up" : "left";
+        }
+        if (_isAlive) _touchedDeadZone = false;
+        return cause;
+    }
+
+private:
+    Engine::Lifetime _listening;
+    bool _isAlive = false;
+    bool _touchedDeadZone = false;
+};
+
 /// What one bot has been seen to do.
 class BotRecord {
 public:
     int entriesPassed = 0;
     float longestStand = 0;  ///< Seconds.
 
-    /// Hears of the dead zones that this bot touches.
     void Listen(Bots::Bot& bot) {
         _bot = bot;
-        if (auto* zone = bot.Object().Find<Cragspire::DeadZoneTriggerHandler>())
-            zone->OnZoneEnter.Subscribe(_listening, [this] { _touchedDeadZone = true; });
+        _cause.Listen(bot);
     }
 
     /// Call it after each frame. It puts a death in `log`, under the place where it happened and its cause.
@@ -69,23 +96,21 @@ public:
         const auto* route =
             dynamic_cast<Bots::DestinationPoint*>(bot.ComponentsContainer().TryResolve<Bots::IDestinationPoint>());
         const int entry = route ? route->CurrentIndex() : 0;
-        const bool wasAlive = std::exchange(_isAlive, !bot.IsDead());
+        const bool wasAlive = _cause.IsAlive();
         const int count = DeathCount(bot);
-        if (wasAlive && _isAlive && entry != _entry) ++entriesPassed;
-        if (wasAlive && !_isAlive) {
-            const auto* guide = bot.Options().Find<Bots::CourseGuide>();
-            const bool hasGivenUp = !_touchedDeadZone && guide && guide->HasGivenUp();
-            if (_touchedDeadZone || hasGivenUp) ++log.byPlace[Place(bot, entry)];
-            DeathTally& tally = log.byCause[_touchedDeadZone ? "dead zone" : hasGivenUp ? "gave up" : "left"];
+        if (const std::optional<std::string> cause = _cause.Watch(bot)) {
+            if (*cause != "left") ++log.byPlace[Place(bot, entry)];
+            DeathTally& tally = log.byCause[*cause];
             ++tally.deaths;
             tally.counted += count - _count;
+        } else if (wasAlive && entry != _entry) {
+            ++entriesPassed;
         }
-        if (_isAlive) _touchedDeadZone = false;
         _entry = entry;
         _count = count;
 
         _secondsThere += frameTime;
-        if (!_isAlive || Engine::Distance(_spot, bot.Object().Position()) > StandingRadius) {
+        if (!_cause.IsAlive() || Engine::Distance(_spot, bot.Object().Position()) > StandingRadius) {
             _spot = bot.Object().Position();
             _secondsThere = 0;
         }
@@ -106,9 +131,7 @@ private:
     }
 
     Engine::Ref<Bots::Bot> _bot;
-    Engine::Lifetime _listening;
-    bool _isAlive = false;
-    bool _touchedDeadZone = false;
+    DeathCause _cause;
     int _entry = 0;
     int _count = 0;
     Engine::Vec3 _spot{0};
@@ -164,6 +187,75 @@ void WatchBots(Call call) {
         throw std::runtime_error(fmt::format("only {} bots passed {} entries of their route", able, wantedEntries));
 }
 
+/// The markers of the rides from firm floor onto a ferry and off at its far stop: a run of boarding steps onto one
+/// ferry, after anything but another boarding, and the step that leaves it. Each maps to whether it leaves.
+std::map<const Bots::TargetPoint*, bool> FindRides(Engine::World& world) {
+    using Cragspire::Levels::RouteAction;
+    std::map<const Bots::TargetPoint*, bool> rides;
+    auto* route = world.Find<Bots::CourseRoute>();
+    if (!route) throw std::runtime_error("there is no course for bots in " + world.SceneName());
+    for (const Engine::Ref<Bots::TargetPoint>& entry : route->Entries()) {
+        const auto stepOf = [&](size_t i) { return &entry->points[i]->Object().Get<Bots::CourseStep>().step; };
+        for (size_t first = 0; first < entry->points.size(); ++first) {
+            const Cragspire::Levels::RouteStep* boarding = stepOf(first);
+            if (boarding->action != RouteAction::Board || !Bots::FindFerry(*boarding)) continue;
+            if (first > 0 && stepOf(first - 1)->action == RouteAction::Board) continue;
+            size_t leave = first + 1;
+            while (leave < entry->points.size() && stepOf(leave)->action == RouteAction::Board &&
+                   stepOf(leave)->anchor == boarding->anchor)
+                ++leave;
+            if (leave == entry->points.size() || stepOf(leave)->action != RouteAction::Leave) continue;
+            for (size_t i = first; i <= leave; ++i) rides[entry->points[i].Get()] = i == leave;
+        }
+    }
+    return rides;
+}
+
+/// bots rides SECONDS [RIDES]
+void WatchRides(Call call) {
+    const float seconds = call.arguments.Seconds();
+    const auto wantedRides = static_cast<int>(call.arguments.NumberOr(1));
+    const Engine::Ref<Bots::BotSpawner> spawner = call.session.GetWorld().Find<Bots::BotSpawner>();
+    const std::map<const Bots::TargetPoint*, bool> markers = FindRides(call.session.GetWorld());
+
+    struct Seen {
+        const Bots::TargetPoint* marker = nullptr;
+        DeathCause cause;
+    };
+    // Each listens to its bot, so none may move.
+    std::deque<Seen> bots;
+    int rides = 0;
+    std::map<std::string, int> deaths;
+    for (int frames = static_cast<int>(seconds / call.session.FrameTime()); frames > 0; --frames) {
+        call.session.Frame();
+        const Bots::BotSpawner::BotList& spawned = spawner->SpawnedBots().Value();
+        while (bots.size() < spawned.size()) bots.emplace_back().cause.Listen(*spawned[bots.size() - 1]);
+        for (size_t i = 0; i < spawned.size(); ++i) {
+            auto* route = spawned[i]->ComponentsContainer().TryResolve<Bots::IDestinationPoint>();
+            const Bots::TargetPoint* marker = route ? route->GetCurrentTargetData().GetTargetPoint() : nullptr;
+            Seen& seen = bots[i];
+            const auto was = markers.find(seen.marker);
+            const bool wasAlive = seen.cause.IsAlive();
+            const std::optional<std::string> cause = seen.cause.Watch(*spawned[i]);
+            // One that was told to leave goes wherever it is.
+            if (cause && *cause != "left" && was != markers.end()) ++deaths[seen.marker->Object().Name()];
+            if (wasAlive && seen.cause.IsAlive() && was != markers.end() && was->second && !markers.contains(marker))
+                ++rides;
+            seen.marker = marker;
+        }
+    }
+
+    Engine::Json places = Engine::Json::Object();
+    for (const auto& [place, count] : deaths) places.Set(place, count);
+    call.answer.Set("rides", rides);
+    call.answer.Set("deaths", std::move(places));
+    std::vector<std::string> where;
+    for (const auto& [place, count] : deaths) where.push_back(fmt::format("{} at \"{}\"", count, place));
+    if (!where.empty())
+        throw std::runtime_error(fmt::format("bots died on the rides, {}, in {} rides", fmt::join(where, ", "), rides));
+    if (rides < wantedRides) throw std::runtime_error(fmt::format("only {} rides ended", rides));
+}
+
 void CheckLinks(Call call) {
     std::vector<Bots::ZoneLink*> links = call.session.GetWorld().FindAll<Bots::ZoneLink>();
     call.answer.Set("links", static_cast<int>(links.size()));
@@ -180,6 +272,7 @@ void CheckLinks(Call call) {
 void AddBotCommands(CommandTable& table) {
     table.Add("bots watch", WatchBots);
     table.Add("bots links", CheckLinks);
+    table.Add("bots rides", WatchRides);
     table.AddState(AddBotState);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bots/brain/bot_behaviour.h"
 #include "bots/core/bot_single_updater.h"
 #include "bots/course/course_route.h"
 #include "bots/course/step_path_updater.h"
@@ -11,6 +12,9 @@ namespace Cragspire::BotSystem {
 /// when the first falls short, hops when it runs against something, and gives up when it gets nowhere.
 class CourseGuide final : public IBotOption, public ITickable {
 public:
+    /// Its whims on a ride, where one to stand or to hop would let the ferry go or drop it in the gap.
+    BotActionDataHolder rideCommands;
+
     void Construct(Bot& bot) override;
 
     bool CanTick() const override { return !_bot->IsDead(); }
@@ -23,9 +27,15 @@ public:
 
 private:
     void BeginStep(TargetPoint& marker);
+    void TakeStep(bool landFirst);
+    void SetRiding(bool isRiding);
+    bool IsCaughtByRide() const;
+    bool IsSteered() const;
     void GiveUp();
     bool NeedsJump(const Player& player);
     bool IsFallingShort(const Player& player) const;
+    /// Straight on, until a zone says otherwise: a hand-laid way, or a ride.
+    bool IsSteeredByZones() const { return !_step || _step->ride; }
 
     Bot* _bot = nullptr;
     std::shared_ptr<StepPathUpdater> _stepUpdater;
@@ -34,11 +44,16 @@ private:
     double _giveUpTime = 0;
     float _secondsBlocked = 0;
     bool _hasLanded = false;  ///< Since the step began, which may be while the jump before it is still ending.
+    bool _isRiding = false;
 };
 
 class CourseGuideSpawnerOption final : public ISpawnerOption {
 public:
-    void Execute(Bot& bot) override { bot.AddOption<CourseGuide>(); }
+    void Describe(Fields& fields) override;
+    void Execute(Bot& bot) override { bot.AddOption<CourseGuide>().rideCommands = _rideCommands; }
+
+private:
+    BotActionDataHolder _rideCommands;
 };
 
 }  // namespace Cragspire::BotSystem

@@ -3,6 +3,7 @@
 #include "bots/course/course_zones.h"
 #include "bots/jumps/jump_point.h"
 #include "bots/jumps/zone_link.h"
+#include "character/platforms/waypoint_manager.h"
 #include "engine/content/fields.h"
 #include "engine/physics/physics.h"
 
@@ -103,17 +104,78 @@ TargetPoint& CourseRoute::AddEntry(const SceneObject& place, const std::vector<R
     auto& entry = object.Add<TargetPoint>();
     if (!steps.empty()) entry.targetPointMode = std::make_shared<SequenceTargetMode>();
     bool isOnFirmFloor = true;
-    for (const RouteStep& step : steps) {
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const RouteStep& step = steps[i];
+        if (isOnFirmFloor && i + 1 < steps.size() && TryAddRide(step, steps[i + 1], from, entry)) {
+            from = steps[++i].End();
+            isOnFirmFloor = IsFirm(from);
+            continue;
+        }
         TargetPoint& marker = *entry.points.emplace_back(AddMarker(step));
         auto& way = marker.Object().Get<CourseStep>();
         const bool endsOnFirmFloor = EndsStanding(step.action) && IsFirm(step.End());
         way.isPlain = IsSimple(step) && isOnFirmFloor && endsOnFirmFloor && TryLayPlainWay(step, from);
-        if (isOnFirmFloor && step.action == RouteAction::Board) TryAddFerryStops(step, from, Object());
         if (isOnFirmFloor && step.isTimed && TryAddBallZone(step, from, Object())) way.step.isTimed = false;
         from = step.End();
         isOnFirmFloor = endsOnFirmFloor;
     }
+    if (std::ranges::any_of(entry.points, &TargetPoint::IsDynamic)) entry.pointType = PointType::Dynamic;
     return entry;
+}
+
+/// From firm floor onto a ferry and off at its other stop: the bot waits by the edge, gets on while the ferry rests
+/// there, and off while it rests at the far stop, so that it is never left to jump after one that has set off.
+bool CourseRoute::TryAddRide(const RouteStep& boarding, const RouteStep& leaving, Vec3 from, TargetPoint& entry) {
+    constexpr float Sill = 0.9F;  // Metres kept from the edge, for a run-up.
+    WaypointManager* ferry = boarding.action == RouteAction::Board && leaving.action == RouteAction::Leave &&
+                                     !boarding.isTimed && !leaving.isTimed
+                                 ? FindFerry(boarding)
+                                 : nullptr;
+    if (!ferry) return false;
+    const auto nearest = [](const WaypointManager& lane, Vec3 place) {
+        return std::ranges::min(lane.waypoints, {},
+                                [place](const Ref<SceneObject>& stop) { return Distance(stop->Position(), place); });
+    };
+    const Ref<SceneObject> enter = nearest(*ferry, from);
+    const Ref<SceneObject> exit = nearest(*ferry, leaving.End());
+    if (enter == exit) return false;
+
+    // Where its target will be when the ferry rests at the near stop.
+    const Vec3 docked = boarding.Target() + enter->Position() - ferry->Object().Position();
+    const std::optional<Levels::Crossing> crossing = Levels::FindCrossing(from, docked);
+    Vec3 wait = from;
+    if (crossing && Length(Horizontal(crossing->takeOff - from)) > Sill)
+        wait = crossing->takeOff - Normalized(Horizontal(crossing->takeOff - from)) * Sill;
+    // And just beyond the gap at the far stop, so that it is off before the ferry goes.
+    const Vec3 arrived = boarding.Target() + exit->Position() - ferry->Object().Position();
+    const std::optional<Levels::Crossing> landing = Levels::FindCrossing(arrived, leaving.End());
+    const Vec3 off = landing && Length(Horizontal(leaving.End() - landing->landing)) > Sill
+                         ? landing->landing + Normalized(Horizontal(leaving.End() - landing->landing)) * Sill
+                         : leaving.End();
+
+    MovePlatformPathUpdaterData ride{
+        .WaitPoint = AddRideMarker(boarding, Object(), wait),
+        .PlatformPoint = AddRideMarker(boarding, *boarding.anchor, boarding.Target()),
+        .ExitPlatformPoint = AddRideMarker(leaving, Object(), off),
+        .EnterPoint = enter,
+        .ExitPoint = exit,
+        .Waypoints = *ferry,
+    };
+    ride.PlatformPoint->pointType = PointType::Dynamic;
+    ride.WaitPoint->Object().SetName("wait to " + boarding.text);
+    entry.points.insert(entry.points.end(), {ride.WaitPoint, ride.PlatformPoint, ride.ExitPlatformPoint});
+    SetMovePlatformPathUpdater& zone = AddRideZone(ride, Object());
+    for (const Ref<TargetPoint>& marker : {ride.WaitPoint, ride.PlatformPoint, ride.ExitPlatformPoint})
+        marker->Object().Get<CourseStep>().ride = zone;
+    return true;
+}
+
+TargetPoint& CourseRoute::AddRideMarker(const RouteStep& step, SceneObject& parent, Vec3 position) {
+    TargetPoint& marker = AddMarker(step);
+    SceneObject& object = marker.Object();
+    object.SetParent(&parent);
+    object.SetPosition(position);
+    return marker;
 }
 
 TargetPoint& CourseRoute::AddMarker(const RouteStep& step) {

@@ -2,6 +2,7 @@
 
 #include "bots/jumps/jump_point.h"
 #include "bots/routes/target_point.h"
+#include "bots/zones/move_platform_path.h"
 #include "levels/course/course.h"
 #include "levels/course/crossing.h"
 
@@ -17,6 +18,8 @@ public:
     Levels::RouteStep step;
     /// Nothing on the way moves, and the path finder knows the floor: links and jump points do the job.
     bool isPlain = false;
+    /// Of the ride on a ferry that the step is part of; its zone steers the bot from where it waits until it is off.
+    Ref<SetMovePlatformPathUpdater> ride;
 };
 
 /// On a stage whose gadgets need markers and zones of their own: bots follow the `TargetPoint`s below it, in their
@@ -37,6 +40,8 @@ private:
     TargetPoint& AddEntry(const SceneObject& place, const std::vector<Levels::RouteStep>& steps, Vec3 from);
     std::vector<TargetPoint*> HandLaidMarkers(int from) const;
     TargetPoint& AddMarker(const Levels::RouteStep& step);
+    bool TryAddRide(const Levels::RouteStep& boarding, const Levels::RouteStep& leaving, Vec3 from, TargetPoint& entry);
+    TargetPoint& AddRideMarker(const Levels::RouteStep& step, SceneObject& parent, Vec3 position);
     bool TryLayPlainWay(const Levels::RouteStep& step, Vec3 from);
     void AddJump(const Levels::RouteStep& step, const Levels::Crossing& crossing);
     bool IsWalkable(Vec3 point) const;

@@ -2,7 +2,6 @@
 
 #include "bots/zones/ball_zone.h"
 #include "bots/zones/interaction_zones.h"
-#include "bots/zones/moving_platform_zones.h"
 #include "character/platforms/waypoint_manager.h"
 #include "engine/physics/collider.h"
 #include "levels/course/stage.h"
@@ -49,27 +48,20 @@ void AddArrivalZones(TargetPoint& marker, float width) {
     turn.SetActive(true);
 }
 
-void TryAddFerryStops(const Levels::RouteStep& boarding, Vec3 from, SceneObject& parent) {
-    constexpr float ShortestRest = 1;     // Seconds.
-    constexpr float DockingDistance = 2;  // Metres.
-    const auto* ferry = boarding.anchor->Find<WaypointManager>();
-    if (!ferry || ferry->waypoints.size() != 2 || ferry->waitTime < ShortestRest) return;
+WaypointManager* FindFerry(const Levels::RouteStep& boarding) {
+    constexpr float ShortestRest = 1;  // Seconds; less, and a bot that sets off at once still misses it.
+    auto* ferry = boarding.anchor->Find<WaypointManager>();
+    return ferry && ferry->waypoints.size() == 2 && ferry->waitTime >= ShortestRest ? ferry : nullptr;
+}
 
-    SceneObject& seat = CreateTrigger("Seat", *boarding.anchor, boarding.anchor->Position(), Vec3(1.4F, 3, 1.4F));
-    auto& target = seat.Add<MovingPlatformTarget>();
-    seat.SetActive(true);
-    const auto nearStop = std::ranges::min(
-        ferry->waypoints, {}, [from](const Ref<SceneObject>& stop) { return Distance(stop->Position(), from); });
-    for (const Ref<SceneObject>& stop : ferry->waypoints) {
-        SceneObject& object = CreateTrigger("Stop", parent, stop->Position(), WaitingRoom);
-        auto& room = object.Get<BoxCollider>();
-        room.SetCenter(object.WorldPose().InverseTransformPoint(from));
-        room.SetEnabled(stop == nearStop);  // Nobody rides back.
-        auto& zone = object.Add<MovingPlatformZone>();
-        zone.minDistance = DockingDistance;
-        zone.targets = {target};
-        object.SetActive(true);
-    }
+SetMovePlatformPathUpdater& AddRideZone(const MovePlatformPathUpdaterData& ride, SceneObject& parent) {
+    // Wider than the arrival at the marker, so that a bot that counts as there is inside.
+    constexpr Vec3 Size{2.6F, 3, 2.6F};  // Metres.
+    SceneObject& object = CreateTrigger("Ride", parent, ride.WaitPoint->Object().Position() + Axis::Up, Size);
+    auto& zone = object.Add<SetMovePlatformPathUpdater>();
+    zone.data = ride;
+    object.SetActive(true);
+    return zone;
 }
 
 bool TryAddBallZone(const Levels::RouteStep& step, Vec3 from, SceneObject& parent) {

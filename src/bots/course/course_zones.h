@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bots/routes/target_point.h"
+#include "bots/zones/move_platform_path.h"
 #include "levels/course/route.h"
 
 // The zones that a `CourseRoute` lays out. `from` is where the step before ends.
@@ -9,9 +10,13 @@ namespace Cragspire::BotSystem {
 /// Around a save point: a bot that gets this near has arrived, and turns to the next stage without stopping.
 void AddArrivalZones(TargetPoint& marker, float width);
 
-/// For a platform that shuttles between two stops and rests at them: bots queue at `from` until it docks, and keep
-/// still on board. Nothing for any other.
-void TryAddFerryStops(const Levels::RouteStep& boarding, Vec3 from, SceneObject& parent);
+/// The platform that `boarding` gets onto, if it shuttles between two stops and rests at each long enough for a
+/// bot to get on or off; else null.
+WaypointManager* FindFerry(const Levels::RouteStep& boarding);
+
+/// Around `ride.WaitPoint`: a bot that enters boards the ferry while it rests at `ride.EnterPoint`, and leaves it
+/// while it rests at `ride.ExitPoint`.
+SetMovePlatformPathUpdater& AddRideZone(const MovePlatformPathUpdaterData& ride, SceneObject& parent);
 
 /// If a ball of the stage rolls to and fro across the step, bots wait at `from` until it has passed.
 bool TryAddBallZone(const Levels::RouteStep& step, Vec3 from, SceneObject& parent);

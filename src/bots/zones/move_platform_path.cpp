@@ -1,5 +1,8 @@
 #include "bots/zones/move_platform_path.h"
 
+#include "bots/core/bot.h"
+#include "character/player/player.h"
+
 namespace Cragspire::BotSystem {
 
 void MovePlatformPathUpdaterData::Describe(Fields& fields) {
@@ -17,11 +20,27 @@ void MovePlatformPathUpdater::Init(const MovePlatformPathUpdaterData& data) {
 }
 
 bool MovePlatformPathUpdater::CanMove() {
-    if (!TryComplete(false)) return false;
+    // Sets off only as a rest begins, so that it is across before the platform goes.
+    constexpr float Reaction = 0.25F;  // Seconds.
+    const bool isResting = _data.Waypoints->IsWaiting();
+    if (isResting && !std::exchange(_wasResting, isResting)) _restBegan = Time().Now();
+    _wasResting = isResting;
+    if (!TryComplete(false)) return _isUnderWay = false;
+    // The platform may set off while the bot is in mid-jump, on or off; letting go then would drop it short.
+    if (!_bot.Get<Player>().isGrounded()) return _isUnderWay;
     const TargetPoint* target = TargetData().GetTargetPoint();
-    if (_data.WaitPoint == target) return true;
-    if (_data.PlatformPoint == target) return RestsAt(_data.EnterPoint);
-    return _data.ExitPlatformPoint == target && RestsAt(_data.ExitPoint);
+    const bool mayGo = _isUnderWay || Time().Now() - _restBegan <= Reaction;
+    _isUnderWay = _data.WaitPoint == target || (_data.PlatformPoint == target && RestsAt(_data.EnterPoint) && mayGo) ||
+                  (_data.ExitPlatformPoint == target && RestsAt(_data.ExitPoint) && mayGo);
+    // One that waits keeps to its place, which it may have overrun at speed, or been pushed from in the queue.
+    constexpr float Place = 0.6F;  // Metres.
+    _isQueueing = !_isUnderWay && _data.PlatformPoint == target;
+    return _isUnderWay ||
+           (_isQueueing && Length(Horizontal(_data.WaitPoint->Object().Position() - BotPosition())) > Place);
+}
+
+Vec3 MovePlatformPathUpdater::CurrentWaypoint() const {
+    return _isQueueing ? _data.WaitPoint->Object().Position() : TargetData().TargetPosition();
 }
 
 bool MovePlatformPathUpdater::RestsAt(const Ref<SceneObject>& stop) const {

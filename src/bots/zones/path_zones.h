@@ -13,10 +13,13 @@ public:
     void OnCreate() override { Object().template Get<BoxCollider>().SetTrigger(true); }
 
     void OnTriggerEnter(Collider& other) override {
-        Bot* bot = TryGetBot(other);
-        if (!bot) return;
-        bot->PathStates().EnterIn<TState>();
-        InternalTriggerEnter(*bot);
+        if (Bot* bot = TryGetBot(other)) Take(*bot);
+    }
+
+    /// As if the bot had come in.
+    void Take(Bot& bot) {
+        bot.PathStates().EnterIn<TState>();
+        InternalTriggerEnter(bot);
     }
 
 protected:
