@@ -22,6 +22,7 @@ void AddDuelCommands(CommandTable& table);
 void AddTrailCommands(CommandTable& table);
 void AddSoundCommands(CommandTable& table);
 void AddCameraCommands(CommandTable& table);
+void AddPrisonCommands(CommandTable& table);
 
 inline void AddAllCommands(CommandTable& table) {
     AddFlowCommands(table);
@@ -42,6 +43,7 @@ inline void AddAllCommands(CommandTable& table) {
     AddMonkeyCommands(table);
     AddSoundCommands(table);
     AddCameraCommands(table);
+    AddPrisonCommands(table);
 }
 
 }  // namespace Drive

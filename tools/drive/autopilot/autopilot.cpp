@@ -30,7 +30,10 @@ bool Autopilot::KnowsLevel(Engine::World& world) {
 }
 
 Autopilot::Autopilot(Session& session, std::optional<int> savePoint)
-    : _session(session), _savePoint(savePoint), _controls(session), _player(HumanPlayer(session)) {}
+    : Autopilot(session, [savePoint](Engine::World& world) { return MakePilot(world, savePoint); }) {}
+
+Autopilot::Autopilot(Session& session, PilotFactory makePilot)
+    : _session(session), _makePilot(std::move(makePilot)), _controls(session), _player(HumanPlayer(session)) {}
 
 bool Autopilot::Tick() {
     if (!_player) throw std::runtime_error("the level has ended, at " + _where);
@@ -43,7 +46,7 @@ bool Autopilot::Tick() {
 }
 
 bool Autopilot::Play(Player& player) {
-    if (!_pilot) _pilot = MakePilot(_session.GetWorld(), _savePoint);
+    if (!_pilot) _pilot = _makePilot(_session.GetWorld());
     if (!_pilot) throw std::runtime_error("no pilot knows " + _session.GetWorld().SceneName());
     if (_pilot->Fly(player, _controls)) return true;
     WatchProgress(_pilot->Where(), _pilot->Patience());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "tools/drive/autopilot/pilot.h"
 
 namespace Drive {
@@ -8,7 +10,12 @@ namespace Drive {
 /// throws when the climb gets nowhere.
 class Autopilot {
 public:
+    /// Makes the pilot of the running level anew after each death.
+    using PilotFactory = std::function<std::unique_ptr<Pilot>(Engine::World&)>;
+
+    /// Plays to that save point, or to the win.
     Autopilot(Session& session, std::optional<int> savePoint);
+    Autopilot(Session& session, PilotFactory makePilot);
 
     static bool KnowsLevel(Engine::World& world);
 
@@ -23,7 +30,7 @@ private:
     void WatchProgress(std::string where, float patience);
 
     Session& _session;
-    std::optional<int> _savePoint;
+    PilotFactory _makePilot;
     Controls _controls;
     Engine::Ref<Player> _player;
     std::unique_ptr<Pilot> _pilot;  ///< Null from a death to the restart.

@@ -14,6 +14,9 @@ std::unique_ptr<Pilot> MakeColourPilot(Engine::World& world, std::optional<int> 
 /// Its win is one game won.
 std::unique_ptr<Pilot> MakeDontMovePilot(Engine::World& world, std::optional<int> savePoint);
 std::unique_ptr<Pilot> MakePrisonPilot(Engine::World& world, std::optional<int> savePoint);
+/// Plays the prison up to the fight, then fires one missile at that point of the boss and waits for it to land. The
+/// point is as the shooter sees the boss: metres to the right, up from its feet, and nearer.
+std::unique_ptr<Pilot> MakeStrikePilot(Engine::World& world, Engine::Vec3 point);
 /// Its "save points" are the figures found.
 std::unique_ptr<Pilot> MakeFiguresPilot(Engine::World& world, std::optional<int> savePoint);
 /// Its "save point" is a height in metres; its goal is one climb, paid.

@@ -1,3 +1,4 @@
+#include "character/cameras/camera_3d.h"
 #include "economy/power_ups/rocket_launcher_bonus.h"
 #include "engine/navigation/path_follower.h"
 #include "engine/physics/rigidbody.h"
@@ -6,6 +7,7 @@
 #include "special_levels/prison/activation/lift_action.h"
 #include "special_levels/prison/boss/boss_health.h"
 #include "special_levels/prison/boss/chase_trigger.h"
+#include "special_levels/prison/boss/rocket_missile.h"
 #include "special_levels/prison/win_trigger.h"
 #include "tools/drive/autopilot/pilots.h"
 
@@ -16,11 +18,14 @@ using namespace Engine;
 namespace Prison = Cragspire::Levels::Prison;
 
 /// Follows the prison's course, but waits for the lift and for rolling balls, and fights the boss.
+/// Given a point to strike, its goal is one missile fired there and landed.
 class PrisonPilot final : public Pilot {
 public:
-    PrisonPilot(World& world, Prison::WinTrigger& finish, std::optional<int> savePoint)
+    PrisonPilot(World& world, Prison::WinTrigger& finish, std::optional<int> savePoint,
+                std::optional<Vec3> strike = std::nullopt)
         : _world(world),
           _savePoint(savePoint),
+          _strike(strike),
           _course(MakeCoursePilot(world, savePoint)),
           _finish(finish),
           _lift(world.Find<Prison::LiftAction>()),
@@ -31,9 +36,8 @@ public:
     bool Fly(Player& player, Controls& controls) override {
         if (!_finish->Object().IsActiveSelf()) return true;
         if (_launcher->IsActive()) {
-            Fight(player, controls);
             _course.reset();
-            return false;
+            return Fight(player, controls);
         }
         if (!_course) _course = MakeCoursePilot(_world, _savePoint);
         if (player.isGrounded() && (IsLiftAway(player) || IsBallAhead(player))) return false;
@@ -41,8 +45,11 @@ public:
     }
 
     std::string Where() const override {
-        return _course ? _course->Where()
-                       : fmt::format("the boss, at {} hit points", _boss ? _boss->CurrentHealth() : 0);
+        if (_course) return _course->Where();
+        const int health = _boss ? _boss->CurrentHealth() : 0;
+        return _strike ? fmt::format("a strike at {} {} {} of the boss, at {} hit points", _strike->x, _strike->y,
+                                     _strike->z, health)
+                       : fmt::format("the boss, at {} hit points", health);
     }
 
 private:
@@ -69,10 +76,10 @@ private:
         return false;
     }
 
-    /// It circles the arena, away from the boss, and fires whenever it has the boss in its sight.
-    void Fight(const Player& player, Controls& controls) const {
-        constexpr float Orbit = 12;         // Metres from the middle.
-        constexpr float MissileSpeed = 30;  // Metres a second.
+    /// It circles the arena, away from the boss, and fires whenever it has the boss in its sight. True once a strike
+    /// has landed.
+    bool Fight(const Player& player, Controls& controls) {
+        constexpr float Orbit = 12;  // Metres from the middle.
         const Vec3 boss = _boss->Object().Position();
         const Vec3 out = Horizontal(player.position() - _arena->Object().Position());
         const Vec3 toBoss = Horizontal(boss - player.position());
@@ -84,20 +91,56 @@ private:
         } else if (Length(toBoss) < 1.5F * Orbit) {
             controls.Move(Normalized(inward + (Dot(round, toBoss) > 2 ? -round : round)));
         }
-
-        const Vec3 lead = _boss->Object().Get<PathFollower>().Velocity() * (Length(toBoss) / MissileSpeed);
-        const float error = controls.Aim(boss + lead + Axis::Up * 3.0F - Camera::Main()->Object().Position());
+        if (_strike) return Strike(controls);
+        const float error =
+            controls.Aim(boss + Lead(Length(toBoss)) + Axis::Up * 3.0F - Camera::Main()->Object().Position());
         if (error < 6 && _launcher->CanShoot()) controls.Press("Mouse Left");
+        return false;
+    }
+
+    /// The missile leaves the muzzle along the camera's line, so it is the muzzle's line that has to meet the point.
+    bool Strike(Controls& controls) {
+        constexpr float Tolerance = 0.5F;  // Degrees: 10 cm at 12 m, well within a part.
+        const bool isInFlight = !_world.FindAll<Prison::RocketMissile>().empty();
+        if (_hasFired) return !isInFlight;
+        _hasFired = _hasPressed && !_launcher->CanShoot();
+        if (_hasFired) return false;
+
+        const Vec3 from = Muzzle().Position();
+        const Vec3 feet = _boss->Object().Position();
+        const Vec3 towards = Normalized(Horizontal(from - feet));
+        const Vec3 target = feet + Cross(Axis::Up, towards) * _strike->x + Axis::Up * _strike->y + towards * _strike->z;
+        const float error = controls.Aim(target + Lead(Distance(target, from)) - from);
+        if (error < Tolerance && _launcher->CanShoot() && !isInFlight) _hasPressed = controls.Press("Mouse Left");
+        return false;
+    }
+
+    /// The launcher hangs in front of the camera.
+    SceneObject& Muzzle() {
+        const auto* camera = _world.Find<Cragspire::Camera3D>();
+        if (!_muzzle && camera) _muzzle = camera->Object().FindChild("Launcher/Muzzle");
+        if (!_muzzle) throw std::runtime_error("the camera holds no Launcher/Muzzle");
+        return *_muzzle;
+    }
+
+    /// How far the boss walks while a missile flies that far.
+    Vec3 Lead(float distance) const {
+        constexpr float MissileSpeed = 30;  // Metres a second.
+        return _boss->Object().Get<PathFollower>().Velocity() * (distance / MissileSpeed);
     }
 
     World& _world;
     std::optional<int> _savePoint;
+    std::optional<Vec3> _strike;  ///< As the shooter sees the boss: to the right, up from its feet, and nearer.
+    bool _hasPressed = false;
+    bool _hasFired = false;
     std::unique_ptr<Pilot> _course;  ///< Null during the fight, after which it starts from wherever that ended.
     Ref<Prison::WinTrigger> _finish;
     Ref<Prison::LiftAction> _lift;
     Ref<Prison::BossHealth> _boss;
     Ref<Prison::ChaseTrigger> _arena;
     Ref<Cragspire::Bonus::RocketLauncherBonus> _launcher;
+    Ref<SceneObject> _muzzle;
 };
 
 }  // namespace
@@ -105,6 +148,12 @@ private:
 std::unique_ptr<Pilot> MakePrisonPilot(Engine::World& world, std::optional<int> savePoint) {
     auto* finish = world.Find<Prison::WinTrigger>(Include::Inactive);
     return finish ? std::make_unique<PrisonPilot>(world, *finish, savePoint) : nullptr;
+}
+
+std::unique_ptr<Pilot> MakeStrikePilot(Engine::World& world, Engine::Vec3 point) {
+    auto* finish = world.Find<Prison::WinTrigger>(Include::Inactive);
+    if (!finish) throw std::runtime_error("there is no boss to strike in " + world.SceneName());
+    return std::make_unique<PrisonPilot>(world, *finish, std::nullopt, point);
 }
 
 }  // namespace Drive

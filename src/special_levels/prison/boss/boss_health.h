@@ -9,7 +9,7 @@ class Slider;
 
 namespace Cragspire::Levels::Prison {
 
-/// The boss's hit points and their bar. It lies on the boss's solid collider, on the layer "Bot".
+/// The boss's hit points and their bar. It lies on the object of the boss's solid colliders, on the layer "Bot".
 class BossHealth final : public Component, public IInterfaceController {
 public:
     Event<> OnDamaged;   ///< For its look: a hit that it survived.
