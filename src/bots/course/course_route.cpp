@@ -164,6 +164,7 @@ bool CourseRoute::TryAddRide(const RouteStep& boarding, const RouteStep& leaving
     ride.PlatformPoint->pointType = PointType::Dynamic;
     ride.WaitPoint->Object().SetName("wait to " + boarding.text);
     entry.points.insert(entry.points.end(), {ride.WaitPoint, ride.PlatformPoint, ride.ExitPlatformPoint});
+    AddFerryStops(ride, docked, arrived, Object());
     SetMovePlatformPathUpdater& zone = AddRideZone(ride, Object());
     for (const Ref<TargetPoint>& marker : {ride.WaitPoint, ride.PlatformPoint, ride.ExitPlatformPoint})
         marker->Object().Get<CourseStep>().ride = zone;

@@ -2,6 +2,7 @@
 
 #include "bots/zones/ball_zone.h"
 #include "bots/zones/interaction_zones.h"
+#include "bots/zones/moving_platform_zones.h"
 #include "character/platforms/waypoint_manager.h"
 #include "engine/physics/collider.h"
 #include "levels/course/stage.h"
@@ -62,6 +63,35 @@ SetMovePlatformPathUpdater& AddRideZone(const MovePlatformPathUpdaterData& ride,
     zone.data = ride;
     object.SetActive(true);
     return zone;
+}
+
+void AddFerryStops(const MovePlatformPathUpdaterData& ride, Vec3 docked, Vec3 arrived, SceneObject& parent) {
+    // The ferry is in when it is this near: a little before it comes to rest, so that those who wait are on their
+    // feet as the rest begins, and the ride's updater lets them go.
+    constexpr float DockingDistance = 1.5F;  // Metres.
+    // With the bot's sensor, a little less than the distance at which a bot arrives at a marker: it takes in one that
+    // has arrived and slides to a stop, and holds none short of the marker, which would then ride to and fro.
+    constexpr float SeatRadius = 0.8F;  // Metres.
+    const Vec3 sensor = Axis::Up;       // Above the feet, which the markers are at.
+
+    SceneObject& seat = World::Current().CreateObject("Seat", &ride.PlatformPoint->Object());
+    seat.SetActive(false);
+    seat.SetLocalPosition(sensor);
+    seat.SetLayer(LayerNamed("NoQueries"));
+    seat.Add<SphereCollider>().SetRadius(SeatRadius);
+    auto& target = seat.Add<MovingPlatformTarget>();
+    seat.SetActive(true);
+
+    for (const Vec3 stop : {docked, arrived}) {
+        SceneObject& object = CreateTrigger("Stop", parent, stop + sensor, WaitingRoom);
+        auto& room = object.Get<BoxCollider>();
+        room.SetCenter(object.WorldPose().InverseTransformPoint(ride.WaitPoint->Object().Position() + sensor));
+        room.SetEnabled(stop == docked);
+        auto& zone = object.Add<MovingPlatformZone>();
+        zone.minDistance = DockingDistance;
+        zone.targets = {target};
+        object.SetActive(true);
+    }
 }
 
 bool TryAddBallZone(const Levels::RouteStep& step, Vec3 from, SceneObject& parent) {

@@ -18,6 +18,11 @@ WaypointManager* FindFerry(const Levels::RouteStep& boarding);
 /// while it rests at `ride.ExitPoint`.
 SetMovePlatformPathUpdater& AddRideZone(const MovePlatformPathUpdaterData& ride, SceneObject& parent);
 
+/// The flag zones of a ride: one at each stop, where a bot would stand at its `PlatformPoint` with the ferry at rest
+/// there (`docked`, `arrived`), and a seat round that marker on board. Bots that come to the wait marker are held there
+/// until the ferry is in; riders are held until it comes to either stop. Nobody waits at the far stop to ride back.
+void AddFerryStops(const MovePlatformPathUpdaterData& ride, Vec3 docked, Vec3 arrived, SceneObject& parent);
+
 /// If a ball of the stage rolls to and fro across the step, bots wait at `from` until it has passed.
 bool TryAddBallZone(const Levels::RouteStep& step, Vec3 from, SceneObject& parent);
 

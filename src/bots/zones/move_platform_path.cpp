@@ -32,15 +32,7 @@ bool MovePlatformPathUpdater::CanMove() {
     const bool mayGo = _isUnderWay || Time().Now() - _restBegan <= Reaction;
     _isUnderWay = _data.WaitPoint == target || (_data.PlatformPoint == target && RestsAt(_data.EnterPoint) && mayGo) ||
                   (_data.ExitPlatformPoint == target && RestsAt(_data.ExitPoint) && mayGo);
-    // One that waits keeps to its place, which it may have overrun at speed, or been pushed from in the queue.
-    constexpr float Place = 0.6F;  // Metres.
-    _isQueueing = !_isUnderWay && _data.PlatformPoint == target;
-    return _isUnderWay ||
-           (_isQueueing && Length(Horizontal(_data.WaitPoint->Object().Position() - BotPosition())) > Place);
-}
-
-Vec3 MovePlatformPathUpdater::CurrentWaypoint() const {
-    return _isQueueing ? _data.WaitPoint->Object().Position() : TargetData().TargetPosition();
+    return _isUnderWay;
 }
 
 bool MovePlatformPathUpdater::RestsAt(const Ref<SceneObject>& stop) const {

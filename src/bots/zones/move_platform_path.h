@@ -18,13 +18,14 @@ struct MovePlatformPathUpdaterData {
 
 /// Rides a platform: boards while it rests at the near stop, and steps off while it rests at the far one. A jump that
 /// has begun is seen through.
-/// With any other target the bot stands, so a path zone must take over before the exit marker is reached.
+/// With any other target the bot stands, so a path zone must take over before the exit marker is reached. Where the bot
+/// waits, the flag zones of the stops hold it.
 class MovePlatformPathUpdater final : public CustomPathUpdater<MovePlatformPathUpdaterData> {
 public:
     using CustomPathUpdater::CustomPathUpdater;
 
     void Init(const MovePlatformPathUpdaterData& data) override;
-    Vec3 CurrentWaypoint() const override;
+    Vec3 CurrentWaypoint() const override { return TargetData().TargetPosition(); }
     bool CanMove() override;
 
 private:
@@ -32,7 +33,6 @@ private:
 
     MovePlatformPathUpdaterData _data;
     bool _isUnderWay = false;  ///< It was let go the last time it stood on something.
-    bool _isQueueing = false;  ///< It waits for the platform to come.
     bool _wasResting = true;   ///< A rest that is under way when it comes is not the start of one.
     double _restBegan = -std::numeric_limits<double>::infinity();
 };

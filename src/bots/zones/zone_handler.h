@@ -28,6 +28,9 @@ public:
     /// A bot that dies or is placed anew gets no exit. Its flags stay: the placement reads them, then resets them.
     void OnDisable() override { DropZone(); }
 
+    /// The zone whose flags the bot carries, if any.
+    const IZone* CurrentZone() const { return _currentZone.Get(); }
+
 private:
     void DropZone();
 
