@@ -23,7 +23,6 @@
 #include "levels/save_points/markers.h"
 #include "levels/save_points/solo_coin.h"
 #include "levels/speedrun/choose_level.h"
-#include "levels/start/lightmap_restorer.h"
 #include "levels/start/scene_resource_loader.h"
 #include "levels/start/start_manager.h"
 #include "levels/tools/level_tools.h"
@@ -36,7 +35,7 @@ namespace {
 
 void RegisterPlay(Registry& registry) {
     using namespace Levels;
-    registry.AddAll<StartManager, SceneResourceLoader, LightmapRestorer>();
+    registry.AddAll<StartManager, SceneResourceLoader>();
     registry.AddAll<CameraAnimation::CameraAnimator, LevelPresent, UI::Levels::LinesAnimation>();
     registry.AddAll<PlayerView, DeadZoneTriggerHandler, DestroyOnDeadZone, DeadZoneToLayer, CameraSpeedSetter,
                     LegacyCameraInput>();

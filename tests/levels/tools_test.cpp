@@ -1,6 +1,5 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/cameras/camera.h"
-#include "engine/render/shapes/shape.h"
 #include "levels/player/dead_zone.h"
 #include "levels/tools/level_tools.h"
 #include "tests/levels/level_test.h"
@@ -73,12 +72,6 @@ TEST_F(LevelTools, ContentOperationsTouchOnlyWhatTheyName) {
     Step();
     EXPECT_FALSE(GetWorld().FindObject("Old ClimbUp"));
     EXPECT_TRUE(GetWorld().FindObject("Solid climbup"));
-}
-
-TEST_F(LevelTools, LightmapPlacesGoToTheFirstShapesOnly) {
-    EnterWith(R"({"LightmapRestorer": {"_label": "lightmaps", "sourceData": [{"lightmapIndex": 4}]}})");
-    const std::vector<Shape*> shapes = GetWorld().FindAll<Shape>(Include::Inactive);
-    EXPECT_EQ(std::ranges::count(shapes, 4, [](const Shape* shape) { return shape->lightmap.index; }), 1);
 }
 
 }  // namespace

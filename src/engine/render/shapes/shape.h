@@ -11,14 +11,6 @@ class ShapeIndex;
 /// Draws one primitive at its object, with a look of its own or a material's.
 class Shape : public Component {
 public:
-    /// Where the shape lies in a baked light texture. It is only stored: the light is worked out as it is drawn.
-    struct LightmapPlace {
-        int index = -1;
-        Vec4 scaleOffset{1, 1, 0, 0};
-    };
-
-    LightmapPlace lightmap;
-
     explicit Shape(Primitive mesh = Primitive::Box) : _mesh(mesh) {}
 
     void Describe(Fields& fields) override;
