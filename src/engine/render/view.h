@@ -29,6 +29,14 @@ public:
         }
         return true;
     }
+    /// Whether a sphere that moves in a straight line to `end` may pass through the volume.
+    bool TouchesPath(Vec4 sphere, Vec3 end) const {
+        for (const Vec4& p : _planes) {
+            const float start = p.x * sphere.x + p.y * sphere.y + p.z * sphere.z + p.w;
+            if (std::max(start, Dot(Vec3(p), end) + p.w) < -sphere.w) return false;
+        }
+        return true;
+    }
 
 private:
     std::array<Vec4, 6> _planes;

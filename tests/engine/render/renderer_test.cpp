@@ -74,5 +74,25 @@ TEST_F(SlowRenderer, ACrowdSharesDrawCallsAndWhatIsOutOfSightCostsNothing) {
     EXPECT_EQ(statsWith(300, -200).triangles, statsWith(0, 0).triangles);
 }
 
+TEST_F(SlowRenderer, AShapeOutOfSightCastsOnlyAShadowThatFallsIntoSight) {
+    // The sun stands low in -x, so shadows run along +x and down. The boxes are all beside the picture.
+    const auto trianglesWithBoxAt = [&](Vec3 at) {
+        PlayScene(fmt::format(R"([{{"Environment": {{"sunHeight": 30, "sunBearing": 270}}}}, {{"Camera": {{}}}},
+                                 {{"position": [{}, {}, {}], "Shape": {{"size": 4}}}}])",
+                              at.x, at.y, at.z));
+        Draw();
+        return _renderer.Stats().triangles;
+    };
+    const int nothing = trianglesWithBoxAt({1000, 0, 0});
+    const struct {
+        Vec3 at;
+        bool casts;
+    } cases[] = {{{16, 0, 8}, false}, {{-16, 0, 8}, true}, {{-52, 30, 23}, true}};  // The last from far up the sunbeam.
+    for (const auto& [at, casts] : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", at.x, at.y, at.z));
+        EXPECT_EQ(trianglesWithBoxAt(at) > nothing, casts);
+    }
+}
+
 }  // namespace
 }  // namespace Engine

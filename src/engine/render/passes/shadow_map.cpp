@@ -5,7 +5,8 @@
 
 namespace Engine {
 
-ShadowArea::ShadowArea(const View& view, Vec3 toSun) : center(view.position + view.Forward() * (Radius * 0.72F)) {
+ShadowArea::ShadowArea(const View& view, Vec3 toSun)
+    : center(view.position + view.Forward() * (Radius * 0.72F)), _toSun(toSun) {
     constexpr float CasterReach = 70;  // Metres towards the sun.
     const float texel = 2 * Radius / static_cast<float>(ShadowMap::Side());
     const Quat toLight = Inverse(LookRotation(-toSun));
@@ -18,6 +19,17 @@ ShadowArea::ShadowArea(const View& view, Vec3 toSun) : center(view.position + vi
 
 Mat4 ShadowArea::ToMap() const {
     return glm::scale(glm::translate(Mat4(1), Vec3(0.5F)), Vec3(0.5F)) * viewProjection;
+}
+
+bool ShadowArea::MayShadow(Vec4 caster, const Frustum& seen) const {
+    // A surface reads the map a little off itself: raised along its normal, and filtered.
+    constexpr float ReadAside = 0.25F;  // Metres.
+    const Vec4 reach(Vec3(caster), caster.w + ReadAside);
+    // The shadow runs away from the sun, and shows only within the ball.
+    const Vec3 from(caster);
+    const float toNearest = Dot(center - from, -_toSun);
+    if (Distance(from - _toSun * std::max(toNearest, 0.0F), center) > Radius + reach.w) return false;
+    return seen.TouchesPath(reach, from - _toSun * std::max(toNearest + Radius, 0.0F));
 }
 
 int ShadowMap::Side() {

@@ -13,9 +13,14 @@ struct ShadowArea {
 
     /// From the world to the map's coordinates and depth, each from 0 to 1.
     Mat4 ToMap() const;
+    /// Whether the shadow of a sphere may fall on something that `seen` shows. Shadows fade out at the ball's edge.
+    bool MayShadow(Vec4 caster, const Frustum& seen) const;
 
     Vec3 center;
     Mat4 viewProjection;
+
+private:
+    Vec3 _toSun;
 };
 
 /// The depth of the shadow area as the sun sees it.

@@ -97,7 +97,8 @@ void ShapePass::Gather(std::span<const Vec4> bounds, std::span<const ShapeRecord
         const ShapeRecord& record = records[i];
         const float distance = Distance(Vec3(sphere), view.position);
         if (!view.Shows(record.layer) || distance > record.hideBeyond) continue;
-        if (casts && record.castsShadow && sphere.w * view.focalLength > SmallestSeenCaster * distance)
+        if (casts && record.castsShadow && sphere.w * view.focalLength > SmallestSeenCaster * distance &&
+            shadows.MayShadow(sphere, seen))
             EnqueueCaster(i, sphere.w);
         if (!inView || sphere.w * view.focalLength < SmallestShape * distance) continue;
 
