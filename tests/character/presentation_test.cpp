@@ -82,12 +82,21 @@ TEST_F(PresentationTest, AForcedPoseHoldsUntilReleased) {
     EXPECT_EQ(Figure().StateName(), "Jump");
 }
 
-TEST_F(PresentationTest, StepsAndLandingsSoundLikeTheGroundAndRunningRaisesDust) {
+TEST_F(PresentationTest, StepsKeepTimeWithTheFeetAndSoundLikeTheGroundAndRunningRaisesDust) {
     Play(R"({"tag": "Surface/Wood", "position": [0, -0.5, 0], "BoxCollider": {"size": [200, 1, 200]}})");
     input->stick = Axis::Forward;
-    Run(2);
+    RunUntil([&] { return Figure().StateName() == "Run"; });
+    sounds.clear();
+    const auto half = [&] { return static_cast<int>(Figure().Phase() * 2); };  // A foot lands in each.
+    int footfalls = 0;
+    for (int frame = 0, last = half(); frame < 240; ++frame) {
+        Step();
+        footfalls += half() != last;
+        last = half();
+    }
     EXPECT_THAT(sounds, testing::Each("sounds/step_wood"));
-    EXPECT_NEAR(sounds.size(), Soles().z / 1.55F, 1.5);
+    EXPECT_GT(footfalls, 12);
+    EXPECT_NEAR(sounds.size(), footfalls, 1);
     EXPECT_FALSE(Part<ParticleSystem>("Feet/RunDust").IsEmitting());
     input->run = true;
     Step(2);
@@ -194,7 +203,7 @@ TEST_F(PresentationTest, OnlyDefaultGroundIsAStablePosition) {
     EXPECT_THAT(stable.FindStablePosition(), IsNear(Vec3(0, 1, 3), 0.2F));
 }
 
-TEST_F(PresentationTest, TheShadowReachesTheGroundAndShrinksWithHeight) {
+TEST_F(PresentationTest, TheShadowReachesTheGroundAndShrinksWithHeightButMarksTheLandingOfADoubleJump) {
     Play();
     const BlobShadow& shadow = Part<BlobShadow>("Shadow");
     world.Hooks.OnBeforeDraw.Raise();
@@ -203,6 +212,11 @@ TEST_F(PresentationTest, TheShadowReachesTheGroundAndShrinksWithHeight) {
     world.Hooks.OnBeforeDraw.Raise();
     EXPECT_LT(shadow.size, standing);
     EXPECT_NEAR(shadow.farClip, player->Object().Position().y + 0.25F, 0.2F);
+
+    JumpAndWait(0.45F);
+    world.Hooks.OnBeforeDraw.Raise();
+    EXPECT_GT(Soles().y, 6);
+    EXPECT_GT(shadow.size, standing * 0.7F);
 }
 
 TEST_F(PresentationTest, AFollowerRunsUprightAlongItsPath) {
