@@ -65,6 +65,27 @@ TEST_F(CameraTest, BehindAHiddenBodyThatIsCarriedItKeepsOutOfDrawnScenery) {
     EXPECT_LT(Eye().z, Soles().z - 1) << "it stays behind";
 }
 
+// Scenery with no collider, shown in turn: a rail through the eye, a tree between the eye and the player, a wall round
+// the eye.
+TEST_F(CameraTest, InPlayItKeepsOutOfDrawnSceneryButPassesThroughThinThingsAndLooksPastWhatStandsBetween) {
+    PlayWithCamera(std::string(Floor) + R"(,
+        {"name": "Rail", "active": false, "position": [0, 4.7, -7], "Shape": {"size": [12, 0.5, 0.5]}},
+        {"name": "Crown", "active": false, "position": [0, 3.4, -3.5], "Shape": {"mesh": "Sphere", "size": 3}},
+        {"name": "Wall", "active": false, "position": [0, 4, -7.5], "Shape": {"size": [12, 8, 2]}})");
+    const Vec3 free = Eye();
+    ASSERT_NEAR(free.z, -7, 0.2F);
+    for (const char* name : {"Rail", "Crown"}) {
+        Named(name).SetActive(true);
+        Run(1.5F);
+        EXPECT_THAT(Eye(), IsNear(free, 0.01F)) << name;
+        Named(name).SetActive(false);
+    }
+    Named("Wall").SetActive(true);
+    Run(1.5F);
+    EXPECT_GT(Eye().z, Named("Wall").Position().z + 1 + 0.3F) << "its near plane would cut the wall";
+    EXPECT_LT(Eye().z, Soles().z - 1) << "it stays behind";
+}
+
 TEST_F(CameraTest, GlidesWithAMovingPlatform) {
     PlayWithCamera(
         R"({"position": [0, -0.5, 0], "BoxCollider": {"size": [4, 1, 4]}, "MovingPlatform": {"speed": 6}, "WaypointManager": {"waypoints": ["../Far"]}},

@@ -29,7 +29,8 @@ bool IsCharacter(const Engine::SceneObject& object) {
     return object.FindInParents<MOSSGATE::StrideKit::Player>() != nullptr;
 }
 
-/// The scenery that the near plane cuts: colliders, and the opaque shapes that are drawn.
+/// The scenery that the near plane cuts: colliders, and the opaque shapes that are drawn, bar thin ones such as poles
+/// and flags, which the camera passes through on purpose.
 std::vector<std::string> Intruders(Engine::World& world, Vec3 eye, float reach) {
     std::vector<std::string> found;
     std::array<Engine::Collider*, 16> buffer{};
@@ -37,7 +38,7 @@ std::vector<std::string> Intruders(Engine::World& world, Vec3 eye, float reach) 
         if (!IsCharacter(collider->Object())) found.push_back("collider " + collider->Object().Path());
     }
     for (const Engine::Shape* shape : Engine::SolidShapesIn(world, Engine::Bounds{eye, eye}.Grown(reach))) {
-        if (!IsCharacter(shape->Object()) && Engine::Reaches(*shape, eye, reach))
+        if (!IsCharacter(shape->Object()) && !Engine::IsThin(*shape) && Engine::Reaches(*shape, eye, reach))
             found.push_back("shape " + shape->Object().Path());
     }
     return found;

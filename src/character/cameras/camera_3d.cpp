@@ -182,34 +182,85 @@ float Camera3D::FreeDistance(Vec3 from, Vec3 direction, float distance, float ra
     return hit ? std::max(hit->distance - Gap, 0.0F) : distance;
 }
 
-// A body that a scripted move carries is hidden, and flies close by scenery that is only drawn, such as the undersides
-// of islands. In play the colliders are enough, and far cheaper. Behind a hidden body that stays put, as in the level's
-// shop, nothing is measured again once the pivot has settled, so that a steady frame still allocates nothing.
-float Camera3D::DrawnFreeDistance(Vec3 pivot, Vec3 back, float distance) {
-    constexpr float Still = 0.01F;  // Metres that the pivot may drift, as it settles, before it is measured again.
-    if (Distance(pivot, _drawnFor) < Still) return std::min(distance, _drawnFree);
-    _drawnFor = pivot;
-    constexpr float Step = 0.25F;  // Metres.
-    const Vec3 end = pivot + back * distance;
-    const Bounds reach = Bounds{pivot, pivot}.Merged({end, end}).Grown(_radius);
-    std::vector<const Shape*> solids = SolidShapesIn(World::Current(), reach);
-    // Coming in closer would not get out of what is at the pivot already, such as a coin that it passes through: the
-    // camera would only end up in it. A metre's margin, as such things spin.
-    constexpr float AtPivot = 1;  // Metres.
-    for (float along = 0; along < distance; along += Step) {
-        const Vec3 point = pivot + back * along;
-        const Bounds near = Bounds{point, point}.Grown(_radius);
-        for (auto solid = solids.begin(); solid != solids.end();) {
-            if (!(*solid)->WorldBounds().Intersects(near) || !Reaches(**solid, point, _radius)) {
-                ++solid;
-            } else if (along >= AtPivot) {
-                return _drawnFree = along - Step;
-            } else {
-                solid = solids.erase(solid);
-            }
+// Much scenery is only drawn, with no collider, such as the undersides of islands, the towers and the presses: the
+// casts do not keep the camera out of it. What lies within reach is gathered now and then, so that a frame looks at a
+// few shapes and allocates nothing. Thin things are left out: the camera passes through a pole or a flag rather than
+// jump in front of the player for a moment.
+void Camera3D::GatherNearSolids(Vec3 pivot) {
+    constexpr float Drift = 2;   // Metres that the pivot may move before they are gathered again.
+    constexpr float MaxAge = 1;  // Seconds; catches what moves in, such as a press or a platform.
+    constexpr float Reach = 8;   // Metres beyond the farthest zoom; more than a moving part covers in that time.
+    if (Distance(pivot, _nearFor) < Drift && _nearAge < MaxAge) return;
+    _nearFor = pivot;
+    _nearAge = 0;
+    SolidShapesIn(World::Current(), Bounds{pivot, pivot}.Grown(_zoomLimits.y + _radius + Drift + Reach), _gathered);
+    _nearSolids.clear();
+    for (const Shape* solid : _gathered) {
+        // Characters come and go behind the player, and a camera that jumped in front of each would be restless.
+        if (!IsThin(*solid) && !solid->Object().FindInParents<Player>()) _nearSolids.emplace_back(solid);
+    }
+}
+
+bool Camera3D::Touches(const Shape& solid, Vec3 point) const {
+    return solid.WorldBounds().Intersects(Bounds{point, point}.Grown(_radius)) && Reaches(solid, point, _radius);
+}
+
+bool Camera3D::IsBlocked(Vec3 point) const {
+    return std::ranges::any_of(_behind, [&](const Shape* solid) { return Touches(*solid, point); });
+}
+
+// Those of the gathered solids that may lie between `from` and `to`.
+void Camera3D::SolidsAlong(Vec3 from, Vec3 to) {
+    const Bounds sight = Bounds{from, from}.Merged({to, to}).Grown(_radius);
+    _behind.clear();
+    for (const Ref<const Shape>& solid : _nearSolids) {
+        if (solid && solid->IsActiveAndEnabled() && solid->WorldBounds().Intersects(sight))
+            _behind.push_back(solid.Get());
+    }
+}
+
+// Halving the step keeps the result from moving in jumps as the player walks past.
+float Camera3D::LastClear(Vec3 from, Vec3 direction, float clear, float blocked) const {
+    for (int i = 0; i < 5; ++i) {
+        const float middle = (clear + blocked) / 2;
+        if (IsBlocked(from + direction * middle)) {
+            blocked = middle;
+        } else {
+            clear = middle;
         }
     }
-    return _drawnFree = distance;
+    return clear;
+}
+
+// In play only the eye is kept out of what is drawn. Scenery that merely stands between it and the player, such as a
+// tree, hides the player for a moment: a camera pulled in to the head for each would be restless and see too little.
+// Nor does it come nearer than a head's length and more, which would only put it in the player's own head.
+float Camera3D::DrawnFreeDistance(Vec3 pivot, Vec3 back, float distance) {
+    constexpr float Nearest = 1.2F;  // Metres from the pivot.
+    constexpr float Step = 0.25F;    // Metres.
+    SolidsAlong(pivot + back * std::min(Nearest, distance), pivot + back * distance);
+    if (distance <= Nearest || _behind.empty()) return distance;
+    if (!target->Object().IsActiveInHierarchy()) return DrawnFreeSight(pivot, back, distance);
+    if (!IsBlocked(pivot + back * distance)) return distance;
+    for (float along = distance - Step; along > Nearest - Step; along -= Step) {
+        const float at = std::max(along, Nearest);
+        if (!IsBlocked(pivot + back * at)) return LastClear(pivot, back, at, std::min(at + Step, distance));
+    }
+    // It is deep in something that reaches the player, and coming nearer would not get it out.
+    return distance;
+}
+
+// A hidden body that a scripted move carries shows nothing to hide, and the view is of the way ahead, so whatever
+// stands between brings the camera in.
+float Camera3D::DrawnFreeSight(Vec3 pivot, Vec3 back, float distance) {
+    constexpr float Step = 0.25F;  // Metres.
+    // Coming in closer would not get out of what is at the pivot already, such as the body's hiding place.
+    std::erase_if(_behind, [&](const Shape* solid) { return Touches(*solid, pivot); });
+    for (float along = Step; along < distance + Step; along += Step) {
+        const float at = std::min(along, distance);
+        if (IsBlocked(pivot + back * at)) return LastClear(pivot, back, along - Step, at);
+    }
+    return distance;
 }
 
 // The pivot trails the body and lies above it, so it can be beyond a ceiling or a floor. And the body is thinner than
@@ -235,11 +286,13 @@ Vec3 Camera3D::PivotClearOfWalls() const {
 void Camera3D::Place(float deltaTime) {
     _placedRotation = _heading * AngleAxis(_pitch, Axis::Right);
     const Vec3 back = _placedRotation * Axis::Back;
+    GatherNearSolids(_pivot);
+    _nearAge += Time().Delta();
     const Vec3 pivot = PivotClearOfWalls();
     // The thin probe is for gaps too narrow for the wide one to start in.
     float free =
         IsFirstPerson() ? 0 : FreeDistance(pivot, back, FreeDistance(pivot, back, _distance, _radius), ThinProbe);
-    if (!target->Object().IsActiveInHierarchy()) free = DrawnFreeDistance(pivot, back, free);
+    free = DrawnFreeDistance(pivot, back, free);
 
     // Walls push it in at once; it backs out and zooms gently.
     if (free < _distance && free < _shownDistance) {
@@ -247,7 +300,12 @@ void Camera3D::Place(float deltaTime) {
         _distanceVelocity = 0;
     } else if (deltaTime > 0) {
         _shownDistance = SmoothDamp(_shownDistance, free, _distanceVelocity, ReturnTime, deltaTime);
-        if (_shownDistance > free) _shownDistance = FreeDistance(pivot, back, _shownDistance, _radius);
+        _shownDistance = std::min(_shownDistance, free);
+        // Backing out through something drawn would show its inside for a few frames: it goes straight past it.
+        if (_shownDistance < free && IsBlocked(pivot + back * _shownDistance)) {
+            _shownDistance = free;
+            _distanceVelocity = 0;
+        }
     }
     Object().SetPositionAndRotation(pivot + back * _shownDistance, _placedRotation);
 }

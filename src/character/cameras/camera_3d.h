@@ -2,6 +2,10 @@
 
 #include "core/game.h"
 
+namespace Engine {
+class Shape;
+}
+
 namespace MOSSGATE::StrideKit {
 class Player;
 }
@@ -37,7 +41,8 @@ public:
     static void SetCameraSpeed(float speed);
 
     void Describe(Fields& fields) override;
-    int ExecutionOrder() const override { return 50; }
+    /// After the animators, so that it keeps out of the moving parts where they are drawn this frame.
+    int ExecutionOrder() const override { return 1002; }
     void OnEnable() override;
     void LateUpdate() override;
 
@@ -55,7 +60,13 @@ private:
     float JumpLag(Vec3 up) const;
     Vec3 PivotClearOfWalls() const;
     float FreeDistance(Vec3 from, Vec3 direction, float distance, float radius) const;
+    void GatherNearSolids(Vec3 pivot);
+    bool Touches(const Engine::Shape& solid, Vec3 point) const;
+    void SolidsAlong(Vec3 from, Vec3 to);
+    bool IsBlocked(Vec3 point) const;
+    float LastClear(Vec3 from, Vec3 direction, float clear, float blocked) const;
     float DrawnFreeDistance(Vec3 pivot, Vec3 back, float distance);
+    float DrawnFreeSight(Vec3 pivot, Vec3 back, float distance);
 
     float _distance = 7.5F;   ///< Metres behind the pivot.
     Vec2 _zoomLimits{3, 12};  ///< Metres.
@@ -83,8 +94,11 @@ private:
     float _shownDistance = 0;
     float _distanceVelocity = 0;
 
-    Vec3 _drawnFor{Infinity};  ///< Where the pivot was when drawn solids were last looked for behind a hidden body.
-    float _drawnFree = 0;      ///< Metres that they left free then.
+    std::vector<Ref<const Engine::Shape>> _nearSolids;  ///< The drawn solids, bar thin ones, within the camera's reach.
+    Vec3 _nearFor{Infinity};                            ///< Where the pivot was when they were gathered.
+    float _nearAge = 0;                                 ///< Seconds since then.
+    std::vector<const Engine::Shape*> _gathered;        ///< Room for the gathering, kept so that it allocates nothing.
+    std::vector<const Engine::Shape*> _behind;          ///< Those along this frame's line of sight.
 };
 
 }  // namespace Cragspire

@@ -25,6 +25,7 @@ public:
     /// Keeps the blob shadow off the shapes of `owner`. Call it after each `Refresh`.
     void SpareFromBlob(const SceneObject& owner);
 
+    std::span<Shape* const> Shapes() const { return _shapes; }
     std::span<const Vec4> Spheres() const { return _spheres; }
     std::span<const ShapeRecord> Records() const { return _records; }
 

@@ -1,11 +1,13 @@
 #include "engine/render/shapes/solid_shapes.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <numbers>
 
 #include "engine/render/art/meshes.h"
 #include "engine/render/shapes/shape.h"
+#include "engine/render/shapes/shape_index.h"
 #include "engine/scene/world.h"
 
 namespace Engine {
@@ -52,6 +54,17 @@ bool IsSolid(const Shape& shape) {
     return shape.GetMesh() != Primitive::Quad && shape.GetColor().a >= 1;
 }
 
+bool IsThin(const Shape& shape) {
+    constexpr float Slight = 0.9F;  // Metres across: about the camera's width and a half.
+    constexpr float Small = 2.5F;   // Metres: a flag, not a wall.
+    const Vec3 size = shape.Record().instance.halfSize * 2.0F;
+    // A ring is as thick as its tube, which is its height.
+    if (shape.GetMesh() == Primitive::Torus) return size.y < Slight;
+    std::array<float, 3> sides{size.x, size.y, size.z};
+    std::ranges::sort(sides);
+    return sides[0] < Slight && (sides[1] < Slight || sides[2] < Small);
+}
+
 // The winding number tells inside from outside on any closed mesh, convex or not.
 bool Reaches(const Shape& shape, Vec3 point, float reach) {
     const ShapeInstance instance = shape.Record().instance;
@@ -73,10 +86,17 @@ bool Reaches(const Shape& shape, Vec3 point, float reach) {
 
 std::vector<const Shape*> SolidShapesIn(const World& world, const Bounds& bounds) {
     std::vector<const Shape*> found;
-    for (const Shape* shape : world.FindAll<Shape>()) {
+    SolidShapesIn(world, bounds, found);
+    return found;
+}
+
+void SolidShapesIn(const World& world, const Bounds& bounds, std::vector<const Shape*>& found) {
+    found.clear();
+    const ShapeIndex* index = world.FindShared<ShapeIndex>();
+    if (!index) return;
+    for (const Shape* shape : index->Shapes()) {
         if (IsSolid(*shape) && shape->WorldBounds().Intersects(bounds)) found.push_back(shape);
     }
-    return found;
 }
 
 }  // namespace Engine
