@@ -1,5 +1,6 @@
 #include "engine/render/shapes/shape.h"
 #include "engine/render/shapes/shape_index.h"
+#include "engine/render/shapes/solid_shapes.h"
 #include "tests/support/world_test.h"
 
 namespace Engine {
@@ -70,6 +71,30 @@ TEST_F(Shapes, AMaterialChangesAllItsUsersButNoCopyOrOverride) {
     EXPECT_THAT(greens(), testing::ElementsAre(255, 51, 102));
     shapes[2]->SetMaterial(paint);
     EXPECT_THAT(greens(), testing::ElementsAre(255, 51, 255));
+}
+
+// What the camera may pass through: sticks, rings, small balls and flags, however they are scaled or turned.
+TEST_F(Shapes, OnlySticksRingsSmallBallsAndFlagsAreThin) {
+    const struct {
+        const char* shape;
+        bool isThin;
+    } cases[] = {
+        {R"("mesh": "Cylinder", "size": [0.36, 9, 0.36])", true},                        // a pole
+        {R"("size": [13.4, 0.5, 0.8], "rotation": [0, 90, 0])", true},                   // a rail
+        {R"("mesh": "Torus", "size": [8.4, 0.45, 8.4], "rotation": [90, 0, 0])", true},  // a hoop
+        {R"("mesh": "Sphere", "size": 0.8)", true},                                      // a knob
+        {R"("size": [0.95, 0.6, 0.05])", true},                                          // a pennant
+        {R"("size": [6, 0.8, 1.4])", false},                                             // a lintel
+        {R"("size": [12, 8, 0.3])", false},                                              // a wall
+        {R"("mesh": "Sphere", "size": [3.2, 2.9, 3.2])", false},                         // a tree's crown
+        {R"("mesh": "Torus", "size": [15, 1, 15])", false},                              // a thick ring
+    };
+    for (const auto& [shape, isThin] : cases) {
+        const SceneObject& object = Make(fmt::format(R"({{"Shape": {{{}}}}})", shape));
+        EXPECT_EQ(IsThin(object.Get<Shape>()), isThin) << shape;
+    }
+    const SceneObject& doubled = Make(R"({"scale": 3, "Shape": {"mesh": "Cylinder", "size": [0.36, 9, 0.36]}})");
+    EXPECT_FALSE(IsThin(doubled.Get<Shape>())) << "a pole made three times as thick";
 }
 
 }  // namespace
