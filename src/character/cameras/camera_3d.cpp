@@ -4,6 +4,7 @@
 #include "engine/content/fields.h"
 #include "engine/input/input_state.h"
 #include "engine/render/shapes/shape.h"
+#include "engine/render/shapes/shape_index.h"
 #include "engine/render/shapes/solid_shapes.h"
 
 namespace Cragspire {
@@ -183,22 +184,36 @@ float Camera3D::FreeDistance(Vec3 from, Vec3 direction, float distance, float ra
 }
 
 // Much scenery is only drawn, with no collider, such as the undersides of islands, the towers and the presses: the
-// casts do not keep the camera out of it. What lies within reach is gathered now and then, so that a frame looks at a
-// few shapes and allocates nothing. Thin things are left out: the camera passes through a pole or a flag rather than
-// jump in front of the player for a moment.
+// casts do not keep the camera out of it. What lies within reach is gathered a slice of the shapes a frame, so that no
+// frame looks at them all and none allocates; only a pivot that moves faster than that, as in a flight, has them
+// gathered at once. Thin things are left out: the camera passes through a pole or a flag rather than jump in front of
+// the player for a moment.
 void Camera3D::GatherNearSolids(Vec3 pivot) {
-    constexpr float Drift = 2;   // Metres that the pivot may move before they are gathered again.
-    constexpr float MaxAge = 1;  // Seconds; catches what moves in, such as a press or a platform.
-    constexpr float Reach = 8;   // Metres beyond the farthest zoom; more than a moving part covers in that time.
-    if (Distance(pivot, _nearFor) < Drift && _nearAge < MaxAge) return;
-    _nearFor = pivot;
-    _nearAge = 0;
-    SolidShapesIn(World::Current(), Bounds{pivot, pivot}.Grown(_zoomLimits.y + _radius + Drift + Reach), _gathered);
-    _nearSolids.clear();
-    for (const Shape* solid : _gathered) {
-        // Characters come and go behind the player, and a camera that jumped in front of each would be restless.
-        if (!IsThin(*solid) && !solid->Object().FindInParents<Player>()) _nearSolids.emplace_back(solid);
+    constexpr float Drift = 6;     // Metres that the pivot may move from where they were gathered.
+    constexpr float Moving = 4;    // Metres that a moving part may come nearer while they are gathered.
+    constexpr size_t Slices = 30;  // Frames that a gathering takes.
+    const ShapeIndex* index = World::Current().FindShared<ShapeIndex>();
+    if (!index) return;
+    const std::span<Shape* const> shapes = index->Shapes();
+    const bool isLost = Distance(pivot, _nearFor) > Drift;
+    if (isLost || _gatheredUpTo == 0) {
+        _gatheringFor = pivot;
+        _gathering.clear();
+        _gatheredUpTo = 0;
     }
+    const Bounds reach = Bounds{_gatheringFor, _gatheringFor}.Grown(_zoomLimits.y + _radius + Drift + Moving);
+    const size_t end = isLost ? shapes.size() : std::min(shapes.size(), _gatheredUpTo + shapes.size() / Slices + 1);
+    for (; _gatheredUpTo < end; ++_gatheredUpTo) {
+        const Shape& shape = *shapes[_gatheredUpTo];
+        // Characters come and go behind the player, and a camera that jumped in front of each would be restless.
+        if (IsSolid(shape) && shape.WorldBounds().Intersects(reach) && !IsThin(shape) &&
+            !shape.Object().FindInParents<Player>())
+            _gathering.emplace_back(&shape);
+    }
+    if (_gatheredUpTo < shapes.size()) return;
+    std::swap(_nearSolids, _gathering);
+    _nearFor = _gatheringFor;
+    _gatheredUpTo = 0;
 }
 
 bool Camera3D::Touches(const Shape& solid, Vec3 point) const {
@@ -287,7 +302,6 @@ void Camera3D::Place(float deltaTime) {
     _placedRotation = _heading * AngleAxis(_pitch, Axis::Right);
     const Vec3 back = _placedRotation * Axis::Back;
     GatherNearSolids(_pivot);
-    _nearAge += Time().Delta();
     const Vec3 pivot = PivotClearOfWalls();
     // The thin probe is for gaps too narrow for the wide one to start in.
     float free =

@@ -96,9 +96,10 @@ private:
 
     std::vector<Ref<const Engine::Shape>> _nearSolids;  ///< The drawn solids, bar thin ones, within the camera's reach.
     Vec3 _nearFor{Infinity};                            ///< Where the pivot was when they were gathered.
-    float _nearAge = 0;                                 ///< Seconds since then.
-    std::vector<const Engine::Shape*> _gathered;        ///< Room for the gathering, kept so that it allocates nothing.
-    std::vector<const Engine::Shape*> _behind;          ///< Those along this frame's line of sight.
+    std::vector<Ref<const Engine::Shape>> _gathering;   ///< The next such list, as it is made.
+    Vec3 _gatheringFor{Infinity};
+    size_t _gatheredUpTo = 0;                   ///< How many of the shapes it has looked at.
+    std::vector<const Engine::Shape*> _behind;  ///< Those along this frame's line of sight.
 };
 
 }  // namespace Cragspire

@@ -86,17 +86,12 @@ bool Reaches(const Shape& shape, Vec3 point, float reach) {
 
 std::vector<const Shape*> SolidShapesIn(const World& world, const Bounds& bounds) {
     std::vector<const Shape*> found;
-    SolidShapesIn(world, bounds, found);
-    return found;
-}
-
-void SolidShapesIn(const World& world, const Bounds& bounds, std::vector<const Shape*>& found) {
-    found.clear();
     const ShapeIndex* index = world.FindShared<ShapeIndex>();
-    if (!index) return;
+    if (!index) return found;
     for (const Shape* shape : index->Shapes()) {
         if (IsSolid(*shape) && shape->WorldBounds().Intersects(bounds)) found.push_back(shape);
     }
+    return found;
 }
 
 }  // namespace Engine

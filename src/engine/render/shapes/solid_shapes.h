@@ -22,7 +22,5 @@ bool Reaches(const Shape& shape, Vec3 point, float reach);
 
 /// The enabled solid shapes whose bounds meet `bounds`.
 std::vector<const Shape*> SolidShapesIn(const World& world, const Bounds& bounds);
-/// The same into `found`, which it empties first: with room enough, it allocates nothing.
-void SolidShapesIn(const World& world, const Bounds& bounds, std::vector<const Shape*>& found);
 
 }  // namespace Engine
