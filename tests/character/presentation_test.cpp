@@ -219,6 +219,22 @@ TEST_F(PresentationTest, TheShadowReachesTheGroundAndShrinksWithHeightButMarksTh
     EXPECT_GT(shadow.size, standing * 0.7F);
 }
 
+TEST_F(PresentationTest, TheShadowOfAClimberBesideALedgeReachesWhereTheClimberComesDown) {
+    // A ledge whose top is at 0 and whose rim runs along z = 0, over a floor 3 m below.
+    const std::string ledge = R"({"position": [0, -0.5, -2.5], "BoxCollider": {"size": [10, 1, 5]}},
+        {"position": [0, -3.5, 0], "BoxCollider": {"size": [10, 1, 20]}})";
+    // Metres past the rim, and how high the soles start: standing on the rim, and dropping beside it.
+    for (const auto [past, height] : {std::pair{0.1F, 0.0F}, {0.1F, 0.6F}, {0.25F, 0.6F}, {0.35F, 0.0F}}) {
+        SCOPED_TRACE(fmt::format("{} m past the rim, {} m up", past, height));
+        Play(ledge, Vec3(0, height, past));
+        world.Hooks.OnBeforeDraw.Raise();
+        const float reach = player->Object().Position().y - Part<BlobShadow>("Shadow").farClip;
+        Run(0.8F);
+        EXPECT_LE(reach, Soles().y);
+        EXPECT_GT(reach, Soles().y - 0.5F);
+    }
+}
+
 TEST_F(PresentationTest, AFollowerRunsUprightAlongItsPath) {
     PlayScene(R"([{"PathFinder": {}}, {"position": [0, -0.5, 0], "BoxCollider": {"size": [6, 1, 20]}},
         {"name": "Follower", "rotation": [20, 0, 10], "PathRequester": {}, "PathFollower": {"turnSpeed": 0},
