@@ -8,10 +8,15 @@ namespace {
 
 TEST(Meshes, FillTheirBoxAndAreClosedWithFacesTurnedOutwards) {
     const Vec3 half(2, 0.5F, 1);
-    for (int id = 0; id < PrimitiveCount * DetailCount; ++id) {
-        const auto primitive = static_cast<Primitive>(id / DetailCount);
-        SCOPED_TRACE(fmt::format("{} {}", EnumName(primitive), id % DetailCount));
-        const Mesh mesh = BuildMesh(primitive, id % DetailCount);
+    // Every primitive at every detail, then cylinders with every kind of rim.
+    for (int id = 0; id < (PrimitiveCount + RimCount) * DetailCount; ++id) {
+        const bool rims = id >= PrimitiveCount * DetailCount;
+        const int detail = id % DetailCount;
+        const auto primitive = rims ? Primitive::Cylinder : static_cast<Primitive>(id / DetailCount);
+        const auto rim = static_cast<Rim>(id / DetailCount - PrimitiveCount);
+        SCOPED_TRACE(
+            fmt::format("{} {}{}", EnumName(primitive), detail, rims ? fmt::format(" {}", EnumName(rim)) : ""));
+        const Mesh mesh = rims ? BuildCylinder(detail, rim) : BuildMesh(primitive, detail);
         const auto corner = [&](size_t i) {
             const MeshVertex& vertex = mesh.vertices[mesh.indices[i]];
             const float rounding = RoundingOf(primitive, half, 0.1F) * (1 - vertex.stretches);

@@ -121,6 +121,21 @@ Profile RoundedWall(int steps) {
     return profile;
 }
 
+/// An upright wall with square edges: the rows between its ends and its sides have no area and are left out.
+Profile SquareWall() {
+    return {{{1, -1}, {0, -1}}, {{1, -1}, {1, 0}}, {{1, 1}, {1, 0}}, {{1, 1}, {0, 1}}};
+}
+
+Mesh CylinderSolid(int detail, Rim rim) {
+    const std::vector<Spoke> circle = Circle(SidesAround[detail]);
+    switch (rim) {
+        case Rim::Sharp: return Sweep(SquareWall(), circle, true);
+        case Rim::Chamfered: return Sweep(RoundedWall(1), circle, false);
+        case Rim::Rounded: return Sweep(RoundedWall(3), circle, false);
+    }
+    return {};
+}
+
 /// Adds a flat convex face that looks away from `inside`.
 void AddFace(Mesh& mesh, std::span<const Vec3> corners, Vec3 inside = Vec3(0), bool top = false) {
     Vec3 normal = Normalized(Cross(corners[1] - corners[0], corners[2] - corners[0]));
@@ -226,7 +241,7 @@ Mesh BuildSolid(Primitive primitive, int detail) {
             if (StepsPerBevel[detail] == 0) return Extrusion({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}});
             return Sweep(RoundedWall(bevel), RoundedPolygon(4, diagonal, bevel), false);
         case Primitive::Hexagon: return Sweep(RoundedWall(1), RoundedPolygon(6, 1, 1), false);
-        case Primitive::Cylinder: return Sweep(RoundedWall(detail == 0 ? 3 : 1), circle, false);
+        case Primitive::Cylinder: return CylinderSolid(detail, RimOf(detail));
         case Primitive::Capsule: return Sweep(RoundedWall(quarter - 1), circle, false);
         case Primitive::Torus:
             AddArc(profile, {1, 0}, 0, 0, 360, quarter * 2);
@@ -260,6 +275,12 @@ Mesh BuildSolid(Primitive primitive, int detail) {
 Mesh BuildMesh(Primitive primitive, int detail) {
     Mesh mesh = BuildSolid(primitive, detail);
     LayOutPattern(mesh, primitive);
+    return mesh;
+}
+
+Mesh BuildCylinder(int detail, Rim rim) {
+    Mesh mesh = CylinderSolid(detail, rim);
+    LayOutPattern(mesh, Primitive::Cylinder);
     return mesh;
 }
 

@@ -47,7 +47,18 @@ struct Mesh {
     std::vector<uint16_t> indices;
 };
 
+/// How many rows of triangles round a cylinder's rims, from none to the most.
+enum class Rim : uint8_t { Sharp, Chamfered, Rounded };
+inline constexpr int RimCount = static_cast<int>(Rim::Rounded) + 1;
+
+/// The rims a cylinder of `detail` has when nothing else asks.
+constexpr Rim RimOf(int detail) {
+    return detail == 0 ? Rim::Rounded : Rim::Chamfered;
+}
+
 Mesh BuildMesh(Primitive primitive, int detail);
+/// A cylinder with the sides of `detail`. Sharp rims ignore the rounding, and so stand out by it at the corners.
+Mesh BuildCylinder(int detail, Rim rim);
 /// The level of detail whose mesh `detail` uses: flat-faced solids have only one.
 int DistinctDetail(Primitive primitive, int detail);
 /// The radius of a solid's rounded parts, in metres, when its edges should be rounded by `bevel`.

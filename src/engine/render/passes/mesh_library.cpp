@@ -3,13 +3,23 @@
 #include <cstddef>
 
 namespace Engine {
+namespace {
+
+/// The mesh that `MeshLibrary` knows by `id`; none where the id stands for no mesh of its own.
+Mesh BuildById(int id) {
+    const int detail = id % DetailCount;
+    if (id >= PrimitiveCount * DetailCount)
+        return BuildCylinder(detail, static_cast<Rim>(id / DetailCount - PrimitiveCount));
+    const auto primitive = static_cast<Primitive>(id / DetailCount);
+    return MeshLibrary::MeshOf(primitive, detail) == id ? BuildMesh(primitive, detail) : Mesh{};
+}
+
+}  // namespace
 
 MeshLibrary::MeshLibrary(RenderStats& stats) : _stats(stats) {
     Mesh all;
-    for (int id = 0; id < PrimitiveCount * DetailCount; ++id) {
-        const auto primitive = static_cast<Primitive>(id / DetailCount);
-        if (MeshOf(primitive, id % DetailCount) != id) continue;
-        const Mesh mesh = BuildMesh(primitive, id % DetailCount);
+    for (int id = 0; id < MeshCount; ++id) {
+        const Mesh mesh = BuildById(id);
         _ranges[id] = {all.indices.size(), mesh.indices.size()};
         for (const uint16_t index : mesh.indices)
             all.indices.push_back(static_cast<uint16_t>(all.vertices.size() + index));

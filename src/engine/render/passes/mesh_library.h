@@ -13,8 +13,14 @@ public:
     explicit MeshLibrary(RenderStats& stats);
 
     static int MeshOf(Primitive primitive, int detail) {
+        if (primitive == Primitive::Cylinder) return CylinderOf(detail, RimOf(detail));
         return static_cast<int>(primitive) * DetailCount + DistinctDetail(primitive, detail);
     }
+    /// Cylinders follow the other primitives, one block of details for each kind of rim.
+    static int CylinderOf(int detail, Rim rim) {
+        return (PrimitiveCount + static_cast<int>(rim)) * DetailCount + detail;
+    }
+    static constexpr int MeshCount = (PrimitiveCount + RimCount) * DetailCount;
 
     /// Replaces the instances and readies the buffers for `Draw`.
     void Bind(const std::vector<ShapeInstance>& instances) const;
@@ -33,7 +39,7 @@ private:
     Gl::Buffer _vertices;
     Gl::Buffer _indices;
     Gl::Buffer _instances;
-    std::array<Range, size_t{PrimitiveCount} * DetailCount> _ranges;
+    std::array<Range, MeshCount> _ranges;
 };
 
 }  // namespace Engine

@@ -26,15 +26,19 @@ const auto SharpBox = static_cast<uint8_t>(MeshLibrary::MeshOf(Primitive::Box, D
 constexpr float BackdropSize =
     400;  ///< Metres of radius; a sea or a plain that wide lies behind all else, and is drawn last.
 
-/// The coarsest level of detail at which a shape still looks round: its outline strays by about a pixel and a half.
-int DetailOf(const ShapeRecord& record, float pixelsPerMetre) {
+/// The coarsest mesh on which a shape still looks round: its outline strays by about a pixel and a half.
+int MeshFor(const ShapeRecord& record, float pixelsPerMetre) {
     const ShapeInstance& shape = record.instance;
-    if (record.primitive == Primitive::Box) {
-        const float bevel = shape.rounding * pixelsPerMetre;
-        return bevel > 36 ? 0 : bevel > 10 ? 1 : bevel > 2.7F ? 2 : 3;
-    }
+    const float bevel = shape.rounding * pixelsPerMetre;
+    if (record.primitive == Primitive::Box)
+        return MeshLibrary::MeshOf(Primitive::Box, bevel > 36 ? 0 : bevel > 10 ? 1 : bevel > 2.7F ? 2 : 3);
     const float radius = std::max(shape.halfSize.x, shape.halfSize.z) * pixelsPerMetre;
-    return radius > 82 ? 0 : radius > 25 ? 1 : radius > 9 ? 2 : 3;
+    const int detail = radius > 82 ? 0 : radius > 25 ? 1 : radius > 9 ? 2 : 3;
+    if (record.primitive != Primitive::Cylinder) return MeshLibrary::MeshOf(record.primitive, detail);
+    // A rim gets the rows that its own size on screen asks for, as a box's edges do: a wide disc far off has a rim of
+    // a pixel or two, and its rows of thin triangles would cost more to fill than the rest of it.
+    const Rim needed = bevel > 10 ? Rim::Rounded : bevel > 1.5F ? Rim::Chamfered : Rim::Sharp;
+    return MeshLibrary::CylinderOf(detail, std::min(needed, RimOf(detail)));
 }
 
 /// Exact for an upright shape, so that a wide floor far below pays for no shadows.
@@ -111,8 +115,7 @@ void ShapePass::Gather(std::span<const Vec4> bounds, std::span<const ShapeRecord
 
 void ShapePass::Enqueue(uint32_t index, float distance, float pixelsPerMetre, bool shadowed) {
     const ShapeRecord& record = _records[index];
-    const int detail = DetailOf(record, pixelsPerMetre);
-    Entry entry{0, index, 0, static_cast<uint8_t>(MeshLibrary::MeshOf(record.primitive, detail)), 0};
+    Entry entry{0, index, 0, static_cast<uint8_t>(MeshFor(record, pixelsPerMetre)), 0};
     if (shadowed) entry.features |= Shadowed;
     if (record.texture) {
         entry.features |= Textured;
@@ -147,9 +150,12 @@ void ShapePass::Enqueue(uint32_t index, float distance, float pixelsPerMetre, bo
 void ShapePass::EnqueueCaster(uint32_t index, float radius) {
     const ShapeRecord& record = _records[index];
     const bool box = record.primitive == Primitive::Box;
-    // A shadow shows an outline only, and a coarse one at that: boxes cast as sharp boxes, round shapes with few sides.
+    // A shadow shows an outline only, and a coarse one at that: boxes and cylinders cast with sharp edges, round
+    // shapes with few sides.
     const int detail = box ? DetailCount - 1 : radius > 2.5F ? 2 : 3;
-    const auto mesh = static_cast<uint8_t>(MeshLibrary::MeshOf(record.primitive, detail));
+    const auto mesh =
+        static_cast<uint8_t>(record.primitive == Primitive::Cylinder ? MeshLibrary::CylinderOf(detail, Rim::Sharp)
+                                                                     : MeshLibrary::MeshOf(record.primitive, detail));
     _casters.push_back({mesh, index, 0, mesh, 0});
 }
 
