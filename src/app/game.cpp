@@ -6,12 +6,14 @@
 #include "core/windows/window_manager.h"
 #include "engine/input/input_state.h"
 #include "engine/platform/application.h"
+#include "engine/platform/system.h"
 #include "services/providers/local_providers.h"
 #include "services/store/main_thread.h"
 
 namespace Cragspire {
 
 Game::Game(const Options& options, Host host) : _registry(AllTypes()) {
+    ReturnBigBlocksWhenFreed();
     Log::SetThreshold(options.debug ? Log::Severity::Info : Log::Severity::Warning);
     if (!options.dataFolder.empty()) _preferences.Open(_dataFolder.emplace(options.dataFolder).Path());
 

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -46,6 +50,20 @@ void CatchQuitSignals() {
 
 bool WasQuitSignalled() {
     return quitSignalled;
+}
+
+void ReturnBigBlocksWhenFreed() {
+#if defined(__GLIBC__)
+    // Setting the threshold at all stops it from rising with every big block freed.
+    constexpr int BigBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, BigBlock);
+#endif
+}
+
+void ReturnFreePages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace Engine
