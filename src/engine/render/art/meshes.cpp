@@ -240,7 +240,9 @@ Mesh BuildSolid(Primitive primitive, int detail) {
         case Primitive::Box:
             if (StepsPerBevel[detail] == 0) return Extrusion({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}});
             return Sweep(RoundedWall(bevel), RoundedPolygon(4, diagonal, bevel), false);
-        case Primitive::Hexagon: return Sweep(RoundedWall(1), RoundedPolygon(6, 1, 1), false);
+        case Primitive::Hexagon:
+            if (detail == DetailCount - 1) return Sweep(SquareWall(), RoundedPolygon(6, 1, 1), true);
+            return Sweep(RoundedWall(1), RoundedPolygon(6, 1, 1), false);
         case Primitive::Cylinder: return CylinderSolid(detail, RimOf(detail));
         case Primitive::Capsule: return Sweep(RoundedWall(quarter - 1), circle, false);
         case Primitive::Torus:
@@ -285,6 +287,8 @@ Mesh BuildCylinder(int detail, Rim rim) {
 }
 
 int DistinctDetail(Primitive primitive, int detail) {
+    // A hexagon has its rims chamfered, or square for when they are too small to see.
+    if (primitive == Primitive::Hexagon) return detail == DetailCount - 1 ? detail : 0;
     return primitive >= Primitive::Wedge ? 0 : detail;
 }
 

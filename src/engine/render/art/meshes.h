@@ -59,7 +59,7 @@ constexpr Rim RimOf(int detail) {
 Mesh BuildMesh(Primitive primitive, int detail);
 /// A cylinder with the sides of `detail`. Sharp rims ignore the rounding, and so stand out by it at the corners.
 Mesh BuildCylinder(int detail, Rim rim);
-/// The level of detail whose mesh `detail` uses: flat-faced solids have only one.
+/// The level of detail whose mesh `detail` uses: flat-faced solids have only one, and a hexagon two.
 int DistinctDetail(Primitive primitive, int detail);
 /// The radius of a solid's rounded parts, in metres, when its edges should be rounded by `bevel`.
 float RoundingOf(Primitive primitive, Vec3 halfSize, float bevel);

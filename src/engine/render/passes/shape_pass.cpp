@@ -32,6 +32,7 @@ int MeshFor(const ShapeRecord& record, float pixelsPerMetre) {
     const float bevel = shape.rounding * pixelsPerMetre;
     if (record.primitive == Primitive::Box)
         return MeshLibrary::MeshOf(Primitive::Box, bevel > 36 ? 0 : bevel > 10 ? 1 : bevel > 2.7F ? 2 : 3);
+    if (record.primitive == Primitive::Hexagon) return MeshLibrary::MeshOf(Primitive::Hexagon, bevel > 1.5F ? 0 : 3);
     const float radius = std::max(shape.halfSize.x, shape.halfSize.z) * pixelsPerMetre;
     const int detail = radius > 82 ? 0 : radius > 25 ? 1 : radius > 9 ? 2 : 3;
     if (record.primitive != Primitive::Cylinder) return MeshLibrary::MeshOf(record.primitive, detail);
