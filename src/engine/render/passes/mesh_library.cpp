@@ -59,8 +59,10 @@ void MeshLibrary::Draw(int mesh, size_t firstInstance, size_t count) {
     const size_t triangles = range.count / 3 * count;
     Gl::Count(_stats, triangles);
 
-    // A software driver places vertices on this thread and fills pixels on others, which start only at a flush.
-    constexpr size_t TrianglesPerFlush = 1500;
+    // A software driver places vertices on this thread and fills pixels on others, which start only at a flush. The
+    // others then share out the screen's tiles, and wait for each other at the end of each flush: a flush of a few
+    // shapes keeps most of them waiting, one of a whole pass starts them late.
+    constexpr size_t TrianglesPerFlush = 6000;
     _unflushedTriangles += triangles;
     if (_flushes && _unflushedTriangles > TrianglesPerFlush) {
         _unflushedTriangles = 0;
