@@ -3,6 +3,7 @@
 #include "engine/platform/app_window.h"
 #include "engine/render/art/bitmap.h"
 #include "engine/render/cameras/camera.h"
+#include "engine/render/passes/shadow_map.h"
 #include "tests/support/world_test.h"
 
 namespace Engine {
@@ -92,6 +93,23 @@ TEST_F(SlowRenderer, AShapeOutOfSightCastsOnlyAShadowThatFallsIntoSight) {
         SCOPED_TRACE(fmt::format("{} {} {}", at.x, at.y, at.z));
         EXPECT_EQ(trianglesWithBoxAt(at) > nothing, casts);
     }
+}
+
+TEST(BlobColumn, TakesInTheShapesThatItDarkensAndNoOthers) {
+    const BlobColumn blob{{0, 10, 0, 1}, 30};
+    const struct {
+        Vec4 sphere;
+        bool touches;
+    } cases[] = {{{0, 0, 0, 0.5F}, true},      // Straight below.
+                 {{1.4F, 8, 0, 0.5F}, true},   // Its edge reaches under the rim.
+                 {{1.6F, 8, 0, 0.5F}, false},  // Beside it.
+                 {{0, 11, 0, 0.5F}, false},    // Above where it is cast from.
+                 {{0, -21, 0, 0.5F}, false}};  // Deeper than it reaches.
+    for (const auto& [sphere, touches] : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", sphere.x, sphere.y, sphere.z));
+        EXPECT_EQ(blob.Touches(sphere), touches);
+    }
+    EXPECT_FALSE(BlobColumn{}.Touches({0, 0, 0, 100}));
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ ScenePass::ScenePass(TextureCache& textures, RenderStats& stats)
 void ScenePass::Draw(const SceneContent& content, const View& view, Gl::SceneTarget& target) {
     const ShadowArea shadows(view, content.atmosphere.ToSun());
     Share(content, view, shadows);
-    _shapes.Gather(content.bounds, content.records, view, shadows);
+    const BlobColumn blob{content.blobReach.y > 0 ? content.blob : Vec4(0), content.blobReach.x};
+    _shapes.Gather(content.bounds, content.records, view, shadows, blob);
 
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

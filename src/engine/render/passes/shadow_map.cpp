@@ -32,6 +32,13 @@ bool ShadowArea::MayShadow(Vec4 caster, const Frustum& seen) const {
     return seen.TouchesPath(reach, from - _toSun * std::max(toNearest + Radius, 0.0F));
 }
 
+bool BlobColumn::Touches(Vec4 sphere) const {
+    constexpr float Above = 0.1F;  // Metres above its origin that it darkens, as the surface shader has it.
+    const Vec2 apart(sphere.x - disc.x, sphere.z - disc.z);
+    return disc.w > 0 && SqrLength(apart) < (disc.w + sphere.w) * (disc.w + sphere.w) &&
+           sphere.y - sphere.w < disc.y + Above && sphere.y + sphere.w > disc.y - depth;
+}
+
 int ShadowMap::Side() {
     return Gl::IsSoftwareDriver() ? 1280 : 2048;
 }

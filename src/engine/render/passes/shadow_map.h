@@ -23,6 +23,15 @@ private:
     Vec3 _toSun;
 };
 
+/// The column that a blob shadow darkens, straight down from where it is cast.
+struct BlobColumn {
+    Vec4 disc{0};     ///< Where it is cast from, and its radius; a radius of 0 for none.
+    float depth = 0;  ///< Metres that it reaches down.
+
+    /// Whether any of a sphere lies within it. Only the shapes that do have the blob worked out on their pixels.
+    bool Touches(Vec4 sphere) const;
+};
+
 /// The depth of the shadow area as the sun sees it.
 class ShadowMap {
 public:

@@ -60,11 +60,15 @@ ShapePass::ShapePass(TextureCache& textures, RenderStats& stats)
       _caster({FrameShader, ShapeShaders::Inputs, ShapeShaders::CasterVertex}, {ShapeShaders::CasterFragment}),
       _depthOnly({FrameShader, ShapeShaders::Inputs, ShapeShaders::DepthVertex}, {ShapeShaders::CasterFragment}),
       _halo({FrameShader, ShapeShaders::Inputs, ShapeShaders::HaloVertex}, {FrameShader, ShapeShaders::HaloFragment}) {
-    for (int features = 0; features < (Textured | Patterned); ++features) {
+    for (int features = 0; features < FeatureSets; ++features) {
+        const bool isUsed = (features & (Textured | Patterned)) != (Textured | Patterned) &&
+                            (features & (Blobbed | Shadowed)) != Blobbed;
+        if (!isUsed) continue;
         const std::string switches = fmt::format(
-            "#define SHADOW_MAP_SIDE {}.0\n{}{}{}{}", ShadowMap::Side(),
+            "#define SHADOW_MAP_SIDE {}.0\n{}{}{}{}{}", ShadowMap::Side(),
             Gl::IsSoftwareDriver() ? "" : "#define SOFT_SHADOWS\n", features & Shadowed ? "#define SHADOWED\n" : "",
-            features & Patterned ? "#define PATTERNED\n" : "", features & Textured ? "#define TEXTURED\n" : "");
+            features & Blobbed ? "#define BLOBBED\n" : "", features & Patterned ? "#define PATTERNED\n" : "",
+            features & Textured ? "#define TEXTURED\n" : "");
         using namespace ShapeShaders;
         const Gl::Program& program = _surfaces[features].emplace(
             Gl::Program::Source{switches, "#define VARYING out\n", FrameShader, Inputs, Varyings, Vertex},
@@ -82,7 +86,7 @@ ShapePass::ShapePass(TextureCache& textures, RenderStats& stats)
 }
 
 void ShapePass::Gather(std::span<const Vec4> bounds, std::span<const ShapeRecord> records, const View& view,
-                       const ShadowArea& shadows) {
+                       const ShadowArea& shadows, const BlobColumn& blob) {
     _records = records;
     for (Queue* queue : {&_casters, &_occluders, &_opaque, &_transparent, &_halos}) {
         queue->clear();
@@ -108,16 +112,17 @@ void ShapePass::Gather(std::span<const Vec4> bounds, std::span<const ShapeRecord
         if (!inView || sphere.w * view.focalLength < SmallestShape * distance) continue;
 
         const float pixelsPerMetre = view.focalLength / std::max(distance - sphere.w * 0.7F, 1.0F);
-        Enqueue(i, distance, pixelsPerMetre,
-                Distance(Vec3(sphere), shadows.center) < ShadowArea::Radius + sphere.w &&
-                    TopOf(record.instance) > shadows.center.y - ShadowArea::Radius);
+        const bool shadowed = Distance(Vec3(sphere), shadows.center) < ShadowArea::Radius + sphere.w &&
+                              TopOf(record.instance) > shadows.center.y - ShadowArea::Radius;
+        const bool blobbed = shadowed && record.instance.takesBlob && blob.Touches(sphere);
+        Enqueue(i, distance, pixelsPerMetre, (shadowed ? Shadowed : 0) | (blobbed ? Blobbed : 0));
     }
 }
 
-void ShapePass::Enqueue(uint32_t index, float distance, float pixelsPerMetre, bool shadowed) {
+void ShapePass::Enqueue(uint32_t index, float distance, float pixelsPerMetre, uint8_t features) {
     const ShapeRecord& record = _records[index];
-    Entry entry{0, index, 0, static_cast<uint8_t>(MeshFor(record, pixelsPerMetre)), 0};
-    if (shadowed) entry.features |= Shadowed;
+    Entry entry{0, index, 0, static_cast<uint8_t>(MeshFor(record, pixelsPerMetre)), features};
+    const bool shadowed = features & Shadowed;
     if (record.texture) {
         entry.features |= Textured;
         entry.picture = PictureOf(*record.texture);

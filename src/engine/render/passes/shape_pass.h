@@ -17,7 +17,7 @@ public:
 
     /// Chooses what the draws below will show. `bounds` holds a sphere for each record; both must outlive the draws.
     void Gather(std::span<const Vec4> bounds, std::span<const ShapeRecord> records, const View& view,
-                const ShadowArea& shadows);
+                const ShadowArea& shadows, const BlobColumn& blob);
     /// Leaves the shadow map as the target of drawing.
     void DrawShadows();
     void DrawOpaque();
@@ -25,8 +25,8 @@ public:
     void DrawTransparent();
 
 private:
-    /// The bits that choose a variant of the surface shader.
-    enum Feature : uint8_t { Shadowed = 1, Patterned = 2, Textured = 4, FeatureSets = 8 };
+    /// The bits that choose a variant of the surface shader. A blob falls only on shadowed shapes.
+    enum Feature : uint8_t { Shadowed = 1, Patterned = 2, Textured = 4, Blobbed = 8, FeatureSets = 16 };
 
     /// One shape to draw. Neighbours with the same `batch` share a draw call.
     struct Entry {
@@ -40,7 +40,7 @@ private:
     };
     using Queue = std::vector<Entry>;
 
-    void Enqueue(uint32_t index, float distance, float pixelsPerMetre, bool shadowed);
+    void Enqueue(uint32_t index, float distance, float pixelsPerMetre, uint8_t features);
     void EnqueueCaster(uint32_t index, float radius);
     uint16_t PictureOf(const std::string& id);
     void UseSurface(const Entry& entry);

@@ -3,7 +3,7 @@
 #include <string_view>
 
 // A software rasteriser runs both sides of every branch, so features are switched by the preprocessor:
-// SHADOWED, PATTERNED, TEXTURED.
+// SHADOWED, BLOBBED, PATTERNED, TEXTURED.
 namespace Engine::ShapeShaders {
 
 /// The inputs, as in `MeshVertex` and `ShapeInstance`.
@@ -143,11 +143,13 @@ float Sunlight() {
     return mix(lit, 1.0, Saturate(dot(fromCenter, fromCenter) * uShadowArea.w * 3.0 - 2.0));
 }
 
+#ifdef BLOBBED
 float Blob(float upward) {
     vec3 offset = vFromEye.xyz + (uEye.xyz - uBlob.xyz);
     float inside = Saturate((1.0 - dot(offset.xz, offset.xz) * uBlob.w) * 1.8);
     return offset.y < 0.1 && -offset.y < uBlobReach.x ? inside * Saturate(upward * 2.0) * uBlobReach.y * vExtra.z : 0.0;
 }
+#endif
 #endif
 
 void main() {
@@ -160,6 +162,8 @@ void main() {
     float brightness = vNormal.w;
 #ifdef SHADOWED
     sunlight *= Sunlight();
+#endif
+#ifdef BLOBBED
     brightness *= 1.0 - Blob(normal.y);
 #endif
     // The tilt towards x keeps two shaded walls apart at their corner.
