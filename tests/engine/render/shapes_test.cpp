@@ -8,15 +8,20 @@ namespace {
 
 TEST(Meshes, FillTheirBoxAndAreClosedWithFacesTurnedOutwards) {
     const Vec3 half(2, 0.5F, 1);
-    // Every primitive at every detail, then cylinders with every kind of rim.
-    for (int id = 0; id < (PrimitiveCount + RimCount) * DetailCount; ++id) {
-        const bool rims = id >= PrimitiveCount * DetailCount;
+    // Every primitive at every detail, then cylinders with every kind of rim, then geodesic spheres.
+    for (int id = 0; id < (PrimitiveCount + RimCount + 1) * DetailCount; ++id) {
+        const bool geodesic = id >= (PrimitiveCount + RimCount) * DetailCount;
+        const bool rims = !geodesic && id >= PrimitiveCount * DetailCount;
         const int detail = id % DetailCount;
-        const auto primitive = rims ? Primitive::Cylinder : static_cast<Primitive>(id / DetailCount);
+        const auto primitive = geodesic ? Primitive::Sphere
+                               : rims   ? Primitive::Cylinder
+                                        : static_cast<Primitive>(id / DetailCount);
         const auto rim = static_cast<Rim>(id / DetailCount - PrimitiveCount);
-        SCOPED_TRACE(
-            fmt::format("{} {}{}", EnumName(primitive), detail, rims ? fmt::format(" {}", EnumName(rim)) : ""));
-        const Mesh mesh = rims ? BuildCylinder(detail, rim) : BuildMesh(primitive, detail);
+        SCOPED_TRACE(fmt::format("{} {}{}{}", EnumName(primitive), detail,
+                                 rims ? fmt::format(" {}", EnumName(rim)) : "", geodesic ? " geodesic" : ""));
+        const Mesh mesh = geodesic ? BuildGeodesicSphere(detail)
+                          : rims   ? BuildCylinder(detail, rim)
+                                   : BuildMesh(primitive, detail);
         const auto corner = [&](size_t i) {
             const MeshVertex& vertex = mesh.vertices[mesh.indices[i]];
             const float rounding = RoundingOf(primitive, half, 0.1F) * (1 - vertex.stretches);

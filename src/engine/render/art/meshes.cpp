@@ -11,6 +11,8 @@ namespace {
 constexpr std::array<int, DetailCount> SidesAround{32, 16, 10, 6};
 constexpr std::array<int, DetailCount> StepsPerQuarter{6, 4, 3, 2};
 constexpr std::array<int, DetailCount> StepsPerBevel{4, 2, 1, 0};
+/// Rows that each face of the icosahedron is cut into: its edges then span about the angle of a side of the circle.
+constexpr std::array<int, DetailCount> GeodesicSteps{6, 3, 2, 1};
 
 /// A point of the outline that is swept around the y axis; x is the distance from it.
 struct ProfilePoint {
@@ -277,6 +279,50 @@ Mesh BuildSolid(Primitive primitive, int detail) {
 Mesh BuildMesh(Primitive primitive, int detail) {
     Mesh mesh = BuildSolid(primitive, detail);
     LayOutPattern(mesh, primitive);
+    return mesh;
+}
+
+Mesh BuildGeodesicSphere(int detail) {
+    // The icosahedron, upright: a corner at each pole and two rings of five between them.
+    std::array<Vec3, 12> corners;
+    corners[0] = Axis::Up;
+    corners[11] = Axis::Down;
+    const float ringHeight = 1 / std::sqrt(5.0F), ringRadius = 2 * ringHeight;
+    for (int i = 0; i < 5; ++i) {
+        const Vec2 upper = Heading(72.0F * static_cast<float>(i)) * ringRadius;
+        const Vec2 lower = Heading(72.0F * static_cast<float>(i) + 36) * ringRadius;
+        corners[1 + i] = {upper.x, ringHeight, upper.y};
+        corners[6 + i] = {lower.x, -ringHeight, lower.y};
+    }
+    std::vector<std::array<int, 3>> faces;
+    for (int i = 0; i < 5; ++i) {
+        const int next = (i + 1) % 5;
+        faces.push_back({0, 1 + i, 1 + next});
+        faces.push_back({1 + i, 6 + i, 1 + next});
+        faces.push_back({1 + next, 6 + i, 6 + next});
+        faces.push_back({11, 6 + next, 6 + i});
+    }
+
+    Mesh mesh;
+    const int steps = GeodesicSteps[detail];
+    const auto point = [&](const std::array<int, 3>& face, int across, int up) {
+        const Vec3 a = corners[face[0]], b = corners[face[1]], c = corners[face[2]];
+        const float s = 1.0F / static_cast<float>(steps);
+        const Vec3 onSphere =
+            Normalized(a + (b - a) * (static_cast<float>(across) * s) + (c - a) * (static_cast<float>(up) * s));
+        return Weld(mesh, {onSphere, 0, onSphere, 1});
+    };
+    for (const std::array<int, 3>& face : faces) {
+        for (int up = 0; up < steps; ++up) {
+            for (int across = 0; across + up < steps; ++across) {
+                AddTriangle(mesh, point(face, across, up), point(face, across + 1, up), point(face, across, up + 1));
+                if (across + up + 1 < steps)
+                    AddTriangle(mesh, point(face, across + 1, up), point(face, across + 1, up + 1),
+                                point(face, across, up + 1));
+            }
+        }
+    }
+    LayOutPattern(mesh, Primitive::Sphere);
     return mesh;
 }
 

@@ -59,6 +59,9 @@ constexpr Rim RimOf(int detail) {
 Mesh BuildMesh(Primitive primitive, int detail);
 /// A cylinder with the sides of `detail`. Sharp rims ignore the rounding, and so stand out by it at the corners.
 Mesh BuildCylinder(int detail, Rim rim);
+/// A sphere of near-even triangles, as true in outline as the sphere of `BuildMesh` at each detail but with fewer of
+/// them, the coarsest by half. A pattern wrapped round it is less true, so it is for plain spheres.
+Mesh BuildGeodesicSphere(int detail);
 /// The level of detail whose mesh `detail` uses: flat-faced solids have only one, and a hexagon two.
 int DistinctDetail(Primitive primitive, int detail);
 /// The radius of a solid's rounded parts, in metres, when its edges should be rounded by `bevel`.

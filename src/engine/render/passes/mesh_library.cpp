@@ -8,6 +8,7 @@ namespace {
 /// The mesh that `MeshLibrary` knows by `id`; none where the id stands for no mesh of its own.
 Mesh BuildById(int id) {
     const int detail = id % DetailCount;
+    if (id >= (PrimitiveCount + RimCount) * DetailCount) return BuildGeodesicSphere(detail);
     if (id >= PrimitiveCount * DetailCount)
         return BuildCylinder(detail, static_cast<Rim>(id / DetailCount - PrimitiveCount));
     const auto primitive = static_cast<Primitive>(id / DetailCount);

@@ -20,7 +20,9 @@ public:
     static int CylinderOf(int detail, Rim rim) {
         return (PrimitiveCount + static_cast<int>(rim)) * DetailCount + detail;
     }
-    static constexpr int MeshCount = (PrimitiveCount + RimCount) * DetailCount;
+    /// Geodesic spheres follow the cylinders.
+    static int GeodesicSphereOf(int detail) { return (PrimitiveCount + RimCount) * DetailCount + detail; }
+    static constexpr int MeshCount = (PrimitiveCount + RimCount + 1) * DetailCount;
 
     /// Replaces the instances and readies the buffers for `Draw`.
     void Bind(const std::vector<ShapeInstance>& instances) const;

@@ -27,7 +27,7 @@ constexpr float BackdropSize =
     400;  ///< Metres of radius; a sea or a plain that wide lies behind all else, and is drawn last.
 
 /// The coarsest mesh on which a shape still looks round: its outline strays by about a pixel and a half.
-int MeshFor(const ShapeRecord& record, float pixelsPerMetre) {
+int MeshFor(const ShapeRecord& record, float pixelsPerMetre, bool patterned) {
     const ShapeInstance& shape = record.instance;
     const float bevel = shape.rounding * pixelsPerMetre;
     if (record.primitive == Primitive::Box)
@@ -35,6 +35,7 @@ int MeshFor(const ShapeRecord& record, float pixelsPerMetre) {
     if (record.primitive == Primitive::Hexagon) return MeshLibrary::MeshOf(Primitive::Hexagon, bevel > 1.5F ? 0 : 3);
     const float radius = std::max(shape.halfSize.x, shape.halfSize.z) * pixelsPerMetre;
     const int detail = radius > 82 ? 0 : radius > 25 ? 1 : radius > 9 ? 2 : 3;
+    if (record.primitive == Primitive::Sphere && !patterned) return MeshLibrary::GeodesicSphereOf(detail);
     if (record.primitive != Primitive::Cylinder) return MeshLibrary::MeshOf(record.primitive, detail);
     // A rim gets the rows that its own size on screen asks for, as a box's edges do: a wide disc far off has a rim of
     // a pixel or two, and its rows of thin triangles would cost more to fill than the rest of it.
@@ -121,7 +122,7 @@ void ShapePass::Gather(std::span<const Vec4> bounds, std::span<const ShapeRecord
 
 void ShapePass::Enqueue(uint32_t index, float distance, float pixelsPerMetre, uint8_t features) {
     const ShapeRecord& record = _records[index];
-    Entry entry{0, index, 0, static_cast<uint8_t>(MeshFor(record, pixelsPerMetre)), features};
+    Entry entry{0, index, 0, 0, features};
     const bool shadowed = features & Shadowed;
     if (record.texture) {
         entry.features |= Textured;
@@ -129,6 +130,7 @@ void ShapePass::Enqueue(uint32_t index, float distance, float pixelsPerMetre, ui
     } else if (HasPattern(record.instance) && record.instance.tile * pixelsPerMetre > SmallestPattern) {
         entry.features |= Patterned;
     }
+    entry.mesh = static_cast<uint8_t>(MeshFor(record, pixelsPerMetre, entry.features & Patterned));
 
     // The bits of a positive float sort as its value does.
     const auto nearFirst = std::bit_cast<uint32_t>(distance);
@@ -161,6 +163,7 @@ void ShapePass::EnqueueCaster(uint32_t index, float radius) {
     const int detail = box ? DetailCount - 1 : radius > 2.5F ? 2 : 3;
     const auto mesh =
         static_cast<uint8_t>(record.primitive == Primitive::Cylinder ? MeshLibrary::CylinderOf(detail, Rim::Sharp)
+                             : record.primitive == Primitive::Sphere ? MeshLibrary::GeodesicSphereOf(detail)
                                                                      : MeshLibrary::MeshOf(record.primitive, detail));
     _casters.push_back({mesh, index, 0, mesh, 0});
 }
