@@ -37,7 +37,7 @@ flat VARYING vec4 vExtra;  // glow, drip, takes the blob, mapping
 VARYING vec4 vNormal;      // w: brightness
 VARYING vec4 vFromEye;     // w: metres below the cap's edge
 #ifdef SHADOWED
-VARYING vec3 vInShadowMap;
+VARYING vec4 vInShadowMap;  // w: the part of the shadow's fading that is linear in the position
 #endif
 #ifdef PATTERNED
 flat VARYING vec3 vSecond;
@@ -69,7 +69,12 @@ void main() {
     float belowCap = aCapAndFlow.x < 0.0 ? 9.0 : aAnchor.w > 0.5 ? -9.0 : aHalfSize.y - local.y - aCapAndFlow.x;
     vFromEye = vec4(world - uEye.xyz, belowCap);
 #ifdef SHADOWED
-    vInShadowMap = (uToShadowMap * vec4(world + normal * 0.09, 1.0)).xyz;
+    // Shadows fade out over the outer part of the shadow area's ball: by 3 d² / r² - 2, with d the distance from its
+    // centre. d² is the square of the distance from the eye, which the fragment shader has, and a part linear in the
+    // position, which is interpolated exactly.
+    vec3 eyeFromCenter = uEye.xyz - uShadowArea.xyz;
+    float fading = uShadowArea.w * 3.0 * (2.0 * dot(world - uEye.xyz, eyeFromCenter) + dot(eyeFromCenter, eyeFromCenter)) - 2.0;
+    vInShadowMap = vec4((uToShadowMap * vec4(world + normal * 0.09, 1.0)).xyz, fading);
 #endif
 
     // A whole number of half repeats fits each side, so that no stud or square is cut at an edge.
@@ -130,17 +135,17 @@ vec4 Surface(float nearness) { return vec4(mix(vColor.rgb, vTop.rgb, Coat(vFromE
 #endif
 
 #ifdef SHADOWED
-float Sunlight() {
+float Sunlight(float fromEyeSquared) {
+    vec3 inMap = vInShadowMap.xyz;
   #ifdef SOFT_SHADOWS
     const vec3 Rising = vec3(0.55, 0.25, 0.0) / SHADOW_MAP_SIDE;
     const vec3 Falling = vec3(-0.5, 1.1, 0.0) / SHADOW_MAP_SIDE;
-    float lit = 0.25 * (texture(uShadowMap, vInShadowMap + Rising) + texture(uShadowMap, vInShadowMap - Rising) +
-                        texture(uShadowMap, vInShadowMap + Falling) + texture(uShadowMap, vInShadowMap - Falling));
+    float lit = 0.25 * (texture(uShadowMap, inMap + Rising) + texture(uShadowMap, inMap - Rising) +
+                        texture(uShadowMap, inMap + Falling) + texture(uShadowMap, inMap - Falling));
   #else
-    float lit = texture(uShadowMap, vInShadowMap);  // The filtered read softens the edge by a texel.
+    float lit = texture(uShadowMap, inMap);  // The filtered read softens the edge by a texel.
   #endif
-    vec3 fromCenter = vFromEye.xyz + (uEye.xyz - uShadowArea.xyz);
-    return mix(lit, 1.0, Saturate(dot(fromCenter, fromCenter) * uShadowArea.w * 3.0 - 2.0));
+    return mix(lit, 1.0, Saturate(fromEyeSquared * uShadowArea.w * 3.0 + vInShadowMap.w));
 }
 
 #ifdef BLOBBED
@@ -153,15 +158,17 @@ float Blob(float upward) {
 #endif
 
 void main() {
-    float nearness = inversesqrt(dot(vFromEye.xyz, vFromEye.xyz));
+    float fromEyeSquared = dot(vFromEye.xyz, vFromEye.xyz);
+    float nearness = inversesqrt(fromEyeSquared);
     vec3 look = vFromEye.xyz * nearness;
     vec3 normal = normalize(vNormal.xyz);
     vec4 surface = Surface(nearness);
 
-    float sunlight = Saturate(dot(normal, uToSun.xyz) * 1.25);
+    float facingSun = dot(normal, uToSun.xyz);
+    float sunlight = Saturate(facingSun * 1.25);
     float brightness = vNormal.w;
 #ifdef SHADOWED
-    sunlight *= Sunlight();
+    sunlight *= Sunlight(fromEyeSquared);
 #endif
 #ifdef BLOBBED
     brightness *= 1.0 - Blob(normal.y);
@@ -171,15 +178,17 @@ void main() {
     vec3 light = mix(shade, uSun.rgb * 1.07, sunlight * (1.4 - 0.4 * sunlight)) * brightness;
     vec3 color = surface.rgb * mix(light, vec3(1.12), vExtra.x);
 
-    float edge = Saturate(1.0 + dot(normal, look));
+    float facingEye = dot(normal, look);
+    float edge = Saturate(1.0 + facingEye);
     edge *= edge;
-    float glint = Saturate(dot(reflect(look, normal), uToSun.xyz));
+    // The look reflected by the surface, towards the sun: spelt out, it reuses the two products above.
+    float glint = Saturate(dot(look, uToSun.xyz) - 2.0 * facingEye * facingSun);
     glint *= glint;
     glint *= glint;
     glint *= glint;
     color += vTop.a * (uSun.rgb * (glint * glint * sunlight * 0.6) + uHorizon.rgb * (edge * edge * 0.3));
 
-    float depth = max(dot(vFromEye.xyz, look) - 15.0, 0.0) * uToSun.w;
+    float depth = max(fromEyeSquared * nearness - 15.0, 0.0) * uToSun.w;
     color = mix(SkyColor(look.y), color, 1.0 / (1.0 + depth + depth * depth));
     oColor = vec4(color * surface.a, surface.a);
 }
