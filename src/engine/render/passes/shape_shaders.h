@@ -70,10 +70,11 @@ void main() {
     vFromEye = vec4(world - uEye.xyz, belowCap);
 #ifdef SHADOWED
     // Shadows fade out over the outer part of the shadow area's ball: by 3 d² / r² - 2, with d the distance from its
-    // centre. d² is the square of the distance from the eye, which the fragment shader has, and a part linear in the
+    // centre. d² is the square of the distance from the eye, which the fragment shader has, plus a part linear in the
     // position, which is interpolated exactly.
     vec3 eyeFromCenter = uEye.xyz - uShadowArea.xyz;
-    float fading = uShadowArea.w * 3.0 * (2.0 * dot(world - uEye.xyz, eyeFromCenter) + dot(eyeFromCenter, eyeFromCenter)) - 2.0;
+    float linearPart = 2.0 * dot(world - uEye.xyz, eyeFromCenter) + dot(eyeFromCenter, eyeFromCenter);
+    float fading = uShadowArea.w * 3.0 * linearPart - 2.0;
     vInShadowMap = vec4((uToShadowMap * vec4(world + normal * 0.09, 1.0)).xyz, fading);
 #endif
 
