@@ -5,6 +5,7 @@
 #include "engine/input/input_state.h"
 #include "engine/render/shapes/shape.h"
 #include "engine/render/shapes/shape_index.h"
+#include "engine/render/shapes/sight_lines.h"
 #include "engine/render/shapes/solid_shapes.h"
 
 namespace Cragspire {
@@ -21,12 +22,22 @@ constexpr float FirstPersonPitch = 80;  // Degrees either way.
 /// the faster the machine is.
 constexpr float LookStep = 1 / 60.0F;
 constexpr float ZoomPerNotch = 0.12F;  // Share of the distance.
-constexpr float MaxVerticalLag = 3;    // Metres; keeps a fast fall in the picture.
+constexpr float MaxVerticalLag = 3;    // Metres by which the pivot may stay below a body that rises.
+/// Metres by which it may stay above a body that falls: with more, a long fall drops to the screen's bottom edge,
+/// under the banner there.
+constexpr float MaxFallLag = 0.6F;
 constexpr float MaxLevelLag = 1.5F;
 constexpr float ReturnTime = 0.25F;  // Seconds in which it backs out again once a wall is gone.
 constexpr float UpFollowRate = 6;    // Per second.
 /// Metres; thinner than a body, so that a probe from its centre never starts in a wall.
 constexpr float ThinProbe = 0.1F;
+/// Metres from the pivot. Any nearer is in the player's own head.
+constexpr float Nearest = 1.2F;
+/// Metres from the pivot of a view that shows the player well; behind anything nearer the camera swings round.
+constexpr float LeastView = 3;
+constexpr float SightTime = 0.12F;  // Seconds in which it comes in past what hides the player.
+/// Metres from the body's centre to its head. The player is hidden when the lines to both are blocked.
+constexpr float HeadHeight = 0.5F;
 
 }  // namespace
 
@@ -90,6 +101,7 @@ void Camera3D::Acquire() {
 }
 
 void Camera3D::SnapBehind(Quat rotation) {
+    _dodge.Reset();
     const Vec3 angles = EulerAngles(rotation);
     _heading = FromTo(Axis::Up, IgnoreRotation ? Axis::Up : target->Object().Up()) * AngleAxis(angles.y, Axis::Up);
     _pitch = DeltaAngle(0, angles.x) + TeleportPitch;
@@ -173,7 +185,7 @@ void Camera3D::FollowTarget(float deltaTime) {
         SmoothDamp(Dot(_pivot - wanted, up), -JumpLag(up), _verticalVelocity, _verticalFollowTime, deltaTime);
     const Vec3 behind =
         SmoothDamp(ProjectOnPlane(_pivot - wanted, up), Vec3(0), _levelVelocity, _followTime, deltaTime);
-    _pivot = wanted + up * std::clamp(below, -MaxVerticalLag, MaxVerticalLag) + ClampLength(behind, MaxLevelLag);
+    _pivot = wanted + up * std::clamp(below, -MaxVerticalLag, MaxFallLag) + ClampLength(behind, MaxLevelLag);
 }
 
 float Camera3D::FreeDistance(Vec3 from, Vec3 direction, float distance, float radius) const {
@@ -247,12 +259,10 @@ float Camera3D::LastClear(Vec3 from, Vec3 direction, float clear, float blocked)
     return clear;
 }
 
-// In play only the eye is kept out of what is drawn. Scenery that merely stands between it and the player, such as a
-// tree, hides the player for a moment: a camera pulled in to the head for each would be restless and see too little.
-// Nor does it come nearer than a head's length and more, which would only put it in the player's own head.
+// The eye is kept out of what is drawn, but no nearer than a head's length and more, which would only put it in the
+// player's own head. What merely stands between the eye and the player is left to the line of sight.
 float Camera3D::DrawnFreeDistance(Vec3 pivot, Vec3 back, float distance) {
-    constexpr float Nearest = 1.2F;  // Metres from the pivot.
-    constexpr float Step = 0.25F;    // Metres.
+    constexpr float Step = 0.25F;  // Metres.
     SolidsAlong(pivot + back * std::min(Nearest, distance), pivot + back * distance);
     if (distance <= Nearest || _behind.empty()) return distance;
     if (!target->Object().IsActiveInHierarchy()) return DrawnFreeSight(pivot, back, distance);
@@ -298,30 +308,81 @@ Vec3 Camera3D::PivotClearOfWalls() const {
     return pivot;
 }
 
-void Camera3D::Place(float deltaTime) {
-    _placedRotation = _heading * AngleAxis(_pitch, Axis::Right);
-    const Vec3 back = _placedRotation * Axis::Back;
-    GatherNearSolids(_pivot);
-    const Vec3 pivot = PivotClearOfWalls();
+Quat Camera3D::ViewRotation(Vec2 swing) const {
+    return _heading * AngleAxis(swing.x, Axis::Up) * AngleAxis(_pitch + swing.y, Axis::Right);
+}
+
+Vec3 Camera3D::Back(Vec2 swing) const {
+    return ViewRotation(swing) * Axis::Back;
+}
+
+Camera3D::Room Camera3D::RoomAlong(Vec3 back) {
+    const Vec3 pivot = _clearPivot;
     // The thin probe is for gaps too narrow for the wide one to start in.
     float free =
         IsFirstPerson() ? 0 : FreeDistance(pivot, back, FreeDistance(pivot, back, _distance, _radius), ThinProbe);
     free = DrawnFreeDistance(pivot, back, free);
+    if (IsFirstPerson() || !target->Object().IsActiveInHierarchy()) return {free, free};
+    const Vec3 center = target->position() + BodyShift();
+    SolidsInSight(pivot + back * free, center);
+    return {free, SeenDistance(pivot, back, free, std::min(Nearest, free))};
+}
 
-    // Walls push it in at once; it backs out and zooms gently.
-    if (free < _distance && free < _shownDistance) {
-        _shownDistance = free;
+// Those of the gathered solids that may stand between the body and any place of the camera up to `far`, bar those
+// that the body is in, such as a bush that it hides in.
+void Camera3D::SolidsInSight(Vec3 far, Vec3 center) {
+    const Vec3 head = center + _heading * Axis::Up * HeadHeight;
+    const Bounds sight =
+        Bounds{far, far}.Merged({_clearPivot, _clearPivot}).Merged({center, center}).Merged({head, head});
+    _acrossSight.clear();
+    for (const Ref<const Shape>& solid : _nearSolids) {
+        if (solid && solid->IsActiveAndEnabled() && solid->WorldBounds().Intersects(sight) &&
+            !(solid->WorldBounds().Contains(center) && Reaches(*solid, center, 0)))
+            _acrossSight.push_back(solid.Get());
+    }
+}
+
+// The player counts as in sight while a line from the eye reaches its head or its middle, and the eye is not itself
+// in something drawn.
+bool Camera3D::Sees(Vec3 eye) {
+    if (IsBlocked(eye)) return false;
+    const Vec3 center = target->position() + BodyShift();
+    const Vec3 head = center + _heading * Axis::Up * HeadHeight;
+    const auto reaches = [&](Vec3 point) {
+        return std::ranges::none_of(_acrossSight, [&](const Shape* solid) { return Hides(*solid, eye, point); });
+    };
+    return reaches(head) || reaches(center);
+}
+
+void Camera3D::Place(float deltaTime) {
+    GatherNearSolids(_pivot);
+    _clearPivot = PivotClearOfWalls();
+    const bool dodges = !IsFirstPerson() && target->Object().IsActiveInHierarchy();
+    if (!dodges) _dodge.Reset();
+    _dodge.pitchRoom = {_pitchLimits.y - _pitch, _pitch - _pitchLimits.x};
+    const Vec2 swing =
+        dodges ? _dodge.Swing(*this, std::min(_distance, LeastView), _distance, Nearest, deltaTime) : Vec2(0);
+    _placedRotation = ViewRotation(swing);
+    const Vec3 back = _placedRotation * Axis::Back;
+    ShowDistance(RoomAlong(back), back, deltaTime);
+    Object().SetPositionAndRotation(_clearPivot + back * _shownDistance, _placedRotation);
+}
+
+// Walls push it in at once; it comes in past what hides the player quickly, and backs out and zooms gently.
+void Camera3D::ShowDistance(Room room, Vec3 back, float deltaTime) {
+    const float wanted = room.seen > 0 ? room.seen : room.free;
+    if (room.free < _shownDistance) {
+        _shownDistance = room.free;
         _distanceVelocity = 0;
     } else if (deltaTime > 0) {
-        _shownDistance = SmoothDamp(_shownDistance, free, _distanceVelocity, ReturnTime, deltaTime);
-        _shownDistance = std::min(_shownDistance, free);
+        const float time = wanted < _shownDistance ? SightTime : ReturnTime;
+        _shownDistance = std::min(SmoothDamp(_shownDistance, wanted, _distanceVelocity, time, deltaTime), room.free);
         // Backing out through something drawn would show its inside for a few frames: it goes straight past it.
-        if (_shownDistance < free && IsBlocked(pivot + back * _shownDistance)) {
-            _shownDistance = free;
+        if (_shownDistance < wanted && IsBlocked(_clearPivot + back * _shownDistance)) {
+            _shownDistance = wanted;
             _distanceVelocity = 0;
         }
     }
-    Object().SetPositionAndRotation(pivot + back * _shownDistance, _placedRotation);
 }
 
 }  // namespace Cragspire

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "engine/render/cameras/view_dodge.h"
 
 namespace Engine {
 class Shape;
@@ -20,9 +21,9 @@ public:
     virtual Vec2 GetVector2(std::string_view actionName) = 0;
 };
 
-/// The gameplay camera: it orbits the player, zooms with the wheel and stays out of walls. It moves its own object,
-/// which a `VirtualCamera` there offers to the main camera.
-class Camera3D : public Component {
+/// The gameplay camera: it orbits the player, zooms with the wheel, stays out of walls and keeps the player in sight.
+/// It moves its own object, which a `VirtualCamera` there offers to the main camera.
+class Camera3D : public Component, private Engine::ViewSurroundings {
 public:
     enum class CameraMode { FirstPerson, ThirdPerson };
 
@@ -67,6 +68,12 @@ private:
     float LastClear(Vec3 from, Vec3 direction, float clear, float blocked) const;
     float DrawnFreeDistance(Vec3 pivot, Vec3 back, float distance);
     float DrawnFreeSight(Vec3 pivot, Vec3 back, float distance);
+    Quat ViewRotation(Vec2 swing) const;
+    Vec3 Back(Vec2 swing) const override;
+    Room RoomAlong(Vec3 back) override;
+    void SolidsInSight(Vec3 from, Vec3 to);
+    bool Sees(Vec3 eye) override;
+    void ShowDistance(Room room, Vec3 back, float deltaTime);
 
     float _distance = 7.5F;   ///< Metres behind the pivot.
     Vec2 _zoomLimits{3, 12};  ///< Metres.
@@ -98,8 +105,11 @@ private:
     Vec3 _nearFor{Infinity};                            ///< Where the pivot was when they were gathered.
     std::vector<Ref<const Engine::Shape>> _gathering;   ///< The next such list, as it is made.
     Vec3 _gatheringFor{Infinity};
-    size_t _gatheredUpTo = 0;                   ///< How many of the shapes it has looked at.
-    std::vector<const Engine::Shape*> _behind;  ///< Those along this frame's line of sight.
+    size_t _gatheredUpTo = 0;                        ///< How many of the shapes it has looked at.
+    std::vector<const Engine::Shape*> _behind;       ///< Those along this frame's line of sight.
+    std::vector<const Engine::Shape*> _acrossSight;  ///< Those that may stand between the camera and the player.
+    Vec3 _clearPivot{0};                             ///< This frame's pivot, out of the walls.
+    Engine::ViewDodge _dodge;
 };
 
 }  // namespace Cragspire
