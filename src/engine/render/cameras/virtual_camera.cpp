@@ -6,6 +6,12 @@
 #include "engine/scene/world.h"
 
 namespace Engine {
+namespace {
+
+constexpr float Nearest = 1.2F;    // Metres from the pivot; any nearer is in the head of what it follows.
+constexpr float LeastView = 2.5F;  // Metres from the pivot of a view that shows what it follows well.
+
+}  // namespace
 
 VirtualCamera* VirtualCamera::Live() {
     VirtualCamera* live = nullptr;
@@ -44,10 +50,17 @@ void VirtualCamera::OnDisable() {
 void VirtualCamera::Track(float deltaTime) {
     if (follow) {
         constexpr float ReturnRate = 4;  // Per second. It dodges a wall at once, but eases back out.
-        const Vec3 pivot = follow->Position() + follow->Rotation() * shoulderOffset;
-        const Vec3 back = -follow->Forward();
-        _pulledIn = std::max(_pulledIn * std::exp(-ReturnRate * deltaTime), distance - FreeDistance(pivot, back));
-        Object().SetPositionAndRotation(pivot + back * std::max(distance - _pulledIn, 0.0F), follow->Rotation());
+        _pivot = follow->Position() + follow->Rotation() * shoulderOffset;
+        const bool dodges = avoidsWalls && distance > 0 && lookAt;
+        if (!dodges || deltaTime <= 0) _dodge.Reset();
+        const Vec2 swing =
+            dodges ? _dodge.Swing(*this, std::min(distance, LeastView), distance, Nearest, deltaTime) : Vec2(0);
+        const Vec3 back = Back(swing);
+        const Room room = RoomAlong(back);
+        const float wanted = room.seen > 0 ? room.seen : room.free;
+        _pulledIn = std::max(_pulledIn * std::exp(-ReturnRate * deltaTime), distance - wanted);
+        Object().SetPositionAndRotation(_pivot + back * std::max(distance - _pulledIn, 0.0F),
+                                        LookRotation(-back, follow->Up()));
     }
     if (lookAt && aims) {
         const Vec3 target = lookAt->Position() + lookOffset;
@@ -57,9 +70,32 @@ void VirtualCamera::Track(float deltaTime) {
     }
 }
 
+// The swing turns about the followed object's up, and pitches about its right.
+Vec3 VirtualCamera::Back(Vec2 swing) const {
+    return AngleAxis(swing.x, follow->Up()) * AngleAxis(swing.y, follow->Right()) * -follow->Forward();
+}
+
+ViewSurroundings::Room VirtualCamera::RoomAlong(Vec3 back) {
+    const float free = FreeDistance(_pivot, back);
+    if (!avoidsWalls || !lookAt) return {free, free};
+    return {free, SeenDistance(_pivot, back, free, std::min(Nearest, free))};
+}
+
+bool VirtualCamera::Sees(Vec3 eye) {
+    const Vec3 target = lookAt->Position() + lookOffset;
+    const Vec3 line = target - eye;
+    if (IsZero(line)) return true;
+    return !Shared<Physics>().Raycast(eye, Normalized(line), Length(line), {.layers = walls, .ignored = Followed()});
+}
+
+const SceneObject* VirtualCamera::Followed() const {
+    return lookAt.Get();
+}
+
 float VirtualCamera::FreeDistance(Vec3 pivot, Vec3 direction) const {
     if (!avoidsWalls || distance <= 0) return distance;
-    const auto hit = Shared<Physics>().SphereCast(pivot, radius, direction, distance, {.layers = walls});
+    const auto hit =
+        Shared<Physics>().SphereCast(pivot, radius, direction, distance, {.layers = walls, .ignored = Followed()});
     return hit ? hit->distance : distance;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/cameras/view_dodge.h"
 #include "engine/render/view.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
@@ -7,8 +8,9 @@
 namespace Engine {
 
 /// A point of view that bids for the main camera: the enabled one of highest priority has it, the newest of equals.
-/// It moves its own object to follow and to look, so its targets must not be below that object.
-class VirtualCamera : public Component {
+/// It moves its own object to follow and to look, so its targets must not be below that object. One that follows
+/// and avoids walls keeps `lookAt` in sight, swinging round what blocks its way back.
+class VirtualCamera : public Component, private ViewSurroundings {
 public:
     int priority = 10;
     float fieldOfView = 60;   ///< Degrees, from the bottom of the picture to its top.
@@ -35,9 +37,15 @@ public:
     void Track(float deltaTime);
 
 private:
+    Vec3 Back(Vec2 swing) const override;
+    Room RoomAlong(Vec3 back) override;
+    bool Sees(Vec3 eye) override;
     float FreeDistance(Vec3 pivot, Vec3 direction) const;
+    const SceneObject* Followed() const;
 
     float _pulledIn = 0;  ///< Metres by which a wall has shortened the distance.
+    Vec3 _pivot{0};       ///< This frame's.
+    ViewDodge _dodge;
 };
 
 }  // namespace Engine
