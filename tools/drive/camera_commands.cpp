@@ -21,6 +21,9 @@ using Engine::Vec3;
 
 /// Most of the body must be seen: two of its three points.
 constexpr int LeastSeen = 2;
+/// Metres from the eye to the player's body. Nearer, a part the size of the head covers half the picture's height,
+/// and the body hides the way around it.
+constexpr float LeastBodyDistance = 0.85F;
 /// Spells named in a failure; the count of the rest follows.
 constexpr size_t SpellsNamed = 6;
 
@@ -68,11 +71,13 @@ void AddCameraState(Session& session, Engine::Json& state) {
     }
     Engine::Json::Array inside;
     for (const Intrusion& intrusion : report->inside) inside.emplace_back(intrusion.what);
-    state.Set("camera", Engine::Json::Object{
-                            {"position", RoundedVector(report->position)},
-                            {"forward", RoundedVector(report->forward)},
-                            {"inside", std::move(inside)},
-                            {"player_seen", report->sight ? Engine::Json(report->sight->seen) : Engine::Json()}});
+    state.Set("camera",
+              Engine::Json::Object{
+                  {"position", RoundedVector(report->position)},
+                  {"forward", RoundedVector(report->forward)},
+                  {"inside", std::move(inside)},
+                  {"player_seen", report->sight ? Engine::Json(report->sight->seen) : Engine::Json()},
+                  {"player_distance", report->sight ? Engine::Json(report->sight->bodyDistance) : Engine::Json()}});
 }
 
 /// The frames of one kind of fault: how many, the worst, and where each spell of them began.
@@ -146,10 +151,13 @@ void WatchFrame(Session& session, Watch& watch) {
     }
     ++watch.playFrames;
     const PlayerSight& sight = *report->sight;
-    if (watch.hidden.Note(sight.seen < LeastSeen, static_cast<float>(sight.points - sight.seen),
-                          fmt::format("{} of {} points of the player seen, the first hidden by {}", sight.seen,
-                                      sight.points, sight.hiddenBy),
-                          when))
+    const bool fillsView = sight.bodyDistance < LeastBodyDistance;
+    const std::string what =
+        fillsView ? fmt::format("the player's body fills the view, {:.2f} m from the eye", sight.bodyDistance)
+                  : fmt::format("{} of {} points of the player seen, the first hidden by {}", sight.seen, sight.points,
+                                sight.hiddenBy);
+    const float badness = static_cast<float>(sight.points - sight.seen) + (fillsView ? 1 - sight.bodyDistance : 0);
+    if (watch.hidden.Note(sight.seen < LeastSeen || fillsView, badness, what, when))
         SaveShot(session, watch, "hidden", watch.hidden.spells.size());
 }
 

@@ -167,7 +167,25 @@ PlayerSight CameraSight::SightOf(Engine::World& world, const Engine::View& view,
             sight.hiddenBy = *blocker;
         }
     }
+    sight.bodyDistance = DistanceToBody(world, view.position, body);
     return sight;
+}
+
+float CameraSight::DistanceToBody(Engine::World& world, Vec3 eye, const Engine::SceneObject& body) {
+    constexpr float Far = 3;  // Metres; beyond this the distance makes no difference to the check.
+    float nearest = Engine::Infinity;
+    auto* index = world.FindShared<Engine::ShapeIndex>();
+    if (!index) return nearest;
+    index->Refresh();
+    const auto spheres = index->Spheres();
+    for (size_t i = 0; i < spheres.size(); ++i) {
+        if (Distance(Vec3(spheres[i]), eye) > spheres[i].w + Far || index->Records()[i].transparent ||
+            !index->Shapes()[i]->Object().IsBelow(body))
+            continue;
+        _solid.Build(index->Records()[i]);
+        nearest = std::min(nearest, _solid.DistanceTo(eye));
+    }
+    return nearest;
 }
 
 std::optional<std::string> CameraSight::Blocker(Engine::World& world, const Engine::View& view, Vec3 point) {

@@ -37,6 +37,7 @@ struct PlayerSight {
     int seen = 0;
     int points = 0;
     std::string hiddenBy;  ///< What stands in front of the first point that is not seen, or "off screen".
+    float bodyDistance = Engine::Infinity;  ///< Metres from the eye to the nearest drawn triangle of the body.
 };
 
 /// The check's own look at a frame as the screen shows it: at the drawn triangles of every opaque shape, and at the
@@ -55,6 +56,7 @@ private:
     static void AddColliderIntrusions(Engine::World& world, const NearPlane& plane, std::vector<Intrusion>& found);
     /// What first stands between the eye and `point`, if anything.
     std::optional<std::string> Blocker(Engine::World& world, const Engine::View& view, Vec3 point);
+    float DistanceToBody(Engine::World& world, Vec3 eye, const Engine::SceneObject& body);
 
     DrawnSolid _solid;
 };
