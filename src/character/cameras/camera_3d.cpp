@@ -35,9 +35,7 @@ constexpr float ThinProbe = 0.1F;
 constexpr float Nearest = 1.2F;
 /// Metres from the pivot of a view that shows the player well; behind anything nearer the camera swings round.
 constexpr float LeastView = 3;
-constexpr float SightTime = 0.12F;  // Seconds in which it comes in past what hides the player.
-/// Metres from the body's centre to its head. The player is hidden when the lines to both are blocked.
-constexpr float HeadHeight = 0.5F;
+constexpr float BodyReach = 0.7F;  // Metres from the body's middle to its head and its feet.
 
 }  // namespace
 
@@ -331,9 +329,7 @@ Camera3D::Room Camera3D::RoomAlong(Vec3 back) {
 // Those of the gathered solids that may stand between the body and any place of the camera up to `far`, bar those
 // that the body is in, such as a bush that it hides in.
 void Camera3D::SolidsInSight(Vec3 far, Vec3 center) {
-    const Vec3 head = center + _heading * Axis::Up * HeadHeight;
-    const Bounds sight =
-        Bounds{far, far}.Merged({_clearPivot, _clearPivot}).Merged({center, center}).Merged({head, head});
+    const Bounds sight = Bounds{far, far}.Merged({_clearPivot, _clearPivot}).Merged(Bounds{center, center}.Grown(BodyReach)).Grown(SightClearance);
     _acrossSight.clear();
     for (const Ref<const Shape>& solid : _nearSolids) {
         if (solid && solid->IsActiveAndEnabled() && solid->WorldBounds().Intersects(sight) &&
@@ -342,16 +338,15 @@ void Camera3D::SolidsInSight(Vec3 far, Vec3 center) {
     }
 }
 
-// The player counts as in sight while a line from the eye reaches its head or its middle, and the eye is not itself
-// in something drawn.
+// The player counts as in sight while lines from the eye reach most of its body, and the eye is not itself in
+// something drawn.
 bool Camera3D::Sees(Vec3 eye) {
-    if (IsBlocked(eye)) return false;
-    const Vec3 center = target->position() + BodyShift();
-    const Vec3 head = center + _heading * Axis::Up * HeadHeight;
-    const auto reaches = [&](Vec3 point) {
-        return std::ranges::none_of(_acrossSight, [&](const Shape* solid) { return Hides(*solid, eye, point); });
-    };
-    return reaches(head) || reaches(center);
+    return !IsBlocked(eye) && SeesBody(eye, target->position() + BodyShift(), _heading * Axis::Up, BodyReach);
+}
+
+bool Camera3D::IsClear(Vec3 eye, Vec3 point) {
+    return std::ranges::none_of(_acrossSight,
+                                [&](const Shape* solid) { return Hides(*solid, eye, point, SightClearance); });
 }
 
 void Camera3D::Place(float deltaTime) {
@@ -368,15 +363,14 @@ void Camera3D::Place(float deltaTime) {
     Object().SetPositionAndRotation(_clearPivot + back * _shownDistance, _placedRotation);
 }
 
-// Walls push it in at once; it comes in past what hides the player quickly, and backs out and zooms gently.
+// Walls, and what would hide the player, push it in at once; it backs out and zooms gently.
 void Camera3D::ShowDistance(Room room, Vec3 back, float deltaTime) {
     const float wanted = room.seen > 0 ? room.seen : room.free;
-    if (room.free < _shownDistance) {
-        _shownDistance = room.free;
+    if (wanted < _shownDistance) {
+        _shownDistance = wanted;
         _distanceVelocity = 0;
     } else if (deltaTime > 0) {
-        const float time = wanted < _shownDistance ? SightTime : ReturnTime;
-        _shownDistance = std::min(SmoothDamp(_shownDistance, wanted, _distanceVelocity, time, deltaTime), room.free);
+        _shownDistance = std::min(SmoothDamp(_shownDistance, wanted, _distanceVelocity, ReturnTime, deltaTime), wanted);
         // Backing out through something drawn would show its inside for a few frames: it goes straight past it.
         if (_shownDistance < wanted && IsBlocked(_clearPivot + back * _shownDistance)) {
             _shownDistance = wanted;

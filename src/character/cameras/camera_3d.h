@@ -73,6 +73,7 @@ private:
     Room RoomAlong(Vec3 back) override;
     void SolidsInSight(Vec3 from, Vec3 to);
     bool Sees(Vec3 eye) override;
+    bool IsClear(Vec3 eye, Vec3 point) override;
     void ShowDistance(Room room, Vec3 back, float deltaTime);
 
     float _distance = 7.5F;   ///< Metres behind the pivot.

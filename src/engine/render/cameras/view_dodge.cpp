@@ -26,7 +26,22 @@ bool IsGood(ViewSurroundings::Room room, float least) {
     return room.seen >= least;
 }
 
+bool IsShown(ViewSurroundings::Room room, float nearest) {
+    return room.free >= nearest && room.seen > 0;
+}
+
 }  // namespace
+
+// Each line stops short of the body, so that the floor that the feet stand on does not count.
+bool ViewSurroundings::SeesBody(Vec3 eye, Vec3 middle, Vec3 up, float reach) {
+    constexpr float ShortOf = 0.2F;  // Metres.
+    int seen = 0;
+    for (const float along : {reach, 0.0F, -reach}) {
+        const Vec3 point = middle + up * along;
+        if (IsClear(eye, point + ClampLength(eye - point, ShortOf))) ++seen;
+    }
+    return seen >= 2;
+}
 
 float ViewSurroundings::SeenDistance(Vec3 pivot, Vec3 back, float free, float nearest) {
     constexpr float Step = 0.5F;  // Metres; the camera eases between the steps.
@@ -79,7 +94,8 @@ Vec2 ViewDodge::Swing(ViewSurroundings& world, float least, float far, float nea
         _swing.x = SmoothDamp(_swing.x, _wanted.x, _velocity.x, SwingTime, deltaTime);
         _swing.y = SmoothDamp(_swing.y, _wanted.y, _velocity.y, SwingTime, deltaTime);
     }
-    if (_swing != _wanted && world.RoomAlong(world.Back(_swing)).free < nearest) {
+    // Easing through a view that shows nothing of the body, or the inside of its head, is worse than a cut.
+    if (_swing != _wanted && !IsShown(world.RoomAlong(world.Back(_swing)), nearest)) {
         _swing = _wanted;
         _velocity = Vec2(0);
     }

@@ -20,11 +20,21 @@ public:
     virtual Room RoomAlong(Vec3 back) = 0;
 
 protected:
+    /// Metres kept between a line of sight and what it passes, for the body moves on after the camera has placed
+    /// itself.
+    static constexpr float SightClearance = 0.12F;
+
     ViewSurroundings() = default;
     ViewSurroundings(const ViewSurroundings&) = default;
     ViewSurroundings& operator=(const ViewSurroundings&) = default;
 
+    /// Whether the body is in sight from `eye`.
     virtual bool Sees(Vec3 eye) = 0;
+    /// Whether nothing stands between `eye` and `point`.
+    virtual bool IsClear(Vec3 eye, Vec3 point) = 0;
+    /// Whether lines from `eye` reach most of a body: its head and feet, `reach` metres along `up` from `middle`, and
+    /// its middle.
+    bool SeesBody(Vec3 eye, Vec3 middle, Vec3 up, float reach);
     /// The farthest place from `pivot` along `back`, up to `free` and no nearer than `nearest`, from which the body
     /// is in sight; 0 if there is none.
     float SeenDistance(Vec3 pivot, Vec3 back, float free, float nearest);
@@ -40,7 +50,7 @@ public:
 
     /// The swing to add to the view this frame. A view is good when it can stand `least` metres back with the body in
     /// sight; of those it takes one that sees up to `far` for the least turn. It cuts to a new swing at once when the
-    /// eased one would leave it nearer than `nearest`, as a camera in the player's head would be.
+    /// eased one would hide the body, or leave the camera nearer than `nearest`, as in the player's head.
     Vec2 Swing(ViewSurroundings& world, float least, float far, float nearest, float deltaTime);
     void Reset();
 

@@ -3,13 +3,17 @@
 #include "engine/content/fields.h"
 #include "engine/physics/physics.h"
 #include "engine/render/active_list.h"
+#include "engine/render/shapes/shape.h"
+#include "engine/render/shapes/shape_index.h"
+#include "engine/render/shapes/sight_lines.h"
+#include "engine/render/shapes/solid_shapes.h"
 #include "engine/scene/world.h"
 
 namespace Engine {
 namespace {
 
-constexpr float Nearest = 1.2F;    // Metres from the pivot; any nearer is in the head of what it follows.
-constexpr float LeastView = 2.5F;  // Metres from the pivot of a view that shows what it follows well.
+constexpr float Nearest = 2;      // Metres from the pivot; any nearer and the head of what it follows fills the view.
+constexpr float LeastView = 3;  // Metres from the pivot of a view that shows what it follows well.
 
 }  // namespace
 
@@ -35,6 +39,7 @@ void VirtualCamera::Describe(Fields& fields) {
     fields("avoidsWalls", avoidsWalls);
     fields("walls", walls);
     fields("radius", radius);
+    fields("sightReach", sightReach);
     fields.Check("fieldOfView", fieldOfView > 0 && fieldOfView < 180, "must lie between 0 and 180");
     fields.Operation("SetPriority", [this](int value) { priority = value; });
 }
@@ -78,14 +83,35 @@ Vec3 VirtualCamera::Back(Vec2 swing) const {
 ViewSurroundings::Room VirtualCamera::RoomAlong(Vec3 back) {
     const float free = FreeDistance(_pivot, back);
     if (!avoidsWalls || !lookAt) return {free, free};
+    SolidsInSight(_pivot + back * free);
     return {free, SeenDistance(_pivot, back, free, std::min(Nearest, free))};
 }
 
-bool VirtualCamera::Sees(Vec3 eye) {
+// Those drawn solids, bar thin ones and the followed body's own, that may stand between it and anywhere up to `far`.
+void VirtualCamera::SolidsInSight(Vec3 far) {
     const Vec3 target = lookAt->Position() + lookOffset;
-    const Vec3 line = target - eye;
+    const Bounds sight =
+        Bounds{far, far}.Merged({_pivot, _pivot}).Merged(Bounds{target, target}.Grown(sightReach)).Grown(SightClearance);
+    _acrossSight.clear();
+    const ShapeIndex* index = World::Current().FindShared<ShapeIndex>();
+    if (!index) return;
+    for (const Shape* shape : index->Shapes()) {
+        if (shape->WorldBounds().Intersects(sight) && shape->IsActiveAndEnabled() && IsSolid(*shape) &&
+            !IsThin(*shape) && !shape->Object().IsBelow(*lookAt))
+            _acrossSight.push_back(shape);
+    }
+}
+
+bool VirtualCamera::Sees(Vec3 eye) {
+    return SeesBody(eye, lookAt->Position() + lookOffset, lookAt->Up(), sightReach);
+}
+
+bool VirtualCamera::IsClear(Vec3 eye, Vec3 point) {
+    const Vec3 line = point - eye;
     if (IsZero(line)) return true;
-    return !Shared<Physics>().Raycast(eye, Normalized(line), Length(line), {.layers = walls, .ignored = Followed()});
+    return !Shared<Physics>().Raycast(eye, Normalized(line), Length(line), {.layers = walls, .ignored = Followed()}) &&
+           std::ranges::none_of(_acrossSight,
+                                [&](const Shape* solid) { return Hides(*solid, eye, point, SightClearance); });
 }
 
 const SceneObject* VirtualCamera::Followed() const {

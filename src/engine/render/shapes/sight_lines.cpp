@@ -1,6 +1,7 @@
 #include "engine/render/shapes/sight_lines.h"
 
-#include <array>
+#include <algorithm>
+#include <cmath>
 
 #include "engine/render/shapes/shape.h"
 #include "engine/render/shapes/solid_shapes.h"
@@ -30,10 +31,10 @@ bool CrossesUnitSphere(Vec3 from, Vec3 along) {
 
 }  // namespace
 
-bool Hides(const Shape& shape, Vec3 from, Vec3 to) {
+bool Hides(const Shape& shape, Vec3 from, Vec3 to, float margin) {
     const ShapeInstance instance = shape.Record().instance;
     const Quat rotation(instance.rotation.w, instance.rotation.x, instance.rotation.y, instance.rotation.z);
-    const Vec3 scale = 1.0F / glm::max(instance.halfSize, Vec3(1e-4F));
+    const Vec3 scale = 1.0F / glm::max(instance.halfSize + margin, Vec3(1e-4F));
     const Vec3 start = Inverse(rotation) * (from - instance.position) * scale;
     const Vec3 along = Inverse(rotation) * (to - from) * scale;
     const Vec2 span = WithinUnitBox(start, along);
@@ -43,9 +44,15 @@ bool Hides(const Shape& shape, Vec3 from, Vec3 to) {
         case Primitive::Sphere: return CrossesUnitSphere(start, along);
         default: break;
     }
-    constexpr std::array<float, 3> Samples{0.2F, 0.5F, 0.8F};
-    return std::ranges::any_of(
-        Samples, [&](float share) { return Reaches(shape, Lerp(from, to, span.x + (span.y - span.x) * share), 0); });
+    // Closer than the thinnest part of a shape that could hide a body.
+    constexpr float Spacing = 0.2F;  // Metres.
+    constexpr int MostSamples = 32;
+    const float inside = (span.y - span.x) * Length(to - from);
+    const int samples = std::clamp(static_cast<int>(std::ceil(inside / Spacing)), 1, MostSamples);
+    for (int i = 0; i < samples; ++i) {
+        if (Reaches(shape, Lerp(from, to, span.x + (span.y - span.x) * (i + 0.5F) / samples), margin)) return true;
+    }
+    return false;
 }
 
 }  // namespace Engine

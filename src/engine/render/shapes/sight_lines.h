@@ -6,8 +6,8 @@ namespace Engine {
 
 class Shape;
 
-/// Whether a drawn shape stands across the line from `from` to `to`. Boxes and spheres are tested as drawn; other
-/// shapes at a few points of the stretch of the line within their box.
-bool Hides(const Shape& shape, Vec3 from, Vec3 to);
+/// Whether a drawn shape, grown by `margin` metres, stands across the line from `from` to `to`. Boxes and spheres
+/// are tested whole; other shapes at points a few centimetres apart along the stretch of the line within their box.
+bool Hides(const Shape& shape, Vec3 from, Vec3 to, float margin);
 
 }  // namespace Engine
