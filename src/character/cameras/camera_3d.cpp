@@ -196,8 +196,8 @@ float Camera3D::FreeDistance(Vec3 from, Vec3 direction, float distance, float ra
 // Much scenery is only drawn, with no collider, such as the undersides of islands, the towers and the presses: the
 // casts do not keep the camera out of it. What lies within reach is gathered a slice of the shapes a frame, so that no
 // frame looks at them all and none allocates; only a pivot that moves faster than that, as in a flight, has them
-// gathered at once. Thin things are left out: the camera passes through a pole or a flag rather than jump in front of
-// the player for a moment.
+// gathered at once. Thin things are marked: the camera passes through a pole or a flag rather than jump in front of
+// the player for a moment, and keeps only those that come near the lens out of its sight of the player.
 void Camera3D::GatherNearSolids(Vec3 pivot) {
     constexpr float Drift = 6;     // Metres that the pivot may move from where they were gathered.
     constexpr float Moving = 4;    // Metres that a moving part may come nearer while they are gathered.
@@ -216,9 +216,8 @@ void Camera3D::GatherNearSolids(Vec3 pivot) {
     for (; _gatheredUpTo < end; ++_gatheredUpTo) {
         const Shape& shape = *shapes[_gatheredUpTo];
         // Characters come and go behind the player, and a camera that jumped in front of each would be restless.
-        if (IsSolid(shape) && shape.WorldBounds().Intersects(reach) && !IsThin(shape) &&
-            !shape.Object().FindInParents<Player>())
-            _gathering.emplace_back(&shape);
+        if (IsSolid(shape) && shape.WorldBounds().Intersects(reach) && !shape.Object().FindInParents<Player>())
+            _gathering.push_back({&shape, IsThin(shape)});
     }
     if (_gatheredUpTo < shapes.size()) return;
     std::swap(_nearSolids, _gathering);
@@ -238,8 +237,8 @@ bool Camera3D::IsBlocked(Vec3 point) const {
 void Camera3D::SolidsAlong(Vec3 from, Vec3 to) {
     const Bounds sight = Bounds{from, from}.Merged({to, to}).Grown(_radius);
     _behind.clear();
-    for (const Ref<const Shape>& solid : _nearSolids) {
-        if (solid && solid->IsActiveAndEnabled() && solid->WorldBounds().Intersects(sight))
+    for (const auto& [solid, isThin] : _nearSolids) {
+        if (!isThin && solid && solid->IsActiveAndEnabled() && solid->WorldBounds().Intersects(sight))
             _behind.push_back(solid.Get());
     }
 }
@@ -331,10 +330,10 @@ Camera3D::Room Camera3D::RoomAlong(Vec3 back) {
 void Camera3D::SolidsInSight(Vec3 far, Vec3 center) {
     const Bounds sight = Bounds{far, far}.Merged({_clearPivot, _clearPivot}).Merged(Bounds{center, center}.Grown(BodyReach)).Grown(SightClearance);
     _acrossSight.clear();
-    for (const Ref<const Shape>& solid : _nearSolids) {
+    for (const auto& [solid, isThin] : _nearSolids) {
         if (solid && solid->IsActiveAndEnabled() && solid->WorldBounds().Intersects(sight) &&
             !(solid->WorldBounds().Contains(center) && Reaches(*solid, center, 0)))
-            _acrossSight.push_back(solid.Get());
+            _acrossSight.push_back({solid.Get(), isThin});
     }
 }
 
@@ -345,8 +344,11 @@ bool Camera3D::Sees(Vec3 eye) {
 }
 
 bool Camera3D::IsClear(Vec3 eye, Vec3 point) {
-    return std::ranges::none_of(_acrossSight,
-                                [&](const Shape* solid) { return Hides(*solid, eye, point, SightClearance); });
+    constexpr float NearLens = 4;  // Metres within which a thin thing fills much of the view.
+    return std::ranges::none_of(_acrossSight, [&](const Across& solid) {
+        return (!solid.isThin || Distance(solid.shape->WorldBounds().ClosestPoint(eye), eye) < NearLens) &&
+               Hides(*solid.shape, eye, point, SightClearance);
+    });
 }
 
 void Camera3D::Place(float deltaTime) {

@@ -102,13 +102,23 @@ private:
     float _shownDistance = 0;
     float _distanceVelocity = 0;
 
-    std::vector<Ref<const Engine::Shape>> _nearSolids;  ///< The drawn solids, bar thin ones, within the camera's reach.
+    /// A drawn solid within the camera's reach, and whether it is thin.
+    struct NearSolid {
+        Ref<const Engine::Shape> shape;
+        bool isThin = false;
+    };
+    std::vector<NearSolid> _nearSolids;
     Vec3 _nearFor{Infinity};                            ///< Where the pivot was when they were gathered.
-    std::vector<Ref<const Engine::Shape>> _gathering;   ///< The next such list, as it is made.
+    std::vector<NearSolid> _gathering;  ///< The next such list, as it is made.
     Vec3 _gatheringFor{Infinity};
     size_t _gatheredUpTo = 0;                        ///< How many of the shapes it has looked at.
     std::vector<const Engine::Shape*> _behind;       ///< Those along this frame's line of sight.
-    std::vector<const Engine::Shape*> _acrossSight;  ///< Those that may stand between the camera and the player.
+    /// Those that may stand between the camera and the player.
+    struct Across {
+        const Engine::Shape* shape = nullptr;
+        bool isThin = false;
+    };
+    std::vector<Across> _acrossSight;
     Vec3 _clearPivot{0};                             ///< This frame's pivot, out of the walls.
     Engine::ViewDodge _dodge;
 };
