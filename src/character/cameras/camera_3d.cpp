@@ -328,7 +328,10 @@ Camera3D::Room Camera3D::RoomAlong(Vec3 back) {
 // Those of the gathered solids that may stand between the body and any place of the camera up to `far`, bar those
 // that the body is in, such as a bush that it hides in.
 void Camera3D::SolidsInSight(Vec3 far, Vec3 center) {
-    const Bounds sight = Bounds{far, far}.Merged({_clearPivot, _clearPivot}).Merged(Bounds{center, center}.Grown(BodyReach)).Grown(SightClearance);
+    const Bounds sight = Bounds{far, far}
+                             .Merged({_clearPivot, _clearPivot})
+                             .Merged(Bounds{center, center}.Grown(BodyReach))
+                             .Grown(SightClearance);
     _acrossSight.clear();
     for (const auto& [solid, isThin] : _nearSolids) {
         if (solid && solid->IsActiveAndEnabled() && solid->WorldBounds().Intersects(sight) &&

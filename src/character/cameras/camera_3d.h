@@ -108,18 +108,18 @@ private:
         bool isThin = false;
     };
     std::vector<NearSolid> _nearSolids;
-    Vec3 _nearFor{Infinity};                            ///< Where the pivot was when they were gathered.
+    Vec3 _nearFor{Infinity};            ///< Where the pivot was when they were gathered.
     std::vector<NearSolid> _gathering;  ///< The next such list, as it is made.
     Vec3 _gatheringFor{Infinity};
-    size_t _gatheredUpTo = 0;                        ///< How many of the shapes it has looked at.
-    std::vector<const Engine::Shape*> _behind;       ///< Those along this frame's line of sight.
+    size_t _gatheredUpTo = 0;                   ///< How many of the shapes it has looked at.
+    std::vector<const Engine::Shape*> _behind;  ///< Those along this frame's line of sight.
     /// Those that may stand between the camera and the player.
     struct Across {
         const Engine::Shape* shape = nullptr;
         bool isThin = false;
     };
     std::vector<Across> _acrossSight;
-    Vec3 _clearPivot{0};                             ///< This frame's pivot, out of the walls.
+    Vec3 _clearPivot{0};  ///< This frame's pivot, out of the walls.
     Engine::ViewDodge _dodge;
 };
 

@@ -5,8 +5,9 @@
 namespace Engine {
 namespace {
 
-// Swings to try where the way back is blocked, in degrees of yaw and pitch: over it, round either side, and below.
-constexpr std::array<Vec2, 11> Swings{{
+// Swings to try where the way back is blocked, in degrees of yaw and pitch: over it, round either side, and below,
+// as under a low ceiling.
+constexpr std::array<Vec2, 14> Swings{{
     {0, 20},
     {-35, 5},
     {35, 5},
@@ -18,6 +19,9 @@ constexpr std::array<Vec2, 11> Swings{{
     {110, 15},
     {0, 60},
     {180, 20},
+    {0, -30},
+    {-45, -25},
+    {45, -25},
 }};
 
 constexpr float SwingTime = 0.3F;  // Seconds in which a swing is mostly made.

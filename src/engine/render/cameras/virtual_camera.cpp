@@ -12,7 +12,7 @@
 namespace Engine {
 namespace {
 
-constexpr float Nearest = 2;      // Metres from the pivot; any nearer and the head of what it follows fills the view.
+constexpr float Nearest = 2;    // Metres from the pivot; any nearer and the head of what it follows fills the view.
 constexpr float LeastView = 3;  // Metres from the pivot of a view that shows what it follows well.
 
 }  // namespace
@@ -90,8 +90,10 @@ ViewSurroundings::Room VirtualCamera::RoomAlong(Vec3 back) {
 // Those drawn solids, bar thin ones and the followed body's own, that may stand between it and anywhere up to `far`.
 void VirtualCamera::SolidsInSight(Vec3 far) {
     const Vec3 target = lookAt->Position() + lookOffset;
-    const Bounds sight =
-        Bounds{far, far}.Merged({_pivot, _pivot}).Merged(Bounds{target, target}.Grown(sightReach)).Grown(SightClearance);
+    const Bounds sight = Bounds{far, far}
+                             .Merged({_pivot, _pivot})
+                             .Merged(Bounds{target, target}.Grown(sightReach))
+                             .Grown(SightClearance);
     _acrossSight.clear();
     const ShapeIndex* index = World::Current().FindShared<ShapeIndex>();
     if (!index) return;

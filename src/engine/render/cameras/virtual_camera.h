@@ -49,8 +49,8 @@ private:
     float FreeDistance(Vec3 pivot, Vec3 direction) const;
     const SceneObject* Followed() const;
 
-    float _pulledIn = 0;  ///< Metres by which a wall has shortened the distance.
-    Vec3 _pivot{0};       ///< This frame's.
+    float _pulledIn = 0;                           ///< Metres by which a wall has shortened the distance.
+    Vec3 _pivot{0};                                ///< This frame's.
     std::vector<const class Shape*> _acrossSight;  ///< The drawn solids that may stand between it and `lookAt`.
     ViewDodge _dodge;
 };
