@@ -50,7 +50,8 @@ TEST_F(CameraTest, SnapsBehindATeleportEvenOneThatItMissed) {
 
     Orbit().cameraMode = Camera3D::CameraMode::FirstPerson;
     Run(1);
-    EXPECT_THAT(Eye() - Soles(), IsNear(Vec3(0, 1.7F, 0), 0.01F));
+    EXPECT_THAT(Eye() - Soles() - Named("Eye").Forward() * 0.6F, IsNear(Vec3(0, 1.7F, 0), 0.01F))
+        << "from the middle of the head, it looks out from in front of the face";
 }
 
 TEST_F(CameraTest, BehindAHiddenBodyThatIsCarriedItKeepsOutOfDrawnScenery) {
@@ -67,19 +68,28 @@ TEST_F(CameraTest, BehindAHiddenBodyThatIsCarriedItKeepsOutOfDrawnScenery) {
 
 // Scenery with no collider, shown in turn: a rail through the eye, a tree between the eye and the player, a wall round
 // the eye.
-TEST_F(CameraTest, InPlayItKeepsOutOfDrawnSceneryButPassesThroughThinThingsAndLooksPastWhatStandsBetween) {
+TEST_F(CameraTest, InPlayItKeepsOutOfDrawnSceneryAndKeepsThePlayerInSight) {
     PlayWithCamera(std::string(Floor) + R"(,
         {"name": "Rail", "active": false, "position": [0, 4.7, -7], "Shape": {"size": [12, 0.5, 0.5]}},
         {"name": "Crown", "active": false, "position": [0, 3.4, -3.5], "Shape": {"mesh": "Sphere", "size": 3}},
         {"name": "Wall", "active": false, "position": [0, 4, -7.5], "Shape": {"size": [12, 8, 2]}})");
     const Vec3 free = Eye();
     ASSERT_NEAR(free.z, -7, 0.2F);
-    for (const char* name : {"Rail", "Crown"}) {
-        Named(name).SetActive(true);
-        Run(1.5F);
-        EXPECT_THAT(Eye(), IsNear(free, 0.01F)) << name;
-        Named(name).SetActive(false);
-    }
+
+    Named("Rail").SetActive(true);
+    Run(1.5F);
+    EXPECT_LT(Distance(Eye(), free), 1) << "a thin thing does not make it jump, but it comes out in front of it";
+    Named("Rail").SetActive(false);
+
+    Named("Crown").SetActive(true);
+    Run(1.5F);
+    const Vec3 middle = Soles() + Axis::Up;
+    const Vec3 sight = middle - Eye();
+    const float nearest = std::clamp(Dot(Named("Crown").Position() - Eye(), sight) / Dot(sight, sight), 0.0F, 1.0F);
+    EXPECT_GT(Distance(Eye() + sight * nearest, Named("Crown").Position()), 1.5F) << "the tree hides the player";
+    EXPECT_GT(Distance(Eye(), middle), 3) << "it keeps its distance";
+    Named("Crown").SetActive(false);
+
     Named("Wall").SetActive(true);
     Run(1.5F);
     EXPECT_GT(Eye().z, Named("Wall").Position().z + 1 + 0.3F) << "its near plane would cut the wall";

@@ -35,6 +35,7 @@ constexpr float ThinProbe = 0.1F;
 constexpr float Nearest = 1.2F;
 /// Metres from the pivot of a view that shows the player well; behind anything nearer the camera swings round.
 constexpr float LeastView = 3;
+constexpr float FaceReach = 0.6F;  // Metres from the middle of the head to in front of its face and its hair.
 constexpr float BodyReach = 0.7F;  // Metres from the body's middle to its head and its feet.
 
 }  // namespace
@@ -365,7 +366,10 @@ void Camera3D::Place(float deltaTime) {
     _placedRotation = ViewRotation(swing);
     const Vec3 back = _placedRotation * Axis::Back;
     ShowDistance(RoomAlong(back), back, deltaTime);
-    Object().SetPositionAndRotation(_clearPivot + back * _shownDistance, _placedRotation);
+    // In first person the eye is in the head: it looks out from in front of the face, not through the hair.
+    const Vec3 eye = IsFirstPerson() ? _clearPivot - back * FreeDistance(_clearPivot, -back, FaceReach, ThinProbe)
+                                     : _clearPivot + back * _shownDistance;
+    Object().SetPositionAndRotation(eye, _placedRotation);
 }
 
 // Walls, and what would hide the player, push it in at once; it backs out and zooms gently.
