@@ -348,7 +348,7 @@ bool Camera3D::Sees(Vec3 eye) {
 }
 
 bool Camera3D::IsClear(Vec3 eye, Vec3 point) {
-    constexpr float NearLens = 4;  // Metres within which a thin thing fills much of the view.
+    constexpr float NearLens = 7;  // Metres within which a thin thing fills much of the view.
     return std::ranges::none_of(_acrossSight, [&](const Across& solid) {
         return (!solid.isThin || Distance(solid.shape->WorldBounds().ClosestPoint(eye), eye) < NearLens) &&
                Hides(*solid.shape, eye, point, SightClearance);

@@ -7,7 +7,7 @@ namespace {
 
 // Swings to try where the way back is blocked, in degrees of yaw and pitch: over it, round either side, and below,
 // as under a low ceiling.
-constexpr std::array<Vec2, 14> Swings{{
+constexpr std::array<Vec2, 12> Swings{{
     {0, 20},
     {-35, 5},
     {35, 5},
@@ -20,8 +20,6 @@ constexpr std::array<Vec2, 14> Swings{{
     {0, 60},
     {180, 20},
     {0, -30},
-    {-45, -25},
-    {45, -25},
 }};
 
 constexpr float SwingTime = 0.3F;  // Seconds in which a swing is mostly made.
