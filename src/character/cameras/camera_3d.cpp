@@ -218,7 +218,7 @@ void Camera3D::GatherNearSolids(Vec3 pivot) {
         const Shape& shape = *shapes[_gatheredUpTo];
         // Characters come and go behind the player, and a camera that jumped in front of each would be restless.
         if (IsSolid(shape) && shape.WorldBounds().Intersects(reach) && !shape.Object().FindInParents<Player>())
-            _gathering.push_back({&shape, IsThin(shape)});
+            _gathering.push_back({&shape, IsThin(shape), shape.WorldBounds()});
     }
     if (_gatheredUpTo < shapes.size()) return;
     std::swap(_nearSolids, _gathering);
@@ -238,7 +238,7 @@ bool Camera3D::IsBlocked(Vec3 point) const {
 void Camera3D::SolidsAlong(Vec3 from, Vec3 to) {
     const Bounds sight = Bounds{from, from}.Merged({to, to}).Grown(_radius);
     _behind.clear();
-    for (const auto& [solid, isThin] : _nearSolids) {
+    for (const auto& [solid, isThin, gathered] : _nearSolids) {
         if (!isThin && solid && solid->IsActiveAndEnabled() && solid->WorldBounds().Intersects(sight))
             _behind.push_back(solid.Get());
     }
@@ -314,28 +314,34 @@ Vec3 Camera3D::Back(Vec2 swing) const {
     return ViewRotation(swing) * Axis::Back;
 }
 
+// A frame asks again for the way that it asked last, straight back, when it does not swing.
 Camera3D::Room Camera3D::RoomAlong(Vec3 back) {
+    if (back == _lastBack) return _lastRoom;
     const Vec3 pivot = _clearPivot;
     // The thin probe is for gaps too narrow for the wide one to start in.
     float free =
         IsFirstPerson() ? 0 : FreeDistance(pivot, back, FreeDistance(pivot, back, _distance, _radius), ThinProbe);
     free = DrawnFreeDistance(pivot, back, free);
-    if (IsFirstPerson() || !target->Object().IsActiveInHierarchy()) return {free, free};
-    const Vec3 center = target->position() + BodyShift();
-    SolidsInSight(pivot + back * free, center);
-    return {free, SeenDistance(pivot, back, free, std::min(Nearest, free))};
+    const bool looks = !IsFirstPerson() && target->Object().IsActiveInHierarchy();
+    _lastBack = back;
+    _lastRoom = {free, looks ? SeenDistance(pivot, back, free, std::min(Nearest, free)) : free};
+    return _lastRoom;
 }
 
-// Those of the gathered solids that may stand between the body and any place of the camera up to `far`, bar those
-// that the body is in, such as a bush that it hides in.
-void Camera3D::SolidsInSight(Vec3 far, Vec3 center) {
-    const Bounds sight = Bounds{far, far}
-                             .Merged({_clearPivot, _clearPivot})
+// Those of the gathered solids that may stand between the body and anywhere the camera may stand this frame, bar
+// those that the body is in, such as a bush that it hides in. The bounds from the gathering rule out most at once.
+void Camera3D::SolidsInSight() {
+    constexpr float Moved = 4;  // Metres that a moving part may have come since it was gathered.
+    const Vec3 center = target->position() + BodyShift();
+    const Bounds sight = Bounds{_clearPivot, _clearPivot}
+                             .Grown(std::max(_distance, LeastView))
                              .Merged(Bounds{center, center}.Grown(BodyReach))
                              .Grown(SightClearance);
+    const Bounds roughly = sight.Grown(Moved);
     _acrossSight.clear();
-    for (const auto& [solid, isThin] : _nearSolids) {
-        if (solid && solid->IsActiveAndEnabled() && solid->WorldBounds().Intersects(sight) &&
+    for (const auto& [solid, isThin, gathered] : _nearSolids) {
+        if (gathered.Intersects(roughly) && solid && solid->IsActiveAndEnabled() &&
+            solid->WorldBounds().Intersects(sight) &&
             !(solid->WorldBounds().Contains(center) && Reaches(*solid, center, 0)))
             _acrossSight.push_back({solid.Get(), isThin});
     }
@@ -358,6 +364,8 @@ bool Camera3D::IsClear(Vec3 eye, Vec3 point) {
 void Camera3D::Place(float deltaTime) {
     GatherNearSolids(_pivot);
     _clearPivot = PivotClearOfWalls();
+    _lastBack = Vec3(0);
+    if (!IsFirstPerson() && target->Object().IsActiveInHierarchy()) SolidsInSight();
     const bool dodges = !IsFirstPerson() && target->Object().IsActiveInHierarchy();
     if (!dodges) _dodge.Reset();
     _dodge.pitchRoom = {_pitchLimits.y - _pitch, _pitch - _pitchLimits.x};

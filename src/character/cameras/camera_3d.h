@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "engine/maths/bounds.h"
 #include "engine/render/cameras/view_dodge.h"
 
 namespace Engine {
@@ -71,7 +72,7 @@ private:
     Quat ViewRotation(Vec2 swing) const;
     Vec3 Back(Vec2 swing) const override;
     Room RoomAlong(Vec3 back) override;
-    void SolidsInSight(Vec3 from, Vec3 to);
+    void SolidsInSight();
     bool Sees(Vec3 eye) override;
     bool IsClear(Vec3 eye, Vec3 point) override;
     void ShowDistance(Room room, Vec3 back, float deltaTime);
@@ -102,10 +103,11 @@ private:
     float _shownDistance = 0;
     float _distanceVelocity = 0;
 
-    /// A drawn solid within the camera's reach, and whether it is thin.
+    /// A drawn solid within the camera's reach, whether it is thin, and where it was when it was gathered.
     struct NearSolid {
         Ref<const Engine::Shape> shape;
         bool isThin = false;
+        Engine::Bounds gathered;
     };
     std::vector<NearSolid> _nearSolids;
     Vec3 _nearFor{Infinity};            ///< Where the pivot was when they were gathered.
@@ -120,6 +122,8 @@ private:
     };
     std::vector<Across> _acrossSight;
     Vec3 _clearPivot{0};  ///< This frame's pivot, out of the walls.
+    Vec3 _lastBack{0};    ///< The way that this frame last asked about, and what it found.
+    Room _lastRoom;
     Engine::ViewDodge _dodge;
 };
 
