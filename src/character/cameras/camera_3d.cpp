@@ -217,8 +217,10 @@ void Camera3D::GatherNearSolids(Vec3 pivot) {
     for (; _gatheredUpTo < end; ++_gatheredUpTo) {
         const Shape& shape = *shapes[_gatheredUpTo];
         // Characters come and go behind the player, and a camera that jumped in front of each would be restless.
-        if (IsSolid(shape) && shape.WorldBounds().Intersects(reach) && !shape.Object().FindInParents<Player>())
-            _gathering.push_back({&shape, IsThin(shape), shape.WorldBounds()});
+        if (!IsSolid(shape)) continue;
+        const Bounds bounds = shape.WorldBounds();
+        if (bounds.Intersects(reach) && !shape.Object().FindInParents<Player>())
+            _gathering.push_back({&shape, IsThin(shape), bounds});
     }
     if (_gatheredUpTo < shapes.size()) return;
     std::swap(_nearSolids, _gathering);
@@ -340,10 +342,10 @@ void Camera3D::SolidsInSight() {
     const Bounds roughly = sight.Grown(Moved);
     _acrossSight.clear();
     for (const auto& [solid, isThin, gathered] : _nearSolids) {
-        if (gathered.Intersects(roughly) && solid && solid->IsActiveAndEnabled() &&
-            solid->WorldBounds().Intersects(sight) &&
-            !(solid->WorldBounds().Contains(center) && Reaches(*solid, center, 0)))
-            _acrossSight.push_back({solid.Get(), isThin});
+        if (!gathered.Intersects(roughly) || !solid || !solid->IsActiveAndEnabled()) continue;
+        const Bounds bounds = solid->WorldBounds().Grown(SightClearance);
+        if (bounds.Intersects(sight) && !(bounds.Contains(center) && Reaches(*solid, center, 0)))
+            _acrossSight.push_back({solid.Get(), isThin, bounds});
     }
 }
 
@@ -356,7 +358,8 @@ bool Camera3D::Sees(Vec3 eye) {
 bool Camera3D::IsClear(Vec3 eye, Vec3 point) {
     constexpr float NearLens = 7;  // Metres within which a thin thing fills much of the view.
     return std::ranges::none_of(_acrossSight, [&](const Across& solid) {
-        return (!solid.isThin || Distance(solid.shape->WorldBounds().ClosestPoint(eye), eye) < NearLens) &&
+        return Crosses(solid.bounds, eye, point) &&
+               (!solid.isThin || Distance(solid.bounds.ClosestPoint(eye), eye) < NearLens) &&
                Hides(*solid.shape, eye, point, SightClearance);
     });
 }

@@ -119,6 +119,7 @@ private:
     struct Across {
         const Engine::Shape* shape = nullptr;
         bool isThin = false;
+        Engine::Bounds bounds;  ///< Grown by the clearance kept from them.
     };
     std::vector<Across> _acrossSight;
     Vec3 _clearPivot{0};  ///< This frame's pivot, out of the walls.

@@ -59,17 +59,19 @@ Vec2 ViewDodge::Clamped(Vec2 swing) const {
 }
 
 // Of the swings that give a good view, the one that sees farthest for the least turn; else the one that sees most.
-// Looking up from below is dearer than turning, as the ground soon fills such a view.
+// Turning sideways turns the player's controls with it, and looking up from below soon fills the view with ground, so
+// both are dearer than looking down from above.
 Vec2 ViewDodge::BestSwing(ViewSurroundings& world, float least, float far) const {
-    constexpr float TurnCost = 0.04F;  // Metres of view worth a degree of turn.
-    constexpr float RiseCost = 3;      // Times as dear.
+    constexpr float TurnCost = 0.04F;  // Metres of view worth a degree of looking down.
+    constexpr float YawCost = 2;       // Times as dear.
+    constexpr float RiseCost = 3;
     Vec2 best{0};
     float bestScore = -Infinity;
     float mostSeen = 0;
     for (const Vec2 each : Swings) {
         const Vec2 swing = Clamped(each);
         const ViewSurroundings::Room room = world.RoomAlong(world.Back(swing));
-        const float turn = std::abs(swing.x) + std::max(swing.y, 0.0F) + std::max(-swing.y, 0.0F) * RiseCost;
+        const float turn = std::abs(swing.x) * YawCost + std::max(swing.y, 0.0F) + std::max(-swing.y, 0.0F) * RiseCost;
         const float score = std::min(room.seen, far) - turn * TurnCost;
         if (IsGood(room, least) ? score > bestScore : bestScore == -Infinity && room.seen > mostSeen) {
             best = swing;

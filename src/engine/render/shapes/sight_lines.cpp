@@ -31,6 +31,12 @@ bool CrossesUnitSphere(Vec3 from, Vec3 along) {
 
 }  // namespace
 
+bool Crosses(const Bounds& bounds, Vec3 from, Vec3 to) {
+    const Vec3 half = glm::max(bounds.Extents(), Vec3(1e-4F));
+    const Vec2 span = WithinUnitBox((from - bounds.Center()) / half, (to - from) / half);
+    return span.x <= span.y;
+}
+
 bool Hides(const Shape& shape, Vec3 from, Vec3 to, float margin) {
     const ShapeInstance instance = shape.Record().instance;
     const Quat rotation(instance.rotation.w, instance.rotation.x, instance.rotation.y, instance.rotation.z);
