@@ -376,7 +376,8 @@ void Camera3D::Place(float deltaTime) {
         dodges ? _dodge.Swing(*this, std::min(_distance, LeastView), _distance, Nearest, deltaTime) : Vec2(0);
     _placedRotation = ViewRotation(swing);
     const Vec3 back = _placedRotation * Axis::Back;
-    ShowDistance(RoomAlong(back), back, deltaTime);
+    // The distance is kept through first person, so that the view does not come back out of the head.
+    if (!IsFirstPerson()) ShowDistance(RoomAlong(back), back, deltaTime);
     // In first person the eye is in the head: it looks out from in front of the face, not through the hair.
     const Vec3 eye = IsFirstPerson() ? _clearPivot - back * FreeDistance(_clearPivot, -back, FaceReach, ThinProbe)
                                      : _clearPivot + back * _shownDistance;
