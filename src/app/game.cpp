@@ -6,14 +6,14 @@
 #include "core/windows/window_manager.h"
 #include "engine/input/input_state.h"
 #include "engine/platform/application.h"
-#include "engine/platform/system.h"
+#include "engine/platform/memory_policy.h"
 #include "services/providers/local_providers.h"
 #include "services/store/main_thread.h"
 
 namespace Cragspire {
 
 Game::Game(const Options& options, Host host) : _registry(AllTypes()) {
-    ReturnBigBlocksWhenFreed();
+    KeepFreedMemoryWhileTheSceneLasts();
     Log::SetThreshold(options.debug ? Log::Severity::Info : Log::Severity::Warning);
     if (!options.dataFolder.empty()) _preferences.Open(_dataFolder.emplace(options.dataFolder).Path());
 
