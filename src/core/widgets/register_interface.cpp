@@ -23,8 +23,8 @@ void RegisterInterface(Registry& registry) {
     registry.Add<UI::LocalizeRichText>("LocalizeRichText");
     registry.Add<UI::Scroll::ScrollView>("Scroll.ScrollView");
 
-    registry.AddAll<UI::OpenWindowButton, UI::LoadFailureNotice, Hurdleland::OnEnableShowWindow, ShowOnTriggerEnter, OpenCloseWindow,
-                    PauseGameInputOnEnable, WindowSound>();
+    registry.AddAll<UI::OpenWindowButton, UI::LoadFailureNotice, Hurdleland::OnEnableShowWindow, ShowOnTriggerEnter,
+                    OpenCloseWindow, PauseGameInputOnEnable, WindowSound>();
     registry.Add<Hurdleland::OpenWindowButton>("Hurdleland.OpenWindowButton");
 
     registry.AddAll<Platform::PlatformSpawner, Hurdleland::Platform::PlatformSpawnerInjected, Platform::PlatformEnabler,
