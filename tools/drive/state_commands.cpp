@@ -34,6 +34,8 @@ void AddEngineState(Session& session, Json& state) {
     state.Set("scene", world.SceneName());
     state.Set("time", world.GetClock().Now());
     state.Set("errors", Engine::Log::ErrorCount());
+    const std::optional<int> exitCode = world.ExitCode();
+    state.Set("exit_code", exitCode ? Json(*exitCode) : Json());
     state.Set("cursor_locked", session.Input().IsCursorLocked());
     state.Set("urls", Json::Array(session.openedUrls.begin(), session.openedUrls.end()));
     const std::vector<std::string> sounds = world.Shared<Engine::AudioSystem>().Playing();
