@@ -53,9 +53,13 @@ TEST_F(SaveStore, AnUnreadableValueIsLoggedAndAMissingOneIsNot) {
     EXPECT_FALSE(store.TryLoad("missing", value));
     EXPECT_EQ(value, 0);
     EXPECT_EQ(TakeErrors(), "");
+    // Some read their value every frame: once a key is enough.
     for (const std::string key : {"fraction", "broken"}) {
         EXPECT_FALSE(store.TryLoad(key, value));
-        EXPECT_THAT(TakeErrors(), HasSubstr("Failed to load " + key + ": "));
+        EXPECT_FALSE(store.TryLoad(key, value));
+        const std::string errors = TakeErrors();
+        EXPECT_THAT(errors, HasSubstr("Failed to load " + key + ": "));
+        EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
     }
     EXPECT_TRUE(MockSave().TryLoad("anything", value));
 }
