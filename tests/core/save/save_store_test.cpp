@@ -64,9 +64,13 @@ TEST_F(SaveStore, AnUnreadableValueIsLoggedAndAMissingOneIsNot) {
     EXPECT_TRUE(MockSave().TryLoad("anything", value));
 }
 
-TEST_F(SaveStore, ADamagedTableIsKeptAsideAndTheStoreStartsEmpty) {
+TEST_F(SaveStore, ADamagedTableIsRefusedAsAWholeCopyThenKeptAsideAndTheStoreStartsEmpty) {
+    // One unreadable value spoils that key alone.
+    EXPECT_NO_THROW(SaveLoadSystem::CheckStored({{"SaveKey", R"({"a":"{oops"})"}, {"other", "[["}}));
+    EXPECT_NO_THROW(SaveLoadSystem::CheckStored({{"SaveKey", ""}}));
     int copy = 0;
     for (const char* text : {"garbage", "null", "[1]", R"({"a":"1","b":2})"}) {
+        EXPECT_THROW(SaveLoadSystem::CheckStored({{"SaveKey", text}}), JsonError) << text;
         SaveLoadSystem& store = Open(text);
         EXPECT_TRUE(store.IsInit());
         EXPECT_EQ(store.Snapshot().Dump(), "{}");
