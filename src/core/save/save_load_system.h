@@ -13,8 +13,7 @@ class SaveLoadSystem : public ISaveLoad, public ILateTickable, public IDisposabl
 public:
     static constexpr std::string_view SaveKey = "SaveKey";
 
-    /// Throws JsonError if the preferences hold a table that cannot be read. It touches nothing, so any thread may call
-    /// it.
+    /// Throws JsonError if the preferences hold a table that cannot be read. Any thread may call it.
     static void CheckStored(const Preferences::Values& preferences);
 
     /// Reads the stored table.

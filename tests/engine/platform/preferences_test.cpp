@@ -107,10 +107,13 @@ TEST_F(PreferencesTest, AFailedWriteGoesThroughOnceTheDiskHasRoom) {
     disk.failFrom = 0;
     Preferences preferences;
     preferences.Open(folder.Path(), disk);
+    EXPECT_FALSE(preferences.IsSaveFailing());
     preferences.Set("coins", "7");
     EXPECT_FALSE(preferences.Flush());
+    EXPECT_TRUE(preferences.IsSaveFailing());
     disk.failFrom = 1'000'000;
     EXPECT_TRUE(preferences.Flush());
+    EXPECT_FALSE(preferences.IsSaveFailing());
     EXPECT_EQ(StoredCoins(), "7");
 }
 
