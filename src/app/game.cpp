@@ -2,6 +2,7 @@
 
 #include "app/register_types.h"
 #include "app/scopes.h"
+#include "core/save/save_load_system.h"
 #include "core/transitions/transition_manager.h"
 #include "core/windows/window_manager.h"
 #include "engine/input/input_state.h"
@@ -15,7 +16,10 @@ namespace Cragspire {
 Game::Game(const Options& options, Host host) : _registry(AllTypes()) {
     KeepFreedMemoryWhileTheSceneLasts();
     Log::SetThreshold(options.debug ? Log::Severity::Info : Log::Severity::Warning);
-    if (!options.dataFolder.empty()) _preferences.Open(_dataFolder.emplace(options.dataFolder).Path());
+    if (!options.dataFolder.empty()) {
+        _preferences.Open(_dataFolder.emplace(options.dataFolder).Path(),
+                          host.files ? *host.files : FileCalls::System(), &Save::SaveLoadSystem::CheckStored);
+    }
 
     _world.emplace(_registry,
                    WorldSettings{options.contentFolders, options.seed, std::move(host.wallClock), host.wallStart});
