@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/screen_room.h"
+#include "engine/ui/ui_node.h"
 #include "tools/drive/commands.h"
 
 namespace Drive {
@@ -84,6 +85,33 @@ void ExpectApart(Call call) {
     call.answer.Set("pairs", pairs);
 }
 
+/// Fails if the shown parts of that element leave a band across it empty at its top or its bottom, of more than a
+/// hundredth of the screen's height: the empty place of a button that is not there. Answers the `empty` pixels.
+void ExpectFilled(Call call) {
+    const std::string path = call.arguments.Word();
+    Engine::SceneObject* object = call.session.GetWorld().FindObject(path);
+    if (!object || !object->IsActiveInHierarchy()) throw std::runtime_error(path + " is not on the screen");
+    const Engine::UiNode node = Engine::UiNode::Of(*object);
+    // In canvas units, which count upwards.
+    float low = Engine::Infinity;
+    float high = -Engine::Infinity;
+    for (const auto& child : object->Children()) {
+        if (!child->IsActiveSelf()) continue;
+        const Engine::UiNode part = node.Child(*child);
+        const Engine::Box box = part.toCanvas * part.box;
+        low = std::min(low, box.min.y);
+        high = std::max(high, box.max.y);
+    }
+    const Engine::Box whole = node.toCanvas * node.box;
+    const float unused =
+        low > high ? whole.Size().y : std::max(low - whole.min.y, 0.0F) + std::max(whole.max.y - high, 0.0F);
+    const float empty = unused * node.CanvasToScreen().Scale();
+    call.answer.Set("empty", static_cast<int>(std::lround(empty)));
+    const float screen = call.session.Input().GetScreen().Size().y;
+    if (empty > screen / 100)
+        throw std::runtime_error(fmt::format("{} leaves {} pixels empty", path, std::lround(empty)));
+}
+
 void Tap(Call call) {
     if (call.arguments.Remaining() > 1) return call.session.Tap(call.arguments.Point());
     const std::string path = call.arguments.Word();
@@ -108,6 +136,7 @@ void AddUiCommands(CommandTable& table) {
     table.Add("tap", Tap);
     table.Add("shows", ExpectShown);
     table.Add("apart", ExpectApart);
+    table.Add("fills", ExpectFilled);
     table.Add("ui", [](Call call) {
         Engine::Json items = Engine::Json::Array();
         for (const Engine::UiItem& item : EveryItem(call.session)) items.Append(DescribeItem(item));

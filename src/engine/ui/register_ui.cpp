@@ -17,7 +17,7 @@ namespace Engine {
 
 void RegisterUi(Registry& registry) {
     registry.AddAll<Canvas, CanvasGroup, Rect, Image, Text, Button, Slider, TextField, ScrollView, Row, Column, Grid,
-                    PopIn, Wobble, FloatingLabel>();
+                    PopIn, Wobble, FloatingLabel, ShrinkToLayout>();
 }
 
 }  // namespace Engine
