@@ -61,12 +61,20 @@ bool Matches(std::string_view path, std::string_view pattern) {
     return false;
 }
 
-/// Fails if an item that the first pattern names covers one that the second names, other than itself, its own parts
-/// or what it is part of; or if there was no such pair to look at.
+/// A pad that takes touches over a part of the screen, drawn or not: it lies under everything by design.
+bool IsTouchArea(const Engine::UiItem& item, Engine::Vec2 screen) {
+    const Engine::Vec2 size = item.box.Size();
+    return item.isButton && item.text.empty() && size.x * size.y > screen.x * screen.y / 8;
+}
+
+/// Fails if an item that the first pattern names covers one that the second names, other than itself, its own parts,
+/// what it is part of or a touch pad; or if there was no such pair to look at.
 void ExpectApart(Call call) {
     const std::string first = call.arguments.Word();
     const std::string second = call.arguments.Word();
-    const std::vector<Engine::UiItem> items = EveryItem(call.session);
+    std::vector<Engine::UiItem> items = EveryItem(call.session);
+    const Engine::Vec2 screen = call.session.Input().GetScreen().Size();
+    std::erase_if(items, [&](const Engine::UiItem& item) { return IsTouchArea(item, screen); });
     int pairs = 0;
     for (const Engine::UiItem& a : items) {
         if (!Matches(a.path, first)) continue;
