@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Photographs the menu, every window and every level's HUD in each screen shape, language and layout, and lists what
-a player would trip over: a label that does not fit, a control off the screen, buttons on top of each other and touch
-targets smaller than 7% of the screen's height. Run it after a release build.
+a player would trip over: a label that does not fit, a control off the screen, buttons on top of each other, a sign's
+text or a climber's name under the HUD, and touch targets smaller than 7% of the screen's height. Run it after a release build.
 
 tools/contact_sheets.py [--out FOLDER] [--sizes 1024x768,...] [--languages en,ru,...] [--layouts desktop,touch]
                         [--no-shots] [--jobs N]
@@ -101,7 +101,14 @@ def is_area(item, width, height):
 
 def faults(items, width, height, touch):
     found = []
-    for item in items:
+    screen = [item for item in items if not item.get("world")]
+    # Under a window the play is dimmed, and a pad that takes touches is no panel.
+    hud = [item for item in screen if layer(item) == "play" and not is_area(item, width, height)]
+    for label in (item for item in items if item.get("world")):
+        for item in hud:
+            if overlaps(label, item):
+                found.append(f'under the HUD: {label["path"]} "{label["text"]}" {label["rect"]} and {item["path"]} {item["rect"]}')
+    for item in screen:
         x, y, w, h = item["rect"]
         where = f'{item["path"]} "{item["text"]}" at {item["rect"]}'
         # What a scroll view cuts off is meant to be, and the game does not flag it.

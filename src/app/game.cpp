@@ -2,20 +2,24 @@
 
 #include "app/register_types.h"
 #include "app/scopes.h"
+#include "core/save/save_load_system.h"
 #include "core/transitions/transition_manager.h"
 #include "core/windows/window_manager.h"
 #include "engine/input/input_state.h"
 #include "engine/platform/application.h"
-#include "engine/platform/system.h"
+#include "engine/platform/memory_policy.h"
 #include "services/providers/local_providers.h"
 #include "services/store/main_thread.h"
 
 namespace Cragspire {
 
 Game::Game(const Options& options, Host host) : _registry(AllTypes()) {
-    ReturnBigBlocksWhenFreed();
+    KeepFreedMemoryWhileTheSceneLasts();
     Log::SetThreshold(options.debug ? Log::Severity::Info : Log::Severity::Warning);
-    if (!options.dataFolder.empty()) _preferences.Open(_dataFolder.emplace(options.dataFolder).Path());
+    if (!options.dataFolder.empty()) {
+        _preferences.Open(_dataFolder.emplace(options.dataFolder).Path(),
+                          host.files ? *host.files : FileCalls::System(), &Save::SaveLoadSystem::CheckStored);
+    }
 
     _world.emplace(_registry,
                    WorldSettings{options.contentFolders, options.seed, std::move(host.wallClock), host.wallStart});

@@ -16,6 +16,7 @@ struct Host {
     std::function<double()> wallClock;  ///< Seconds since 1970. Without it: `wallStart` plus the time played.
     double wallStart = 0;
     std::function<void(const std::string& url)> openUrl;
+    Engine::FileCalls* files = nullptr;  ///< What the preferences are written through; the system's calls without it.
 };
 
 /// One launch of the whole game, with no screen and no sound until its owner adds them. The owner steps the world.

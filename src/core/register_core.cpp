@@ -8,6 +8,7 @@
 #include "core/remote_config/ab_components.h"
 #include "core/remote_config/service_settings.h"
 #include "core/save/clear_saves_button.h"
+#include "core/save/save_notice.h"
 #include "core/scene_loaders/button_scene_loader.h"
 #include "core/scene_loaders/package_scene_loader.h"
 #include "core/scene_loaders/scene_loaders.h"
@@ -27,7 +28,7 @@ namespace Cragspire {
 void RegisterCore(Registry& registry) {
     using namespace SceneLoadModule::TransitionSystem;
     registry.AddAll<FullLoad, Services::ApplicationOnPaused, Shop::SceneLoaderWithCondition, UI::ServiceLoadView,
-                    Save::ClearSavesButton>();
+                    Save::ClearSavesButton, Save::SaveNotice>();
     registry.AddAll<Services::ServiceSettings, Services::AbObjectEnabler, AbObjectSpawner, AbPlatformEnabler, AbTest>();
     registry.AddAll<Settings::SoundHolder, Settings::VolumeSetter, ListenerSetter, UI::SliderSettingsSetter>();
     registry.AddAll<WindowManager, WindowInfo, Waiter, UI::PCUI, Input::MobileUI, Input::InputButton>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "core/contracts/save_load.h"
 #include "core/game.h"
 
@@ -20,6 +22,13 @@ inline std::string SceneProgressKey() {
     return World::Current().SceneName() + "Progress";
 }
 
+/// A level's progress under `key`, brought into its save points 0 to `last`: the file may hold any number, and what
+/// is read here feeds sums, indices and the counters on screen.
+inline int LoadProgress(const Save::ISaveLoad& saveLoad, std::string_view key,
+                        int last = std::numeric_limits<int>::max()) {
+    return std::clamp(saveLoad.Load<int>(key), 0, std::max(last, 0));
+}
+
 inline bool IsSpeedrun(const Save::ISaveLoad& saveLoad) {
     return saveLoad.Load<bool>(SaveKeys::SpeedrunStart) || saveLoad.Load<bool>(SaveKeys::IsSpeedrun);
 }
@@ -38,8 +47,9 @@ public:
     explicit LevelProgress(Save::ISaveLoad& saveLoad) : _saveLoad(&saveLoad), _sceneKey(SceneProgressKey()) {}
 
     bool IsSpeedrun() const { return Levels::IsSpeedrun(*_saveLoad); }
-    /// As stored, so it may lie outside the level's points. It allocates nothing.
-    int Reached() const { return _saveLoad->Load<int>(Key()); }
+    /// Within save points 0 to `last`; the level alone knows its last, so others get no more than "not below 0".
+    /// It allocates nothing.
+    int Reached(int last = std::numeric_limits<int>::max()) const { return LoadProgress(*_saveLoad, Key(), last); }
     /// Never lowers it, and asks for no write.
     void RaiseTo(int point) const {
         if (Reached() < point) _saveLoad->Save(Key(), point);

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Tries to cost a player the save: kills the game at random moments, and damages the stored values.
 
-save_abuse.py DRIVER kills [COUNT] | damage
+save_abuse.py DRIVER kills [COUNT] | damage | limits
 """
 
 import json
@@ -21,6 +21,13 @@ DAMAGES = {
     "huge": lambda text: "2147483647",
     "cut short": lambda text: text[: len(text) // 2],
 }
+# Whole numbers that a played save may hold, besides each level's progress, with the wallet's record.
+NUMBER_KEYS = {key: "0" for key in ("savePointSpeedrun", "savePoint", "AdSessionCount", "DailyRewardsDay",
+                                    "LolipopSavekey", "LolipopCurrentWinSavekey", "Divudud_")}
+NUMBER_KEYS["WalletSaveKey"] = json.dumps({"GemsCurrency": 0, "CoinsCurrency": 0, "TicketsCurrency": 0, "LadderCurrency": 0})
+LEGACY_LEVEL = "LevelToContinue"
+# The ends of the widest whole number that the save holds, and of the int that most of its numbers are read into.
+EXTREMES = (2**31 - 1, -2**31, 2**63 - 1, -2**63)
 # The game rewrites the keys that start so at every launch, or, the last, when an offer's time is up.
 CHANGING_KEYS = ("AdSessionCount", "CheckTimeSaveKey", "captain_offer_over")
 
@@ -103,4 +110,46 @@ def test_damage():
     print(f"{len(cases)} damages to {len(stored)} keys left the other keys alone")
 
 
-{"kills": test_kills, "damage": test_damage}[sys.argv[2]](*sys.argv[3:])
+def with_every_number(text, number):
+    """The stored text with each whole number in it, nested ones too, replaced."""
+    try:
+        value = json.loads(text)
+    except ValueError:
+        return text
+
+    def replaced(value):
+        if isinstance(value, list):
+            return [replaced(item) for item in value]
+        if isinstance(value, dict):
+            return {key: replaced(item) for key, item in value.items()}
+        return number if isinstance(value, int) and not isinstance(value, bool) else value
+
+    return json.dumps(replaced(value))
+
+
+def test_limits():
+    """Every whole number that the save holds at each end of its range: the menu and each level load and play. It is
+    short enough for the sanitizers, which see what the release build hides."""
+    with tempfile.TemporaryDirectory() as folder:
+        drive(folder, "boot\n")
+        preferences = read_preferences(folder)
+    stored = {**{f"{level}Progress": "0" for level in LEVELS}, **NUMBER_KEYS, **json.loads(preferences["SaveKey"])}
+    script = "boot\ntap Play\nuntil window LevelChoice\nwait 1\n" + "".join(f"level {level}\nwait 5\n" for level in LEVELS)
+
+    def play_at(number):
+        save = {key: with_every_number(text, number) for key, text in stored.items()}
+        # The older format's save point then belongs to the first level, which brings it over.
+        save[LEGACY_LEVEL] = "1"
+        with tempfile.TemporaryDirectory() as folder:
+            Path(folder, "preferences.json").write_text(json.dumps({**preferences, "SaveKey": json.dumps(save)}))
+            try:
+                drive(folder, script)
+            except AssertionError as failure:
+                raise AssertionError(f"with every number at {number}: {failure}") from None
+
+    with ThreadPoolExecutor(len(EXTREMES)) as pool:
+        list(pool.map(play_at, EXTREMES))
+    print(f"{len(stored)} keys with their numbers at {len(EXTREMES)} extremes left every level playable")
+
+
+{"kills": test_kills, "damage": test_damage, "limits": test_limits}[sys.argv[2]](*sys.argv[3:])

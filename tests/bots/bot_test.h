@@ -44,7 +44,7 @@ protected:
         Step(3);
     }
     void Move(size_t index = 0) { TheBot(index).States().EnterIn<MovementState>(); }
-    void Kill(size_t index = 0) { TheBot(index).Get<DeadHandler>().Kill(); }
+    void Kill(size_t index = 0) { TheBot(index).Get<DeadHandler>().Kill(DeathCause::DeadZone); }
     [[nodiscard]] bool Reaches(float z, float limit = 15) {
         return RunUntil([&] { return Place().z > z; }, limit);
     }

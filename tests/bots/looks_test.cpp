@@ -92,6 +92,9 @@ TEST_F(BotLooks, FarBotsHideTheirNameAndRestTheirAnimator) {
     Play(Inert);
     const SceneObject& label = *TheBot().Object().FindChild("Label");
     const auto& animator = TheBot().Object().GetInChildren<Animator>();
+    // Seen from high above the tower, some 200 m away.
+    PutPlayer({0, 200, 0});
+    Run(0.5F);
     EXPECT_FALSE(label.IsActiveSelf() || animator.IsEnabled());
     PutPlayer({YardX, 1, 5});
     Run(1);

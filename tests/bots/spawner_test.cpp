@@ -71,6 +71,20 @@ TEST_F(BotSpawning, NewcomersAndQuittersStartNearThePlayerAndOthersWhereTheyFell
     EXPECT_EQ(TheBot().Properties().Get<DeadCountProperty>().Count, 0);
 }
 
+TEST_F(BotSpawning, ABotThatGetsNowhereGivesUpWithoutItCountingAsADeath) {
+    Play(Inert + std::string(R"(, "_createdOptions": [{"type": "SpawnerCourseCreatedOption"},
+         {"type": "CourseGuideSpawnerOption", "_rideCommands": {"Commands": []}}], "_respawnDelayRange": 0)"));
+    std::vector<int> counts;
+    TheBot().Broker().Dead.After.Subscribe(
+        Spawner(), [&] { counts.push_back(TheBot().Properties().Get<DeadCountProperty>().Count); });
+    ASSERT_TRUE(RunUntil([&] { return !counts.empty(); }, 40)) << "a bot that never moves gives up on its step";
+    EXPECT_EQ(counts, std::vector{0}) << "no listener may see the count raised";
+    EXPECT_EQ(TheBot().Get<DeadHandler>().Cause(), DeathCause::GaveUp);
+    ASSERT_TRUE(ComesBack());
+    Kill();
+    EXPECT_EQ(counts, (std::vector{0, 1})) << "a fall still counts";
+}
+
 TEST_F(BotSpawning, TheLavaRuleThinsThemOutAsThePlayerClimbs) {
     Store().Save("YardProgress", 45);
     Play(Inert + std::string(R"(, "_botCount": 10, "_spawnDelayTime": 0, "_respawnDelayRange": 0,
@@ -118,6 +132,7 @@ TEST_F(BotSpawning, AChaserIsHeardCatchesPausesAndDiesOnARestart) {
 
     Level().OnRestarted.Raise();
     EXPECT_TRUE(TheBot().IsDead());
+    EXPECT_EQ(TheBot().Get<DeadHandler>().Cause(), DeathCause::Restart);
 }
 
 }  // namespace

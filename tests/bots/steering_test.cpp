@@ -133,6 +133,7 @@ TEST_F(BotSteering, CommandsRunByThemselvesAndALeaverGoes) {
             "_commandsHolder": {"Commands": [{"Command": {"type": "LeaveCommand", "_leaveTimeRange": 1}, "Weight": 1}, {"Command": {"type": "MoveCommand"}, "Weight": 0}]})");
     ASSERT_TRUE(RunUntil([&] { return TheBot().IsDead(); }, 5));
     EXPECT_TRUE(TheBot().ControlFlags.IsLeaved);
+    EXPECT_EQ(TheBot().Get<DeadHandler>().Cause(), DeathCause::Left);
     Run(5);
     EXPECT_TRUE(TheBot().IsDead()) << "its brain must rest";
 }

@@ -1,3 +1,4 @@
+#include "character/cameras/camera_3d.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/cameras/camera.h"
 #include "levels/player/dead_zone.h"
@@ -25,6 +26,15 @@ TEST_F(LevelTools, TheHideKeyKeepsTheInterfaceAwayUntilItIsPressedAgain) {
     Press("F1");
     EXPECT_TRUE(At("Hud").IsActiveSelf());
     EXPECT_TRUE(Camera::Main()->cullingMask.Contains(LayerNamed("UI")));
+}
+
+TEST_F(LevelTools, AStoredCameraSpeedIsReadWithinTheSettingsSlider) {
+    const std::vector<std::pair<float, float>> cases = {{1e30F, 1.5F}, {-3, 0.1F}, {0.8F, 0.8F}};
+    for (const auto& [stored, used] : cases) {
+        Store().Save("camera_speed", stored);
+        Enter();
+        EXPECT_FLOAT_EQ(Camera3D::CameraSpeed(), used) << stored;
+    }
 }
 
 TEST_F(LevelTools, TheSkipButtonStoresAndMovesOnePointAndTeleportIgnoresUnknownOnes) {

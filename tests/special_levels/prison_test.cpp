@@ -245,7 +245,7 @@ TEST_F(PrisonSlowTest, ABotKeepsNoBoostBeyondItsStretchOrItsDeath) {
 
     for (const char* zone : {"spring_towers/Boost", "treadmills/BotsDash", "spring_towers/Boost"}) enter(zone);
     EXPECT_GT(runner.JumpHeight, ownJump);
-    bot.Get<BotSystem::DeadHandler>().Kill();
+    bot.Get<BotSystem::DeadHandler>().Kill(BotSystem::DeathCause::DeadZone);
     EXPECT_FLOAT_EQ(runner.JumpHeight, ownJump);
     EXPECT_EQ(runner.stats->CurrentIndex(), 0);
 }

@@ -17,6 +17,8 @@ void AddLevelCommands(CommandTable& table);
 void AddOutfitIconCommands(CommandTable& table);
 void AddCourseCommands(CommandTable& table);
 void AddBotCommands(CommandTable& table);
+void AddBotWatchCommands(CommandTable& table);
+void AddRideWatchCommands(CommandTable& table);
 void AddMonkeyCommands(CommandTable& table);
 void AddDuelCommands(CommandTable& table);
 void AddTrailCommands(CommandTable& table);
@@ -33,6 +35,8 @@ inline void AddAllCommands(CommandTable& table) {
     AddUiCommands(table);
     AddPlayerCommands(table);
     AddBotCommands(table);
+    AddBotWatchCommands(table);
+    AddRideWatchCommands(table);
     AddDuelCommands(table);
     AddTrailCommands(table);
     AddStateCommands(table);

@@ -20,6 +20,8 @@ void EditPreferences(Session& session, const std::function<void(Engine::Preferen
 void AddLaunchCommands(CommandTable& table) {
     table.Add("relaunch", [](Call call) { call.session.Quit(); });
     table.Add("kill", [](Call call) { call.session.Kill(); });
+    table.Add("disk full", [](Call call) { call.session.disk.isFull = true; });
+    table.Add("disk free", [](Call call) { call.session.disk.isFull = false; });
     table.Add("providers", [](Call call) {
         Engine::ReplaceFile(call.session.DataPath() + "/providers.json", call.arguments.Value().Dump());
     });

@@ -14,8 +14,8 @@ Session::Session(Cragspire::Options options, int frameRate)
 
 void Session::Launch(const std::string& scene) {
     const auto recordUrl = [this](const std::string& url) { openedUrls.push_back(url); };
-    auto game =
-        std::make_unique<Cragspire::Game>(_options, Cragspire::Host{.wallStart = _wallTime, .openUrl = recordUrl});
+    auto game = std::make_unique<Cragspire::Game>(
+        _options, Cragspire::Host{.wallStart = _wallTime, .openUrl = recordUrl, .files = &disk});
     game->LoadScene(scene);
     _game = std::move(game);
 }

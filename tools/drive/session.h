@@ -6,6 +6,7 @@
 
 #include "app/game.h"
 #include "engine/input/input_state.h"
+#include "tools/drive/full_disk.h"
 
 namespace Drive {
 
@@ -43,6 +44,8 @@ public:
     void Tap(Engine::Vec2 position);
 
     std::vector<std::string> openedUrls;
+    /// What the game writes through; it lasts from one launch to the next.
+    FullDisk disk;
     /// Runs after every frame, for checks that must see each one.
     std::function<void()> afterFrame;
 

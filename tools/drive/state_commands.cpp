@@ -34,13 +34,17 @@ void AddEngineState(Session& session, Json& state) {
     state.Set("scene", world.SceneName());
     state.Set("time", world.GetClock().Now());
     state.Set("errors", Engine::Log::ErrorCount());
+    const std::optional<int> exitCode = world.ExitCode();
+    state.Set("exit_code", exitCode ? Json(*exitCode) : Json());
     state.Set("cursor_locked", session.Input().IsCursorLocked());
     state.Set("urls", Json::Array(session.openedUrls.begin(), session.openedUrls.end()));
     const std::vector<std::string> sounds = world.Shared<Engine::AudioSystem>().Playing();
     state.Set("sounds", Json::Array(sounds.begin(), sounds.end()));
+    const auto& stored = world.Shared<Engine::Preferences>();
     Json preferences = Json::Object();
-    for (const auto& [key, value] : world.Shared<Engine::Preferences>().All()) preferences.Set(key, value);
+    for (const auto& [key, value] : stored.All()) preferences.Set(key, value);
     state.Set("preferences", std::move(preferences));
+    state.Set("save_failing", stored.IsSaveFailing());
 }
 
 }  // namespace

@@ -1,4 +1,10 @@
+#include "engine/input/input_state.h"
+#include "engine/render/cameras/camera.h"
+#include "engine/render/view.h"
+#include "engine/scene/world.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/screen_room.h"
+#include "engine/ui/ui_node.h"
 #include "tools/drive/commands.h"
 
 namespace Drive {
@@ -15,7 +21,20 @@ Engine::Json DescribeItem(const Engine::UiItem& item) {
         {"interactable", item.isInteractable},
         {"overflows", item.overflows},
         {"text_height", pixels(item.textHeight)},
+        {"world", item.isInWorld},
     };
+}
+
+/// The screen's items and, laid out as the next picture will show them, the labels of the world.
+std::vector<Engine::UiItem> EveryItem(Session& session) {
+    Engine::World& world = session.GetWorld();
+    std::vector<Engine::UiItem> items = Engine::InspectUi();
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera) return items;
+    world.Shared<Engine::ScreenRoom>().Arrange();
+    const Engine::View view = camera->ViewAt(world.Shared<Engine::InputState>().GetScreen().Size());
+    std::ranges::move(Engine::InspectWorldLabels(view), std::back_inserter(items));
+    return items;
 }
 
 /// The visible items with that path, or else with a path that ends so. Throws if there is none.
@@ -28,6 +47,77 @@ std::vector<Engine::UiItem> ItemsAt(Session& session, const std::string& path) {
     });
     if (items.empty()) throw std::runtime_error(path + " is not on the screen");
     return items;
+}
+
+/// Whether a path matches a pattern in which `*` stands for any run of characters.
+bool Matches(std::string_view path, std::string_view pattern) {
+    const size_t star = pattern.find('*');
+    if (star == std::string_view::npos) return path == pattern;
+    if (!path.starts_with(pattern.substr(0, star))) return false;
+    const std::string_view rest = pattern.substr(star + 1);
+    for (size_t from = star; from <= path.size(); ++from) {
+        if (Matches(path.substr(from), rest)) return true;
+    }
+    return false;
+}
+
+/// A pad that takes touches over a part of the screen, drawn or not: it lies under everything by design.
+bool IsTouchArea(const Engine::UiItem& item, Engine::Vec2 screen) {
+    const Engine::Vec2 size = item.box.Size();
+    return item.isButton && item.text.empty() && size.x * size.y > screen.x * screen.y / 8;
+}
+
+/// Fails if an item that the first pattern names covers one that the second names, other than itself, its own parts,
+/// what it is part of or a touch pad; or if there was no such pair to look at.
+void ExpectApart(Call call) {
+    const std::string first = call.arguments.Word();
+    const std::string second = call.arguments.Word();
+    std::vector<Engine::UiItem> items = EveryItem(call.session);
+    const Engine::Vec2 screen = call.session.Input().GetScreen().Size();
+    std::erase_if(items, [&](const Engine::UiItem& item) { return IsTouchArea(item, screen); });
+    int pairs = 0;
+    for (const Engine::UiItem& a : items) {
+        if (!Matches(a.path, first)) continue;
+        for (const Engine::UiItem& b : items) {
+            if (!Matches(b.path, second) || a.object == b.object || a.object->IsBelow(*b.object) ||
+                b.object->IsBelow(*a.object))
+                continue;
+            ++pairs;
+            const Engine::Vec2 shared = glm::min(a.box.max, b.box.max) - glm::max(a.box.min, b.box.min);
+            if (shared.x > 1 && shared.y > 1) {
+                throw std::runtime_error(fmt::format("{} \"{}\" covers {} \"{}\"", a.path, a.text, b.path, b.text));
+            }
+        }
+    }
+    if (pairs == 0) throw std::runtime_error(fmt::format("nothing on the screen matches {} and {}", first, second));
+    call.answer.Set("pairs", pairs);
+}
+
+/// Fails if the shown parts of that element leave a band across it empty at its top or its bottom, of more than a
+/// hundredth of the screen's height: the empty place of a button that is not there. Answers the `empty` pixels.
+void ExpectFilled(Call call) {
+    const std::string path = call.arguments.Word();
+    Engine::SceneObject* object = call.session.GetWorld().FindObject(path);
+    if (!object || !object->IsActiveInHierarchy()) throw std::runtime_error(path + " is not on the screen");
+    const Engine::UiNode node = Engine::UiNode::Of(*object);
+    // In canvas units, which count upwards.
+    float low = Engine::Infinity;
+    float high = -Engine::Infinity;
+    for (const auto& child : object->Children()) {
+        if (!child->IsActiveSelf()) continue;
+        const Engine::UiNode part = node.Child(*child);
+        const Engine::Box box = part.toCanvas * part.box;
+        low = std::min(low, box.min.y);
+        high = std::max(high, box.max.y);
+    }
+    const Engine::Box whole = node.toCanvas * node.box;
+    const float unused =
+        low > high ? whole.Size().y : std::max(low - whole.min.y, 0.0F) + std::max(whole.max.y - high, 0.0F);
+    const float empty = unused * node.CanvasToScreen().Scale();
+    call.answer.Set("empty", static_cast<int>(std::lround(empty)));
+    const float screen = call.session.Input().GetScreen().Size().y;
+    if (empty > screen / 100)
+        throw std::runtime_error(fmt::format("{} leaves {} pixels empty", path, std::lround(empty)));
 }
 
 void Tap(Call call) {
@@ -53,10 +143,11 @@ void ExpectShown(Call call) {
 void AddUiCommands(CommandTable& table) {
     table.Add("tap", Tap);
     table.Add("shows", ExpectShown);
+    table.Add("apart", ExpectApart);
+    table.Add("fills", ExpectFilled);
     table.Add("ui", [](Call call) {
-        call.session.GetWorld();
         Engine::Json items = Engine::Json::Array();
-        for (const Engine::UiItem& item : Engine::InspectUi()) items.Append(DescribeItem(item));
+        for (const Engine::UiItem& item : EveryItem(call.session)) items.Append(DescribeItem(item));
         call.answer.Set("items", std::move(items));
     });
 }

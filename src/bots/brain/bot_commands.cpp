@@ -29,7 +29,7 @@ void LeaveCommand::Describe(Fields& fields) {
 void LeaveCommand::Execute(Bot& bot) {
     bot.ControlFlags.IsLeaved = true;
     bot.States().EnterIn<IdleState>();
-    bot.Get<DeadHandler>().KillAfterTime(Rng().Range(_leaveTimeRange));
+    bot.Get<DeadHandler>().KillAfterTime(Rng().Range(_leaveTimeRange), DeathCause::Left);
 }
 
 void JumpLadderCommand::Describe(Fields& fields) {

@@ -7,18 +7,19 @@ namespace Cragspire::BotSystem {
 
 void DeadHandler::Construct(Bot& bot) {
     _bot = bot;
-    bot.Get<DeadZoneTriggerHandler>().OnZoneEnter.Subscribe(this, &DeadHandler::Kill);
+    bot.Get<DeadZoneTriggerHandler>().OnZoneEnter.Subscribe(this, [this] { Kill(DeathCause::DeadZone); });
 }
 
-void DeadHandler::Kill() {
+void DeadHandler::Kill(DeathCause cause) {
     if (!_bot) return;
+    _cause = cause;
     _bot->States().EnterIn<DeadState>();
     _bot->Object().SetActive(false);
 }
 
-Task<> DeadHandler::KillAfter(float seconds) {
+Task<> DeadHandler::KillAfter(float seconds, DeathCause cause) {
     co_await Delay(seconds);
-    Kill();
+    Kill(cause);
 }
 
 }  // namespace Cragspire::BotSystem

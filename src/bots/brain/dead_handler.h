@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bots/brain/death_cause.h"
 #include "bots/core/bot_data.h"
 
 namespace Cragspire::BotSystem {
@@ -9,14 +10,17 @@ class DeadHandler final : public Component, public IBotConstruct {
 public:
     void Construct(Bot& bot) override;
 
-    void Kill();
+    void Kill(DeathCause cause);
     /// Nothing calls it off, not even an earlier death.
-    void KillAfterTime(float seconds) { Start(KillAfter(seconds)); }
+    void KillAfterTime(float seconds, DeathCause cause) { Start(KillAfter(seconds, cause)); }
+    /// Of its latest death; it is known to those who hear of the death.
+    DeathCause Cause() const { return _cause; }
 
 private:
-    Task<> KillAfter(float seconds);
+    Task<> KillAfter(float seconds, DeathCause cause);
 
     Ref<Bot> _bot;
+    DeathCause _cause = DeathCause::DeadZone;
 };
 
 }  // namespace Cragspire::BotSystem

@@ -6,7 +6,8 @@
 namespace Cragspire::BotSystem {
 
 void BotDeadOnRestartOption::Construct(Bot& bot) {
-    bot.Get<Levels::IGameState>().OnRestarted.Subscribe(this, [&bot] { bot.Get<DeadHandler>().Kill(); });
+    bot.Get<Levels::IGameState>().OnRestarted.Subscribe(this,
+                                                        [&bot] { bot.Get<DeadHandler>().Kill(DeathCause::Restart); });
 }
 
 void BotStopOnPauseOption::Construct(Bot& bot) {
@@ -22,7 +23,9 @@ void SpeedMultiplierProperty::Construct(Bot& bot) {
 }
 
 void DeadCountProperty::Construct(Bot& bot) {
-    bot.Broker().Dead.Before.Subscribe(this, [this] { ++Count; });
+    bot.Broker().Dead.Before.Subscribe(this, [this, &bot] {
+        if (bot.Get<DeadHandler>().Cause() != DeathCause::GaveUp) ++Count;
+    });
 }
 
 }  // namespace Cragspire::BotSystem

@@ -24,7 +24,8 @@ public:
     void Construct(Bot& bot) override;
 };
 
-/// Counts the bot's deaths, before anyone else hears of them.
+/// Counts the bot's deaths, before anyone else hears of them. Giving up on a step is no fall, so it does not bring the
+/// bot nearer to being sent back to the player.
 class DeadCountProperty final : public IBotProperty {
 public:
     int Count = 0;

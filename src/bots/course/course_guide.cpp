@@ -3,7 +3,6 @@
 #include "bots/brain/bot_states.h"
 #include "bots/brain/dead_handler.h"
 #include "bots/brain/path_states.h"
-#include "bots/core/core_add_ons.h"
 #include "bots/jumps/jump_handler.h"
 
 namespace Cragspire::BotSystem {
@@ -86,13 +85,9 @@ bool CourseGuide::IsCaughtByRide() const {
     return _step->isPlain ? !_bot->PathStates().IsIn<AstarState>() : _bot->GetPathUpdater() != _stepUpdater;
 }
 
-/// It goes, to come back at the landing before, as after a fall; but being stuck is no fall, so it does not bring the
-/// bot nearer to being sent back to the player.
+/// It goes, to come back at the landing before, as after a fall.
 void CourseGuide::GiveUp() {
-    auto* deaths = _bot->Properties().Find<DeadCountProperty>();
-    const int count = deaths ? deaths->Count : 0;
-    _bot->Get<DeadHandler>().Kill();
-    if (deaths) deaths->Count = count;
+    _bot->Get<DeadHandler>().Kill(DeathCause::GaveUp);
 }
 
 void CourseGuideSpawnerOption::Describe(Fields& fields) {

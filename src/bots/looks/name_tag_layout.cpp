@@ -1,11 +1,12 @@
 #include "bots/looks/name_tag_layout.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "bots/looks/name_tag.h"
-#include "engine/input/input_state.h"
-#include "engine/render/cameras/camera.h"
 #include "engine/render/view.h"
+#include "engine/ui/box.h"
+#include "engine/ui/screen_room.h"
 
 namespace Cragspire::BotSystem {
 namespace {
@@ -28,40 +29,45 @@ constexpr float LongGap = 0.25F;  ///< Seconds between pictures after which tags
 // take turns at lifting their names.
 constexpr float Stickiness = 1.5F;
 
-bool Overlap(const TagSpot& a, const TagSpot& b) {
-    const Vec2 apart = glm::abs(a.anchor - Vec2(0, a.lift) - (b.anchor - Vec2(0, b.lift)));
-    return apart.x * 2 < a.size.x + b.size.x && apart.y * 2 < a.size.y + b.size.y;
+/// Where a tag lies now, in pixels from the top left.
+Box BoxOf(const TagSpot& spot) {
+    return Box::Around(spot.anchor - Vec2(0, spot.lift), spot.size);
 }
 
-/// The nearer clear tag that `spot` covers where it is now, if any.
-const TagSpot* Covered(const TagSpot& spot, std::span<const TagSpot> nearer) {
-    const auto covered =
-        std::ranges::find_if(nearer, [&](const TagSpot& other) { return other.isClear && Overlap(spot, other); });
-    return covered == nearer.end() ? nullptr : &*covered;
+/// The top of the nearer clear tag or the taken room that `spot` covers where it is now, if any.
+std::optional<float> CoveredTop(const TagSpot& spot, std::span<const TagSpot> nearer, std::span<const Box> taken) {
+    const Box box = BoxOf(spot);
+    for (const TagSpot& other : nearer) {
+        if (other.isClear && box.Meets(BoxOf(other))) return BoxOf(other).min.y;
+    }
+    for (const Box& room : taken) {
+        if (box.Meets(room)) return room.min.y;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
-void Declutter(std::span<TagSpot> spots, float maxLift) {
+void Declutter(std::span<TagSpot> spots, std::span<const Box> taken, float maxLift) {
     std::ranges::sort(spots, std::less(), &TagSpot::rank);
     for (size_t i = 0; i < spots.size(); ++i) {
         TagSpot& spot = spots[i];
         spot.lift = 0;
         spot.isClear = true;
         // Lifts only grow, so this ends: on a clear spot, or above the room it may climb.
-        while (const TagSpot* below = Covered(spot, spots.first(i))) {
-            const float belowTop = below->anchor.y - below->lift - below->size.y / 2;
-            spot.lift = spot.anchor.y + spot.size.y * (0.5F + Gap) - belowTop;
+        while (const std::optional<float> belowTop = CoveredTop(spot, spots.first(i), taken)) {
+            spot.lift = spot.anchor.y + spot.size.y * (0.5F + Gap) - *belowTop;
             if (spot.lift > maxLift * spot.size.y) {
                 spot.isClear = false;
                 break;
             }
         }
+        if (BoxOf(spot).min.y < 0) spot.isClear = false;
     }
 }
 
 NameTagLayout::NameTagLayout(World& world) : _world(world) {
-    world.Hooks.OnBeforeDraw.Subscribe(_drawing, [this] { Arrange(); });
+    world.Shared<ScreenRoom>().OnArranged.Subscribe(_drawing, [this](const View& view) { Arrange(view); });
 }
 
 void NameTagLayout::Add(NameTag& tag) {
@@ -72,10 +78,8 @@ void NameTagLayout::Remove(NameTag& tag) {
     std::erase_if(_tags, [&](const Ref<NameTag>& each) { return !each || each.Get() == &tag; });
 }
 
-void NameTagLayout::Arrange() {
-    const Camera* camera = Camera::Main();
-    if (!camera || _tags.empty()) return;
-    const View view = camera->ViewAt(_world.Shared<InputState>().GetScreen().Size());
+void NameTagLayout::Arrange(const View& view) {
+    if (_tags.empty()) return;
     const float now = static_cast<float>(_world.GetClock().UnscaledNow());
 
     _spots.clear();
@@ -98,7 +102,7 @@ void NameTagLayout::Arrange() {
                           .alpha = Lerp(1.0F, FaintestAlpha, InverseLerp(FadeStart, FadeEnd, distance)),
                           .tag = tag.Get()});
     }
-    Declutter(_spots, MaxLift);
+    Declutter(_spots, _world.Shared<ScreenRoom>().Taken(), MaxLift);
 
     const float seconds = now - static_cast<float>(_lastArranged);
     _lastArranged = now;

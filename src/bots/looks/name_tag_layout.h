@@ -5,8 +5,9 @@
 #include "core/game.h"
 
 namespace Engine {
+struct Box;
 struct View;
-}
+}  // namespace Engine
 
 namespace Cragspire::BotSystem {
 
@@ -26,12 +27,14 @@ struct TagSpot {
     bool isClear = false;
 };
 
-/// By rank, each tag keeps its spot or climbs over the nearer tags it would cover, by at most `maxLift` times its
-/// own height. One that finds no room that way is not clear, and the nearer ones stay readable.
-void Declutter(std::span<TagSpot> spots, float maxLift);
+/// By rank, each tag keeps its spot or climbs over the nearer tags and the `taken` room that it would cover, by at
+/// most `maxLift` times its own height. One that finds no room that way, or would reach off the top of the screen, is
+/// not clear, and the nearer ones and the interface stay readable.
+void Declutter(std::span<TagSpot> spots, std::span<const Box> taken, float maxLift);
 
-/// Arranges the shown name tags of the world before every picture: near names keep a readable size and far ones do
-/// not shrink to specks, they fade with distance, and none covers another.
+/// Arranges the shown name tags of the world before every picture, once the screen's room is laid out: near names
+/// keep a readable size and far ones do not shrink to specks, they fade with distance, and none covers another, the
+/// interface of play or a floating label.
 class NameTagLayout {
 public:
     explicit NameTagLayout(World& world);
@@ -40,7 +43,7 @@ public:
     void Remove(NameTag& tag);
 
 private:
-    void Arrange();
+    void Arrange(const View& view);
     /// Moves a tag part of the way to where the layout wants it, or all the way after a long gap.
     void Ease(const TagSpot& spot, const View& view, float seconds) const;
 

@@ -5,11 +5,12 @@
 #include "bots/course/course_route.h"
 #include "core/contracts/save_load.h"
 #include "engine/content/fields.h"
+#include "levels/level_progress.h"
 
 namespace Cragspire::BotSystem {
 
-int PlayerProgress(const Save::ISaveLoad& saveLoad) {
-    return saveLoad.Load<int>(World::Current().SceneName() + "Progress");
+int PlayerProgress(const Save::ISaveLoad& saveLoad, int last) {
+    return Levels::LoadProgress(saveLoad, Levels::SceneProgressKey(), last);
 }
 
 void DestinationPointHolderCourse::Describe(Fields& fields) {
@@ -30,16 +31,20 @@ TargetPointData DestinationPointHolderCourse::GetSpawnPoint(Bot& bot) {
     if (_resetProgressOnDead) {
         route.ResetPoint();
     } else if (bot.ControlFlags.IsLeaved || bot.ControlFlags.IsCreated) {
-        const int progress = PlayerProgress(*_saveLoad);
+        // Within the route, so that the offsets cannot run past an int.
+        const int progress = PlayerProgress(*_saveLoad, static_cast<int>(Entries().size()) - 1);
         const glm::ivec2 offsets(_playerPointOffsetRange);
         route.SetPoint(Rng().Range(progress - offsets.x, progress + offsets.y));
     }
     return route.GetPreviousTargetData();
 }
 
+const std::vector<Ref<TargetPoint>>& DestinationPointHolderCourse::Entries() {
+    return _courseRoute ? _courseRoute->Entries() : _endPoints;
+}
+
 std::shared_ptr<IDestinationPoint> DestinationPointHolderCourse::Get(Bot& /*bot*/) {
-    return std::make_shared<DestinationPoint>(SelectTargetMode::Order,
-                                              _courseRoute ? _courseRoute->Entries() : _endPoints);
+    return std::make_shared<DestinationPoint>(SelectTargetMode::Order, Entries());
 }
 
 void DestinationPointHolderZudida::Describe(Fields& fields) {

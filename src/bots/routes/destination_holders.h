@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "bots/routes/destination_point.h"
 
 namespace Cragspire::Save {
@@ -10,8 +12,8 @@ namespace Cragspire::BotSystem {
 
 class CourseRoute;
 
-/// The number of the player's save point on this level.
-int PlayerProgress(const Save::ISaveLoad& saveLoad);
+/// The number of the player's save point on this level, 0 to `last`.
+int PlayerProgress(const Save::ISaveLoad& saveLoad, int last = std::numeric_limits<int>::max());
 
 /// The route of a level with save points, one entry for each. Newcomers appear near the player; a bot that fell goes
 /// back one entry, and one that fell too often comes back as a newcomer.
@@ -23,6 +25,8 @@ public:
     std::shared_ptr<IDestinationPoint> Get(Bot& bot) override;
 
 private:
+    const std::vector<Ref<TargetPoint>>& Entries();
+
     bool _resetProgressOnDead = false;
     int _maxDeadCount = 3;
     Vec2 _playerPointOffsetRange{0};  ///< Entries behind and ahead of the player's.

@@ -27,7 +27,7 @@ Task<> LeaveZone::Retire(Ref<Bot> bot) {
     if (!bot) co_return;
     bot->Get<BotBehaviour>().Stop();
     bot->States().EnterIn<IdleState>();
-    bot->Get<DeadHandler>().KillAfterTime(Rng().Range(_leaveDelay));
+    bot->Get<DeadHandler>().KillAfterTime(Rng().Range(_leaveDelay), DeathCause::Left);
 }
 
 void RecalculatePathZone::Interact(Bot& bot) {

@@ -24,6 +24,17 @@ std::string ClassNameOf(const ILoadCondition& condition) {
     return name.substr(name.rfind(':') + 1);
 }
 
+/// Without the scene that the boot leads to there is no way on, so the game ends rather than stay on its loading
+/// screen.
+Task<> LoadOrQuit(SceneRef scene) {
+    try {
+        co_await SceneLoader::AssetSceneLoader::LoadScene(std::move(scene));
+    } catch (const std::exception& error) {
+        Log::Error("The game cannot start: {}", error.what());
+        World::Current().RequestQuit(1);
+    }
+}
+
 }  // namespace
 
 void SceneLoaderWithCondition::Describe(Fields& fields) {
@@ -49,7 +60,8 @@ Task<> SceneLoaderWithCondition::Boot() {
         co_await Delay(BootStartDelay);
         if (!_conditions->empty()) co_await WaitForConditions();
     }
-    SceneLoader::AssetSceneLoader::StartLoad(_sceneReference);
+    // The load outlives this scene, and so it runs on the world.
+    StartTask(World::Current(), LoadOrQuit(_sceneReference));
 }
 
 Task<> SceneLoaderWithCondition::WaitForConditions() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "core/contracts/load_condition.h"
 #include "engine/base/json_convert.h"
 
@@ -19,7 +21,8 @@ public:
         Store(key, ToJson(data));
     }
 
-    /// False, with `data` at its type's default, when the key is missing or unreadable; the latter is logged.
+    /// False, with `data` at its type's default, when the key is missing or unreadable; the latter is logged, once a
+    /// key, since some callers ask every frame.
     template <class T>
     bool TryLoad(std::string_view key, T& data) const {
         data = T{};
@@ -29,7 +32,7 @@ public:
             if (stored && !stored->IsNull()) FromJson(*stored, data);
             return stored != nullptr;
         } catch (const std::exception& error) {
-            Log::Error("Failed to load {}: {}", key, error.what());
+            if (_reportedKeys.emplace(key).second) Log::Error("Failed to load {}: {}", key, error.what());
             data = T{};
             return false;
         }
@@ -48,6 +51,9 @@ protected:
     virtual void Store(std::string_view key, Json value) = 0;
     /// Null when the key is missing. Throws when its text is not JSON.
     virtual const Json* Find(std::string_view key) const = 0;
+
+private:
+    mutable std::set<std::string, std::less<>> _reportedKeys;  ///< Whose text was found unreadable.
 };
 
 }  // namespace Cragspire::Save

@@ -32,12 +32,13 @@ Json ToJson(const PlayerCurrency& currency) {
                         {"LadderCurrency", currency.LadderCurrency}};
 }
 
+// A balance is never below zero, whatever the file holds: a debit is refused before it would go below.
 void FromJson(const Json& json, PlayerCurrency& currency) {
     for (const auto& [name, balance] : json.AsObject()) {
-        if (name == "GemsCurrency") currency.GemsCurrency = balance.AsInt();
-        if (name == "CoinsCurrency") currency.CoinsCurrency = balance.AsInt();
-        if (name == "TicketsCurrency") currency.TicketsCurrency = balance.AsInt();
-        if (name == "LadderCurrency") currency.LadderCurrency = balance.AsInt64();
+        if (name == "GemsCurrency") currency.GemsCurrency = std::max(balance.AsInt(), 0);
+        if (name == "CoinsCurrency") currency.CoinsCurrency = std::max(balance.AsInt(), 0);
+        if (name == "TicketsCurrency") currency.TicketsCurrency = std::max(balance.AsInt(), 0);
+        if (name == "LadderCurrency") currency.LadderCurrency = std::max(balance.AsInt64(), int64_t{0});
     }
 }
 

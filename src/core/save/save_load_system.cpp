@@ -1,7 +1,6 @@
 #include "core/save/save_load_system.h"
 
 #include "core/boot/application_on_paused.h"
-#include "engine/platform/preferences.h"
 
 namespace Cragspire::Save {
 namespace {
@@ -43,14 +42,25 @@ void SaveLoadSystem::Construct() {
     OnObjectInit.Raise();
 }
 
+std::vector<SaveLoadSystem::Entry> SaveLoadSystem::ParseTable(const std::string& stored) {
+    std::vector<Entry> entries;
+    if (stored.empty()) return entries;
+    const Json table = Json::Parse(stored);
+    for (const auto& [key, text] : table.AsObject())
+        entries.push_back({key, text.AsString(), TryParse(text.AsString())});
+    return entries;
+}
+
+void SaveLoadSystem::CheckStored(const Preferences::Values& preferences) {
+    if (const auto stored = preferences.find(SaveKey); stored != preferences.end()) ParseTable(stored->second);
+}
+
 void SaveLoadSystem::Read() {
     const std::string stored = Shared<Preferences>().Get(SaveKey);
-    if (stored.empty()) return;
     try {
-        const Json table = Json::Parse(stored);
-        for (const auto& [key, text] : table.AsObject())
-            EntryFor(key) = {key, text.AsString(), TryParse(text.AsString())};
+        for (Entry& entry : ParseTable(stored)) EntryFor(entry.key) = std::move(entry);
     } catch (const JsonError& error) {
+        // The preferences go on from a copy that reads whole when there is one: this is the last resort.
         _entries.clear();
         _indexOfKey.clear();
         Log::Error("The saved data cannot be read ({}); it is kept as the preference {}", error.what(),
@@ -75,7 +85,7 @@ const Json* SaveLoadSystem::Find(std::string_view key) const {
     const auto found = _indexOfKey.find(key);
     if (found == _indexOfKey.end()) return nullptr;
     const Entry& entry = _entries[found->second];
-    if (!entry.value) throw JsonError("not JSON: " + entry.text);
+    if (!entry.value) throw JsonError("not JSON: " + Log::Printable(entry.text));
     return &*entry.value;
 }
 

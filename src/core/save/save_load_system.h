@@ -4,6 +4,7 @@
 
 #include "core/contracts/save_load.h"
 #include "engine/injection/container_builder.h"
+#include "engine/platform/preferences.h"
 
 namespace Cragspire::Save {
 
@@ -11,6 +12,9 @@ namespace Cragspire::Save {
 class SaveLoadSystem : public ISaveLoad, public ILateTickable, public IDisposable, public Tracked {
 public:
     static constexpr std::string_view SaveKey = "SaveKey";
+
+    /// Throws JsonError if the preferences hold a table that cannot be read. Any thread may call it.
+    static void CheckStored(const Preferences::Values& preferences);
 
     /// Reads the stored table.
     void Construct();
@@ -36,6 +40,8 @@ private:
         std::optional<Json> value;  ///< Empty when the text is not JSON.
     };
 
+    /// Throws JsonError if the text is not a table of texts.
+    static std::vector<Entry> ParseTable(const std::string& stored);
     Entry& EntryFor(std::string_view key);
     void Read();
     void Write();

@@ -6,6 +6,10 @@ namespace Cragspire::Settings {
 
 inline constexpr std::string_view CameraSpeedKey = "camera_speed";
 inline constexpr float DefaultCameraSpeed = 0.65F;
+/// The ends of the settings' camera slider. A stored speed is read within them: a damaged one far beyond would spin
+/// the view at the slightest touch of the mouse, and the player could not reach the slider to mend it.
+inline constexpr float MinCameraSpeed = 0.1F;
+inline constexpr float MaxCameraSpeed = 1.5F;
 
 /// Announces changes of the settings, whose values are in the save store, and holds the mute state.
 class GlobalSettings : public Tracked {

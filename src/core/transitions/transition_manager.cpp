@@ -37,6 +37,7 @@ Ref<TransitionManager> TransitionManager::Instance() {
 
 void TransitionManager::Describe(Fields& fields) {
     fields.Required("transitionTemplate", transitionTemplate);
+    fields.Required("fallbackScene", fallbackScene);
 }
 
 void TransitionManager::OnCreate() {
@@ -66,14 +67,29 @@ TaskHandle TransitionManager::Finish() {
 Task<> TransitionManager::Play(SceneRef scene) {
     _isActive = true;
     co_await Cover();
-    if (!co_await TryLoadScene(AssetSceneLoader::LoadScene(std::move(scene)))) Finish();
+    if (co_await TryLoadScene(AssetSceneLoader::LoadScene(scene))) co_return;
+    // The fallback goes by name, and uncovers by itself.
+    _isActive = false;
+    co_await FallBack(scene.Id());
 }
 
 Task<> TransitionManager::Play(std::string sceneName, float startDelay) {
     if (startDelay > 0) co_await Delay(startDelay);
     co_await Cover();
-    if (!sceneName.empty()) co_await TryLoadScene(LoadSceneAndResources(std::move(sceneName)));
+    if (sceneName.empty() || co_await TryLoadScene(LoadSceneAndResources(sceneName))) co_return co_await Uncover();
+    co_await FallBack(std::move(sceneName));
+}
+
+// A failed load leaves the running scene in place, but without the windows that went at the cut point: so the
+// fallback is loaded afresh even when it is the running scene.
+Task<> TransitionManager::FallBack(std::string failedScene) {
+    if (failedScene == fallbackScene || !co_await TryLoadScene(LoadSceneAndResources(fallbackScene))) {
+        Log::Error("There is no scene to go on in, and the game ends");
+        World::Current().RequestQuit(1);
+        co_return;
+    }
     co_await Uncover();
+    onLoadFailed.Raise(failedScene);
 }
 
 Task<> TransitionManager::Cover() {

@@ -8,13 +8,16 @@ class Transition;
 
 namespace Cragspire::SceneLoader {
 
-/// Changes scenes behind an overlay. A request made while a transition runs is dropped.
+/// Changes scenes behind an overlay. A request made while a transition runs is dropped. A scene that cannot be loaded
+/// gives way to the fallback scene, and with no fallback to go to the game ends.
 class TransitionManager : public Component {
 public:
     Event<> onTransitionBegin;
     /// The screen is covered, and the load is about to start.
     Event<> onCutPoint;
     Event<> onTransitionEnd;
+    /// With the name of a scene that could not be loaded, once the fallback is on the screen.
+    Event<const std::string&> onLoadFailed;
 
     /// Tests false, and throws when used, while there is no manager.
     static Ref<TransitionManager> Instance();
@@ -41,8 +44,10 @@ private:
     Task<> Play(std::string sceneName, float startDelay);
     Task<> Cover();
     Task<> Uncover();
+    Task<> FallBack(std::string failedScene);
 
     Template transitionTemplate;
+    std::string fallbackScene;
     Ref<SceneLoadModule::TransitionSystem::Transition> _overlay;
     TaskHandle _finishing;
     bool _isBusy = false;

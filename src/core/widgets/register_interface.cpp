@@ -9,6 +9,7 @@
 #include "core/widgets/labels.h"
 #include "core/widgets/on_enable.h"
 #include "core/widgets/scroll_hint.h"
+#include "core/window_tools/load_failure_notice.h"
 #include "core/window_tools/window_effects.h"
 #include "core/window_tools/window_openers.h"
 #include "engine/content/registry.h"
@@ -22,8 +23,8 @@ void RegisterInterface(Registry& registry) {
     registry.Add<UI::LocalizeRichText>("LocalizeRichText");
     registry.Add<UI::Scroll::ScrollView>("Scroll.ScrollView");
 
-    registry.AddAll<UI::OpenWindowButton, Hurdleland::OnEnableShowWindow, ShowOnTriggerEnter, OpenCloseWindow,
-                    PauseGameInputOnEnable, WindowSound>();
+    registry.AddAll<UI::OpenWindowButton, UI::LoadFailureNotice, Hurdleland::OnEnableShowWindow, ShowOnTriggerEnter,
+                    OpenCloseWindow, PauseGameInputOnEnable, WindowSound>();
     registry.Add<Hurdleland::OpenWindowButton>("Hurdleland.OpenWindowButton");
 
     registry.AddAll<Platform::PlatformSpawner, Hurdleland::Platform::PlatformSpawnerInjected, Platform::PlatformEnabler,

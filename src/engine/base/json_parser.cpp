@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/json.h"
+#include "engine/base/log.h"
 
 namespace Engine {
 namespace {
@@ -26,14 +27,15 @@ public:
     bool end_array() override { return Close(); }
 
     bool key(std::string& name) override {
-        if (_open.back()->Find(name)) throw JsonError("the member \"" + name + "\" is given twice");
+        if (_open.back()->Find(name)) throw JsonError("the member \"" + Log::Printable(name) + "\" is given twice");
         _key = std::move(name);
         return true;
     }
 
     bool parse_error(size_t, const std::string&, const nlohmann::json::exception& error) override {
+        // The message quotes the bytes last read, which may be anything.
         const std::string message = error.what();
-        throw JsonError(message.substr(message.find("] ") + 2));
+        throw JsonError(Log::Printable(std::string_view(message).substr(message.find("] ") + 2)));
     }
 
 private:

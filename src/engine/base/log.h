@@ -17,6 +17,10 @@ void Write(Severity severity, std::string_view text);
 void SetThreshold(Severity severity);
 int ErrorCount();
 
+/// Text that came from outside, fit for a line of the log: control characters and bytes that are not UTF-8 become
+/// \xNN escapes, so that a damaged file cannot break the log's lines or its encoding.
+std::string Printable(std::string_view text);
+
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
     Write(Severity::Info, fmt::format(format, std::forward<Args>(args)...));

@@ -61,12 +61,14 @@ bool BackgroundWriter::TryStore(const std::string& text) {
     try {
         _store(text);
         _lastFailure.clear();
+        _isFailing = false;
         return true;
     } catch (const std::exception& error) {
         // A full disk stays full for a while: say so once, not at every try.
         if (std::exchange(_lastFailure, error.what()) != error.what()) {
             Log::Error("Saving failed and will be tried again: {}", error.what());
         }
+        _isFailing = true;
         return false;
     }
 }

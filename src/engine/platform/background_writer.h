@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -23,6 +24,8 @@ public:
     void Submit(std::string text);
     /// Waits until the newest text is stored (true) or a fresh try at it has failed (false).
     bool Flush();
+    /// True from a failed try until one succeeds. Any thread may ask.
+    bool IsFailing() const { return _isFailing; }
 
 private:
     void Run();
@@ -31,6 +34,7 @@ private:
     std::function<void(const std::string&)> _store;
     std::chrono::milliseconds _retryPause;
     std::string _lastFailure;  ///< Seen by the thread alone.
+    std::atomic<bool> _isFailing = false;
 
     std::mutex _mutex;
     std::condition_variable _changed;

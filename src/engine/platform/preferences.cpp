@@ -9,18 +9,47 @@
 namespace Engine {
 namespace {
 
-/// Nothing if the file is missing or damaged. A damaged one is set aside; throws if that is not possible.
-std::optional<Preferences::Values> ReadPreferenceFile(const std::string& path) {
+/// What one file of preferences held.
+struct StoredCopy {
+    std::optional<Preferences::Values> values;  ///< Nothing if the file is missing or not a JSON object of strings.
+    bool isWhole = false;                       ///< The values passed the check too.
+};
+
+/// Throws std::runtime_error unless the text is a JSON object of strings.
+Preferences::Values ParseValues(std::string_view text) {
+    const Json json = Json::Parse(text);
+    Preferences::Values values;
+    for (const auto& [key, value] : json.AsObject()) values[key] = value.AsString();
+    return values;
+}
+
+void Verify(const Preferences::Values& values, const Preferences::Check& check) {
+    if (check) check(values);
+}
+
+/// A file that does not read whole is set aside, never to be written over; throws if that is not possible.
+StoredCopy ReadCopy(const std::string& path, const Preferences::Check& check) {
+    StoredCopy copy;
     try {
         const auto text = ReadFileIfPresent(path);
-        if (!text) return std::nullopt;
-        const Json json = Json::Parse(*text);
-        Preferences::Values values;
-        for (const auto& [key, value] : json.AsObject()) values[key] = value.AsString();
-        return values;
+        if (!text) return copy;
+        copy.values = ParseValues(*text);
+        Verify(*copy.values, check);
+        copy.isWhole = true;
     } catch (const std::runtime_error& error) {
         Log::Error("{} is damaged ({}); it is kept as {}", path, error.what(), SetFileAside(path));
-        return std::nullopt;
+    }
+    return copy;
+}
+
+/// True if the file holds exactly `text`, and that passes `check`. Throws if the disk gave back something else.
+bool ReadsBackWhole(const std::string& path, const std::string& text, const Preferences::Check& check) {
+    if (ReadFileIfPresent(path) != text) throw std::runtime_error(path + " does not read back as it was written");
+    try {
+        Verify(ParseValues(text), check);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
     }
 }
 
@@ -29,20 +58,30 @@ std::optional<Preferences::Values> ReadPreferenceFile(const std::string& path) {
 Preferences::Preferences() = default;
 Preferences::~Preferences() = default;
 
-void Preferences::Open(const std::string& folder, FileCalls& calls) {
+void Preferences::Open(const std::string& folder, FileCalls& calls, Check check) {
     const std::string file = folder + "/preferences.json";
     const std::string copy = file + ".good";
-    if (auto values = ReadPreferenceFile(file)) {
-        _values = std::move(*values);
-    } else if (auto lastGood = ReadPreferenceFile(copy)) {
+    StoredCopy newest = ReadCopy(file, check);
+    StoredCopy lastGood = ReadCopy(copy, check);
+    if (newest.isWhole) {
+        _values = std::move(*newest.values);
+        _changed = !lastGood.isWhole;
+    } else if (lastGood.isWhole) {
         Log::Warning("Going on from {}", copy);
-        _values = std::move(*lastGood);
+        _values = std::move(*lastGood.values);
+        _changed = true;
+    } else if (auto& readable = newest.values ? newest.values : lastGood.values) {
+        // Keep what can be kept: the owner of the value that failed the check has to deal with it.
+        Log::Warning("No copy of {} reads back whole; going on from what it holds", file);
+        _values = std::move(*readable);
         _changed = true;
     }
-    _writer = std::make_unique<BackgroundWriter>([file, copy, &calls](const std::string& text) {
-        ReplaceFile(file, text, calls);
-        ReplaceFile(copy, text, calls);
-    });
+    // The copy is replaced only by a text that has been read back whole, so one bad write cannot spoil both.
+    _writer =
+        std::make_unique<BackgroundWriter>([file, copy, &calls, check = std::move(check)](const std::string& text) {
+            ReplaceFile(file, text, calls);
+            if (ReadsBackWhole(file, text, check)) ReplaceFile(copy, text, calls);
+        });
     Save();
 }
 
@@ -81,6 +120,10 @@ void Preferences::Save() {
 bool Preferences::Flush() {
     Save();
     return !_writer || _writer->Flush();
+}
+
+bool Preferences::IsSaveFailing() const {
+    return _writer && _writer->IsFailing();
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,13 +17,17 @@ class BackgroundWriter;
 class Preferences {
 public:
     using Values = std::map<std::string, std::string, std::less<>>;
+    /// Throws std::runtime_error when values that were read from a file cannot be used whole, as when a value that
+    /// holds a table of its own is damaged. It runs on the writer's thread too.
+    using Check = std::function<void(const Values&)>;
 
     Preferences();
     /// Finishes the write that `Save` asked for; later changes are lost.
     ~Preferences();
 
-    /// Reads preferences.json in `folder`. A damaged file is set aside, and the copy of the last good one is used.
-    void Open(const std::string& folder, FileCalls& calls = FileCalls::System());
+    /// Reads preferences.json in `folder`, or else the last copy of it that read back whole. A file that is damaged,
+    /// or whose values fail `check`, is set aside.
+    void Open(const std::string& folder, FileCalls& calls = FileCalls::System(), Check check = {});
 
     /// Finishes the write that `Save` asked for, and goes on in memory only.
     void Close();
@@ -38,6 +43,8 @@ public:
     void Save();
     /// Saves and waits; false if the write failed. The game does this when it goes to the background and when it quits.
     bool Flush();
+    /// True from a write that failed until one goes through.
+    bool IsSaveFailing() const;
 
 private:
     Values _values;

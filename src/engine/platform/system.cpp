@@ -2,10 +2,6 @@
 
 #include <SDL.h>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -50,25 +46,6 @@ void CatchQuitSignals() {
 
 bool WasQuitSignalled() {
     return quitSignalled;
-}
-
-void ReturnBigBlocksWhenFreed() {
-#if defined(__GLIBC__)
-    // Setting the threshold at all stops it from rising with every big block freed.
-    constexpr int BigBlock = 128 * 1024;
-    mallopt(M_MMAP_THRESHOLD, BigBlock);
-    // It also fixes the free space kept at the heap's top at 128 KB, and the graphics driver frees more than that
-    // every frame: the heap then shrinks and grows some twenty times a frame, and each time faults its pages in anew.
-    // What a scene no longer needs is given back when it is gone instead.
-    constexpr int KeptOnTop = 64 * 1024 * 1024;
-    mallopt(M_TRIM_THRESHOLD, KeptOnTop);
-#endif
-}
-
-void ReturnFreePages() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
 }
 
 }  // namespace Engine

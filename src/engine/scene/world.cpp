@@ -3,7 +3,7 @@
 #include "engine/base/finally.h"
 #include "engine/content/content.h"
 #include "engine/content/object_builder.h"
-#include "engine/platform/system.h"
+#include "engine/platform/memory_policy.h"
 
 namespace Engine {
 
@@ -121,7 +121,7 @@ void World::SwapScenes() {
     const Finally restore([this, wasInFrame = std::exchange(_isInFrame, true)] { _isInFrame = wasInFrame; });
     LoadedScene scene = *std::exchange(_nextScene, std::nullopt);
     DestroyRoots(/*keptToo=*/false);
-    ReturnFreePages();
+    ReturnFreedMemoryAfterTheScene();
     _sceneName = std::move(scene.name);
 
     const size_t first = _waking.size();

@@ -19,6 +19,10 @@ struct Box {
     Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
     bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    /// Whether the two share some area, not just an edge.
+    bool Meets(const Box& other) const {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
     Box Grown(float margin) const { return {min - margin, max + margin}; }
     Box Moved(Vec2 offset) const { return {min + offset, max + offset}; }
     /// Moves each side inward by its margin: left, top, right, bottom.

@@ -19,6 +19,8 @@ public:
     void OnDisable() override;
 
     bool IsInWorld() const { return _space == CanvasSpace::World; }
+    /// A world canvas that turns to face the camera: a label over something, not a board of the scenery.
+    bool IsBillboard() const { return _billboard; }
     /// A higher one lies on top; of equals, the one enabled last.
     int SortOrder() const { return _sortOrder; }
     void SetSortOrder(int order);
@@ -29,6 +31,8 @@ public:
     Pose WorldPose(Quat viewRotation) const;
     float MinDistance() const { return _minDistance; }
     float MaxDistance() const { return _maxDistance; }
+    /// Whether a world canvas is drawn that many metres in front of the eye and that far away from it.
+    bool IsDrawnAt(float depth, float distance) const { return depth > _minDistance && distance < _maxDistance; }
 
 private:
     CanvasSpace _space = CanvasSpace::Screen;

@@ -1,9 +1,11 @@
 #include "engine/ui/inspection.h"
 
 #include "engine/input/input_state.h"
+#include "engine/render/view.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/projection.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 
@@ -51,7 +53,43 @@ std::optional<UiItem> ItemOf(const UiNode& node, const Box& screen) {
     };
 }
 
+/// A label in the world is as wide as its words: its rect is often a roomy box around a short name.
+std::optional<UiItem> WorldItemOf(UiNode node, const Pose& canvas, const View& view) {
+    Text* label = node.object->Find<Text>();
+    if (!label || !label->IsEnabled() || label->GetText().empty() || node.alpha <= 0) return std::nullopt;
+    const TextBlock& block = label->BlockIn(node.box.Size());
+    const float width = std::min(block.Extent().x, node.box.Size().x);
+    node.box = Box::Around(node.box.Center(), Vec2(width, node.box.Size().y));
+    const Box pixels = ProjectedBox(canvas, node.toCanvas * node.box, view);
+    if (pixels.IsEmpty()) return std::nullopt;
+    const float depth = view.ToScreen(canvas.position).z;
+    const float pixelsPerUnit = view.focalLength * std::abs(canvas.scale.y) * node.toCanvas.Scale() / depth;
+    return UiItem{
+        .object = node.object,
+        .path = node.object->Path(),
+        .text = label->GetText(),
+        .box = pixels,
+        .overflows = block.Overflows(),
+        .textHeight = block.FontSize() * pixelsPerUnit,
+        .isInWorld = true,
+    };
+}
+
 }  // namespace
+
+std::vector<UiItem> InspectWorldLabels(const View& view) {
+    std::vector<UiItem> items;
+    for (const Canvas* canvas : Shared<UiSystem>().Canvases()) {
+        if (!canvas->IsInWorld() || !canvas->IsBillboard() || !view.Shows(canvas->Object().Layer())) continue;
+        const Pose pose = canvas->WorldPose(view.rotation);
+        const float depth = view.ToScreen(pose.position).z;
+        if (!canvas->IsDrawnAt(depth, Distance(pose.position, view.position))) continue;
+        UiNode::Of(canvas->Object()).Walk([&](const UiNode& node) {
+            if (std::optional<UiItem> item = WorldItemOf(node, pose, view)) items.push_back(std::move(*item));
+        });
+    }
+    return items;
+}
 
 std::vector<UiItem> InspectUi() {
     std::vector<UiItem> items;

@@ -10,6 +10,7 @@
 namespace Engine {
 
 class SceneObject;
+struct View;
 
 /// A visible control or label.
 struct UiItem {
@@ -21,9 +22,12 @@ struct UiItem {
     bool isInteractable = false;
     bool overflows = false;  ///< A label that does not fit its rect, or anything that reaches off the screen.
     float textHeight = 0;    ///< A label's font size as drawn, after it shrank to fit, in pixels; 0 for a control.
+    bool isInWorld = false;  ///< On a world canvas: its box is the one around its picture on the screen.
 };
 
 std::vector<UiItem> InspectUi();
+/// The labels that float over things in the world, on the canvases that face the camera, as they were last placed.
+std::vector<UiItem> InspectWorldLabels(const View& view);
 
 /// Where a tap reaches the object; nothing if it is hidden or covered.
 std::optional<Vec2> TapPoint(SceneObject& object);

@@ -92,4 +92,22 @@ void Grid::Arrange(const Box& room) const {
     });
 }
 
+void ShrinkToLayout::Describe(Fields& fields) {
+    fields.Required("layout", _layout);
+}
+
+Vec2 ShrinkToLayout::Fit(Vec2 size) {
+    if (!_layout || !_layout->IsEnabled()) return size;
+    const Vec2 room = RoomOf(_layout->Object(), Box::Around(Vec2(0), size)).Size();
+    size.y -= std::max(room.y - _layout->ContentSize(room).y, 0.0F);
+    return size;
+}
+
+Box ShrinkToLayout::RoomOf(const SceneObject& object, const Box& top) const {
+    if (&object == &Object() || !object.Parent()) return top;
+    const Box parent = RoomOf(*object.Parent(), top);
+    const Rect* rect = object.Find<Rect>();
+    return rect ? rect->PlaceIn(parent, false).box : parent;
+}
+
 }  // namespace Engine

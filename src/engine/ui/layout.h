@@ -83,4 +83,18 @@ private:
     int _rows = 0;
 };
 
+/// Takes from its element's height what a column of it leaves unused, so that a dialogue whose column shows fewer
+/// buttons grows shorter instead of keeping their empty place. What lies between the two must lay out by its rects.
+class ShrinkToLayout final : public UiComponent {
+public:
+    void Describe(Fields& fields) override;
+    Vec2 Fit(Vec2 size) override;
+
+private:
+    /// The room of `object`, below this element, when this element is `top`.
+    Box RoomOf(const SceneObject& object, const Box& top) const;
+
+    Ref<Layout> _layout;
+};
+
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/floating_label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/motion.h"
@@ -16,7 +17,7 @@ namespace Engine {
 
 void RegisterUi(Registry& registry) {
     registry.AddAll<Canvas, CanvasGroup, Rect, Image, Text, Button, Slider, TextField, ScrollView, Row, Column, Grid,
-                    PopIn, Wobble>();
+                    PopIn, Wobble, FloatingLabel, ShrinkToLayout>();
 }
 
 }  // namespace Engine

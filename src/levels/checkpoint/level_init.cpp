@@ -150,7 +150,7 @@ void LevelInit::Update() {
 }
 
 void LevelInit::ShowProgress() {
-    const int reached = _progress.Reached();
+    const int reached = _progress.Reached(PointsOnLvl);
     if (std::exchange(_shownPoint, reached) == reached) return;
     if (reached == PointsOnLvl) _isBonusDisabled = true;
     Levels::ShowProgress(pointsCount.Get(), imgFillCounter.Get(), reached, PointsOnLvl);

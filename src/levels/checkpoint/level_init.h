@@ -73,7 +73,7 @@ public:
     void EnableInterface(bool isActive);
 
     /// The save point to stand at: the stored one, kept within the level's.
-    int GetSavePoint() const { return ClampToPoints(_progress.Reached()); }
+    int GetSavePoint() const { return _progress.Reached(LastPoint()); }
     void MoveToLevelPoint(bool firstStart);
     void SpawnOnLastPoint();
     /// To the entry `pos` of `oPoints`, counted from 1. Any other number does nothing.
@@ -104,9 +104,8 @@ protected:
 private:
     void DescribeOperations(Fields& fields);
     void CollectSavePoints();
-    int ClampToPoints(int point) const {
-        return std::clamp(point, 0, std::max(static_cast<int>(oPoints.size()) - 1, 0));
-    }
+    int LastPoint() const { return std::max(static_cast<int>(oPoints.size()) - 1, 0); }
+    int ClampToPoints(int point) const { return std::clamp(point, 0, LastPoint()); }
     const SceneObject& PoseOf(int point) const {
         return point == 0 ? *startPoint : *oPoints[static_cast<size_t>(point)];
     }

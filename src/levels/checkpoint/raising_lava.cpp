@@ -25,8 +25,7 @@ void RaisingLava::Update() {
 }
 
 float RaisingLava::TargetHeight() const {
-    const int index = std::clamp(GetPoint(), 0, static_cast<int>(_points.size()) - 1);
-    return _points[static_cast<size_t>(index)]->Position().y - _offset;
+    return _points[static_cast<size_t>(GetPoint())]->Position().y - _offset;
 }
 
 void RaisingLava::MoveTo(float height) {

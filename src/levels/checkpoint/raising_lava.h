@@ -19,7 +19,7 @@ public:
     Task<> Init() override;
     void Update() override;
 
-    int GetPoint() const { return _progress.Reached(); }
+    int GetPoint() const { return _progress.Reached(static_cast<int>(_points.size()) - 1); }
 
 private:
     float TargetHeight() const;

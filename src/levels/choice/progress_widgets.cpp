@@ -25,7 +25,7 @@ void LevelProgressWidget::Follow(const Tools::LevelInfo& levelInfo) {
 void LevelProgressWidget::Refresh() {
     if (_saveName.empty()) return;
     MigrateLegacyProgress();
-    Show(_saveLoad->Load<int>(_saveName));
+    Show(Cragspire::Levels::LoadProgress(*_saveLoad, _saveName, _levelMaxPoints));
 }
 
 void LevelProgressWidget::MigrateLegacyProgress() const {

@@ -1,5 +1,7 @@
 #include "levels/player/controls.h"
 
+#include <algorithm>
+
 #include "character/cameras/camera_3d.h"
 #include "core/boot/full_load.h"
 #include "core/settings/global_settings.h"
@@ -14,7 +16,8 @@ void CaptureCursor(bool isCaptured) {
 void FollowCameraSpeedSetting(LifeToken owner, const Save::ISaveLoad& saveLoad) {
     const auto apply = [&saveLoad](std::string_view id) {
         float speed = 0;
-        if (id == Settings::CameraSpeedKey && saveLoad.TryLoad(id, speed)) Camera3D::SetCameraSpeed(speed);
+        if (id != Settings::CameraSpeedKey || !saveLoad.TryLoad(id, speed)) return;
+        Camera3D::SetCameraSpeed(std::clamp(speed, Settings::MinCameraSpeed, Settings::MaxCameraSpeed));
     };
     apply(Settings::CameraSpeedKey);
     Settings::GlobalSettings::OnSettingsChanged().Subscribe(owner, apply);

@@ -49,7 +49,7 @@ void LevelFiveManager::Construct(Save::ISaveLoad& saveLoad, Analytics::IAnalytic
     _analyticsLogger = &analyticsLogger;
     const int count = _divududManager->ZudidaiesCount();
     _progressView->Init(count);
-    _progressView->UpdateProgress(std::clamp(saveLoad.Load<int>(SceneProgressKey()), 0, count));
+    _progressView->UpdateProgress(LoadProgress(saveLoad, SceneProgressKey(), count));
     if (_isManiacMode) _adOnRequest->OnComplete.Subscribe(this, &LevelFiveManager::OnAdComplete);
 }
 

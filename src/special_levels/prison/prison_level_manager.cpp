@@ -37,7 +37,7 @@ void PrisonLevelManager::Update() {
 }
 
 int PrisonLevelManager::Progress() const {
-    return std::clamp(_saveLoad->Load<int>(_saveKey), 0, LastPoint());
+    return Levels::LoadProgress(*_saveLoad, _saveKey, LastPoint());
 }
 
 const SceneObject& PrisonLevelManager::Marker(int point) const {

@@ -53,16 +53,24 @@ TEST_F(SaveStore, AnUnreadableValueIsLoggedAndAMissingOneIsNot) {
     EXPECT_FALSE(store.TryLoad("missing", value));
     EXPECT_EQ(value, 0);
     EXPECT_EQ(TakeErrors(), "");
+    // Some read their value every frame: once a key is enough.
     for (const std::string key : {"fraction", "broken"}) {
         EXPECT_FALSE(store.TryLoad(key, value));
-        EXPECT_THAT(TakeErrors(), HasSubstr("Failed to load " + key + ": "));
+        EXPECT_FALSE(store.TryLoad(key, value));
+        const std::string errors = TakeErrors();
+        EXPECT_THAT(errors, HasSubstr("Failed to load " + key + ": "));
+        EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
     }
     EXPECT_TRUE(MockSave().TryLoad("anything", value));
 }
 
-TEST_F(SaveStore, ADamagedTableIsKeptAsideAndTheStoreStartsEmpty) {
+TEST_F(SaveStore, ADamagedTableIsRefusedAsAWholeCopyThenKeptAsideAndTheStoreStartsEmpty) {
+    // One unreadable value spoils that key alone.
+    EXPECT_NO_THROW(SaveLoadSystem::CheckStored({{"SaveKey", R"({"a":"{oops"})"}, {"other", "[["}}));
+    EXPECT_NO_THROW(SaveLoadSystem::CheckStored({{"SaveKey", ""}}));
     int copy = 0;
     for (const char* text : {"garbage", "null", "[1]", R"({"a":"1","b":2})"}) {
+        EXPECT_THROW(SaveLoadSystem::CheckStored({{"SaveKey", text}}), JsonError) << text;
         SaveLoadSystem& store = Open(text);
         EXPECT_TRUE(store.IsInit());
         EXPECT_EQ(store.Snapshot().Dump(), "{}");

@@ -107,21 +107,57 @@ TEST_F(PreferencesTest, AFailedWriteGoesThroughOnceTheDiskHasRoom) {
     disk.failFrom = 0;
     Preferences preferences;
     preferences.Open(folder.Path(), disk);
+    EXPECT_FALSE(preferences.IsSaveFailing());
     preferences.Set("coins", "7");
     EXPECT_FALSE(preferences.Flush());
+    EXPECT_TRUE(preferences.IsSaveFailing());
     disk.failFrom = 1'000'000;
     EXPECT_TRUE(preferences.Flush());
+    EXPECT_FALSE(preferences.IsSaveFailing());
     EXPECT_EQ(StoredCoins(), "7");
 }
 
-TEST_F(PreferencesTest, EachDamagedFileIsSetAsideAndTheLastGoodOneUsed) {
+TEST_F(PreferencesTest, EachDamagedFileIsSetAsideAndTheOtherCopyUsed) {
     Store("7");
-    int number = 0;
-    for (const char* damage : {"", "{\"coins\": \"9", "null", "[]", "{\"coins\": 9}"}) {
-        ReplaceFile(file, damage);
-        EXPECT_EQ(StoredCoins(), "7") << damage;
-        EXPECT_EQ(ReadFileIfPresent(file + ".damaged-" + std::to_string(++number)), damage);
+    for (const std::string& damaged : {file, file + ".good"}) {
+        int number = 0;
+        for (const char* damage : {"", "{\"coins\": \"9", "null", "[]", "{\"coins\": 9}"}) {
+            ReplaceFile(damaged, damage);
+            EXPECT_EQ(StoredCoins(), "7") << damaged << ": " << damage;
+            EXPECT_EQ(ReadFileIfPresent(damaged + ".damaged-" + std::to_string(++number)), damage) << damaged;
+        }
     }
+}
+
+TEST_F(PreferencesTest, TheGoodCopyOnlyEverHoldsATextThatPassesTheCheck) {
+    const Preferences::Check refuseBad = [](const Preferences::Values& values) {
+        if (values.contains("coins") && values.at("coins") == "bad") throw std::runtime_error("bad coins");
+    };
+    const auto open = [&](Preferences& preferences) {
+        preferences.Open(folder.Path(), FileCalls::System(), refuseBad);
+    };
+    {
+        Preferences preferences;
+        open(preferences);
+        preferences.Set("coins", "7");
+        ASSERT_TRUE(preferences.Flush());
+        preferences.Set("coins", "bad");
+        ASSERT_TRUE(preferences.Flush());
+    }
+    EXPECT_EQ(ReadFileIfPresent(file + ".good"), "{\"coins\":\"7\"}\n");
+    {
+        Preferences preferences;
+        open(preferences);
+        EXPECT_EQ(preferences.Get("coins"), "7");
+        EXPECT_EQ(ReadFileIfPresent(file + ".damaged-1"), "{\"coins\":\"bad\"}\n");
+        preferences.Set("coins", "bad");
+        ASSERT_TRUE(preferences.Flush());
+    }
+    // With no copy that passes, the newest is still read, for its owner to deal with.
+    std::filesystem::remove(file + ".good");
+    Preferences preferences;
+    open(preferences);
+    EXPECT_EQ(preferences.Get("coins"), "bad");
 }
 
 TEST(BackgroundWriterTest, RetriesUnaskedAndOffTheCallersThread) {

@@ -71,8 +71,7 @@ void CanvasPass::DrawWorld(World& world, const View& view) {
         if (!canvas->IsInWorld() || !view.Shows(canvas->Object().Layer())) continue;
         const Vec3 offset = canvas->Object().Position() - view.position;
         const float depth = Dot(offset, view.Forward());
-        if (depth > canvas->MinDistance() && Length(offset) < canvas->MaxDistance())
-            _sighted.push_back({depth, canvas});
+        if (canvas->IsDrawnAt(depth, Length(offset))) _sighted.push_back({depth, canvas});
     }
     std::ranges::sort(_sighted, std::greater(), &Sighted::depth);
 

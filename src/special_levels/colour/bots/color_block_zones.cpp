@@ -70,7 +70,7 @@ Task<> ColorBlocksWinnerStage::Celebrate(Ref<Bot> bot) {
     // One pushed off the stage meanwhile comes back by itself.
     if (bot->IsDead() || !bot->ControlFlags.IsLeaved) co_return;
     _leaveEffect.PlayAt(bot->Object().Position());
-    bot->Get<DeadHandler>().Kill();
+    bot->Get<DeadHandler>().Kill(DeathCause::Left);
 }
 
 }  // namespace Cragspire::BotSystem

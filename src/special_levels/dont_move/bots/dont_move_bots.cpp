@@ -30,7 +30,7 @@ void DontMoveZoneBotOption::Construct(Bot& bot) {
     const auto sendAway = [&bot] {
         bot.ControlFlags.IsLeaved = true;
         bot.ComponentsContainer().Release<IDestinationPoint>();
-        bot.Get<DeadHandler>().Kill();
+        bot.Get<DeadHandler>().Kill(DeathCause::Left);
     };
     auto& state = bot.Get<IDontMoveState>();
     state.OnGameInit.Subscribe(this, sendAway);
