@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/engine.h"
+#include "engine/render/cameras/camera.h"
 
 namespace Engine {
 namespace {
@@ -14,6 +15,10 @@ SceneObject* FindDescendant(const SceneObject& object, std::string_view name) {
     return nullptr;
 }
 
+/// Metres from the camera within which the parts are posed in every frame, drawn or not. The gameplay camera keeps out
+/// of what is drawn within about 35 m of itself, and one animator's parts span less than the rest.
+constexpr float NearView = 60;
+
 }  // namespace
 
 void Animator::Describe(Fields& fields) {
@@ -21,6 +26,7 @@ void Animator::Describe(Fields& fields) {
     fields("speed", _speed);
     fields("unscaledTime", _usesUnscaledTime);
     fields("movesColliders", _movesColliders);
+    fields("nearView", _isPosedNearView);
     fields.Operation("Play", [this](const std::string& state) { Play(state); });
     fields.Operation("SetTrigger", [this](const std::string& name) { SetTrigger(name); });
     fields.Operation("SetTrue", [this](const std::string& name) { SetBool(name, true); });
@@ -32,6 +38,7 @@ void Animator::OnCreate() {
 }
 
 void Animator::OnEnable() {
+    // Posing again in the same frame changes nothing, unless a state was played since.
     if (!_movesColliders) World::Current().Hooks.OnBeforeDraw.Subscribe(WhileEnabled(), [this] { PoseForFrame(); });
     // Parts that something else has moved meanwhile, such as a ragdoll, ease back.
     if (_state && _posedFrame >= 0) {
@@ -47,7 +54,14 @@ void Animator::LateUpdate() {
         if (parameter.isTrigger) parameter = {parameter.id};
     }
     Advance(_usesUnscaledTime ? Time().UnscaledDelta() : Time().Delta());
-    if (_movesColliders) PoseForFrame();
+    if (_movesColliders || (_isPosedNearView && IsNearView())) PoseForFrame();
+}
+
+// What is near enough to be seen up close is posed before the late updates that follow, the camera's among them, so
+// that a frame places the camera alike whether it is drawn or not.
+bool Animator::IsNearView() const {
+    const Camera* camera = Camera::Main();
+    return !camera || Distance(camera->Object().Position(), Object().Position()) < NearView;
 }
 
 void Animator::OnDisable() {

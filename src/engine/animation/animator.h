@@ -6,8 +6,9 @@
 namespace Engine {
 
 /// Plays a controller's clips on the named parts below its object. The states advance every frame, but the parts are
-/// posed only for a frame that is drawn, so the simulation must not read them unless "movesColliders" is set.
-/// Disabled, it leaves the parts where the clip has them, for others to move.
+/// posed in every frame only near the camera, or when "movesColliders" is set; elsewhere only for a frame that is
+/// drawn. So the simulation may read them near the camera, as the camera does, and must not elsewhere. Disabled, it
+/// leaves the parts where the clip has them, for others to move.
 class Animator final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -63,6 +64,7 @@ private:
     void BeginFade(float seconds);
     void Advance(float seconds);
 
+    bool IsNearView() const;
     void PoseForFrame();
     /// Moves every part this share of the way to where the clip has it.
     void PoseParts(float weight);
@@ -71,6 +73,7 @@ private:
     float _speed = 1;
     bool _usesUnscaledTime = false;
     bool _movesColliders = false;
+    bool _isPosedNearView = true;
 
     std::vector<ParameterValue> _parameters;
     std::vector<Part> _parts;
