@@ -107,5 +107,101 @@ TEST_F(Shapes, OnlySticksRingsSmallBallsAndFlagsAreThin) {
     EXPECT_FALSE(IsThin(doubled.Get<Shape>())) << "a pole made three times as thick";
 }
 
+/// A point of a curved surface and the way out of it there.
+struct SurfacePoint {
+    Vec3 point;
+    Vec3 outward;
+};
+
+/// `radius` out from the y axis at `degrees` from +x towards +z, and `height` up.
+Vec3 Around(float degrees, float radius, float height = 0) {
+    return {std::cos(Radians(degrees)) * radius, height, std::sin(Radians(degrees)) * radius};
+}
+
+SurfacePoint OnEllipsoid(Vec3 radii, float elevation, float azimuth, Vec3 center = Vec3(0)) {
+    const Vec3 unit = Around(azimuth, std::cos(Radians(elevation)), std::sin(Radians(elevation)));
+    return {center + unit * radii, Normalized(unit / radii)};
+}
+
+SurfacePoint Beside(Vec3 point, Vec3 outward) {
+    return {point, Normalized(outward)};
+}
+
+// Each solid, large, squashed and turned, is near exactly where its true surface comes within reach, and not a
+// centimetre further: between the corners of its coarser meshes, on its flat sides, at its sharp corners and rims.
+TEST_F(Shapes, ASolidIsReachedExactlyWhereItsSurfaceComesWithinReach) {
+    constexpr float Reach = 0.35F;
+    const struct {
+        const char* object;
+        const char* shape;
+        SurfacePoint surface;
+    } cases[] = {
+        {"", R"("mesh": "Sphere", "size": 20)", OnEllipsoid(Vec3(10), 22.5F, 30)},
+        {"", R"("mesh": "Sphere", "size": 1)", OnEllipsoid(Vec3(0.5F), 22.5F, 30)},
+        {R"("rotation": [10, 30, 0])", R"("mesh": "Sphere", "size": [20, 8, 12])", OnEllipsoid({10, 4, 6}, 20, 40)},
+        {R"("scale": [2, 1, 1.5])", R"("mesh": "Sphere", "size": 4)", OnEllipsoid({4, 2, 3}, -35, 200)},
+        {R"("rotation": [180, 0, 0])", R"("mesh": "Dome", "size": [18, 5, 9])",
+         OnEllipsoid({9, 5, 4.5F}, 30, 20, {0, -2.5F, 0})},
+        {"", R"("mesh": "Dome", "size": [18, 5, 9])", Beside({8.9F, -2.5F, 0}, Axis::Down)},
+        {R"("rotation": [0, 0, 90])", R"("mesh": "Cylinder", "size": [16, 6, 10])",
+         Beside(Around(15, 1, 1) * Vec3(8, 1, 5), Around(15, 1) / Vec3(8, 1, 5))},
+        {"", R"("mesh": "Cylinder", "size": [16, 6, 16])", Beside({7.9F, 3, 0}, Axis::Up)},
+        {"", R"("mesh": "Cylinder", "size": [16, 6, 16])", Beside({8, 3, 0}, {1, 1, 0})},
+        {"", R"("mesh": "Capsule", "size": [3, 10, 3])", Beside(Around(30, 1.5F), Around(30, 1))},
+        {"", R"("mesh": "Capsule", "size": [3, 10, 3])", OnEllipsoid(Vec3(1.5F), 50, 30, {0, 3.5F, 0})},
+        // Halfway up the side, which runs from the rim to 0.06 of the radius out at 0.94 of the height up.
+        {"", R"("mesh": "Cone", "size": [10, 12, 10])", Beside(Around(30, 2.65F, -0.18F), Around(30, 11.64F, 4.7F))},
+        {"", R"("mesh": "Cone", "size": [10, 12, 10])", Beside({0, 6, 0}, Axis::Up)},
+        {"", R"("mesh": "Torus", "size": [12, 1.2, 12])", Beside(Around(15, 4.8F), Around(15, -1))},
+        {"", R"("mesh": "Torus", "size": [12, 1.2, 12])", Beside(Around(15, 6), Around(15, 1))},
+        {R"("rotation": [0, 45, 0])", R"("mesh": "Box", "size": [12, 6, 8])", Beside({6, 3, 4}, {1, 1, 1})},
+        {"", R"("mesh": "Box", "size": [12, 6, 8], "bevel": 0.5)", Beside({0, 3, 0}, Axis::Up)},
+        // A corner of the sharp hexagon drawn far off, and a side of the chamfered one drawn near, which stands out.
+        {"", R"("mesh": "Hexagon", "size": [8, 2, 8])", Beside(Around(30, 4), Around(30, 1))},
+        {"", R"("mesh": "Hexagon", "size": [8, 2, 8])",
+         Beside({3.88F * std::sqrt(3.0F) / 2 + 0.12F, 0, 0}, Axis::Right)},
+        {"", R"("mesh": "Wedge", "size": [4, 6, 8])", Beside({0, 0, 0}, {0, 4, -3})},
+    };
+    for (const auto& [fields, shape, surface] : cases) {
+        const SceneObject& object = Make(
+            fmt::format(R"({{"position": [3, 40, -7]{}{}, "Shape": {{{}}}}})", *fields ? ", " : "", fields, shape));
+        const Shape& solid = object.Get<Shape>();
+        const auto at = [&](float out) {
+            return object.Position() + object.Rotation() * (surface.point + surface.outward * out);
+        };
+        EXPECT_TRUE(Reaches(solid, at(-0.01F), Reach)) << shape << ", just inside";
+        EXPECT_TRUE(Reaches(solid, at(Reach - 0.01F), Reach)) << shape << ", just within reach";
+        EXPECT_FALSE(Reaches(solid, at(Reach + 0.01F), Reach)) << shape << ", just beyond reach";
+    }
+    const SceneObject& ball = Make(R"({"Shape": {"mesh": "Sphere", "size": 20}})");
+    EXPECT_TRUE(Reaches(ball.Get<Shape>(), Vec3(0), Reach)) << "deep inside";
+}
+
+// The solid that the camera keeps out of holds every mesh that the renderer may draw for the shape, at every detail.
+TEST_F(Shapes, EveryMeshThatMayBeDrawnLiesWithinItsSolid) {
+    for (int id = 0; id < (PrimitiveCount + RimCount + 1) * DetailCount; ++id) {
+        const bool geodesic = id >= (PrimitiveCount + RimCount) * DetailCount;
+        const bool rims = !geodesic && id >= PrimitiveCount * DetailCount;
+        const int detail = id % DetailCount;
+        const auto primitive = geodesic ? Primitive::Sphere
+                               : rims   ? Primitive::Cylinder
+                                        : static_cast<Primitive>(id / DetailCount);
+        if (primitive == Primitive::Quad) continue;
+        const Mesh mesh = geodesic ? BuildGeodesicSphere(detail)
+                          : rims   ? BuildCylinder(detail, static_cast<Rim>(id / DetailCount - PrimitiveCount))
+                                   : BuildMesh(primitive, detail);
+        const SceneObject& object =
+            Make(fmt::format(R"({{"Shape": {{"mesh": "{}", "size": [6, 2, 4], "bevel": 0.3}}}})", EnumName(primitive)));
+        const Shape& solid = object.Get<Shape>();
+        const ShapeInstance instance = solid.Record().instance;
+        for (const MeshVertex& vertex : mesh.vertices) {
+            const float rounding = instance.rounding * (1 - vertex.stretches);
+            const Vec3 place = vertex.anchor * (instance.halfSize - rounding) + vertex.normal * rounding;
+            ASSERT_TRUE(Reaches(solid, place, 1e-3F))
+                << EnumName(primitive) << " " << id << " at " << place.x << ", " << place.y << ", " << place.z;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Engine
