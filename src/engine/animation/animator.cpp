@@ -21,6 +21,21 @@ constexpr float NearView = 60;
 
 }  // namespace
 
+/// Where the main camera is, looked up once a frame for all the animators.
+struct Animator::View {
+    int64_t frame = -1;
+    std::optional<Vec3> camera;
+
+    bool IsNear(Vec3 point) {
+        if (const int64_t now = Time().Frame(); now != frame) {
+            frame = now;
+            const Camera* main = Camera::Main();
+            camera = main ? std::optional(main->Object().Position()) : std::nullopt;
+        }
+        return !camera || Dot(*camera - point, *camera - point) < NearView * NearView;
+    }
+};
+
 void Animator::Describe(Fields& fields) {
     fields("controller", _controller);
     fields("speed", _speed);
@@ -38,6 +53,7 @@ void Animator::OnCreate() {
 }
 
 void Animator::OnEnable() {
+    _view = &Shared<View>();
     // Posing again in the same frame changes nothing, unless a state was played since.
     if (!_movesColliders) World::Current().Hooks.OnBeforeDraw.Subscribe(WhileEnabled(), [this] { PoseForFrame(); });
     // Parts that something else has moved meanwhile, such as a ragdoll, ease back.
@@ -60,8 +76,7 @@ void Animator::LateUpdate() {
 // What is near enough to be seen up close is posed before the late updates that follow, the camera's among them, so
 // that a frame places the camera alike whether it is drawn or not.
 bool Animator::IsNearView() const {
-    const Camera* camera = Camera::Main();
-    return !camera || Distance(camera->Object().Position(), Object().Position()) < NearView;
+    return _view->IsNear(Object().Position());
 }
 
 void Animator::OnDisable() {

@@ -47,6 +47,8 @@ private:
         bool isTrigger = false;
     };
 
+    struct View;
+
     struct Part {
         std::string name;
         Ref<SceneObject> object;
@@ -74,6 +76,7 @@ private:
     bool _usesUnscaledTime = false;
     bool _movesColliders = false;
     bool _isPosedNearView = true;
+    View* _view = nullptr;  ///< The world's; set while enabled.
 
     std::vector<ParameterValue> _parameters;
     std::vector<Part> _parts;
