@@ -4,7 +4,7 @@
 #include <set>
 
 #include "engine/maths/curve.h"
-#include "engine/maths/distances.h"
+#include "engine/maths/ellipse.h"
 #include "engine/maths/random.h"
 #include "engine/maths/rotation.h"
 

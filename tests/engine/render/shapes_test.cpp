@@ -6,9 +6,16 @@
 namespace Engine {
 namespace {
 
-TEST(Meshes, FillTheirBoxAndAreClosedWithFacesTurnedOutwards) {
-    const Vec3 half(2, 0.5F, 1);
-    // Every primitive at every detail, then cylinders with every kind of rim, then geodesic spheres.
+/// One of the meshes that the renderer may draw, and what it is called.
+struct DrawnMesh {
+    Primitive primitive;
+    std::string name;
+    Mesh mesh;
+};
+
+/// Every primitive at every detail, then cylinders with every kind of rim, then geodesic spheres.
+std::vector<DrawnMesh> EveryDrawnMesh() {
+    std::vector<DrawnMesh> meshes;
     for (int id = 0; id < (PrimitiveCount + RimCount + 1) * DetailCount; ++id) {
         const bool geodesic = id >= (PrimitiveCount + RimCount) * DetailCount;
         const bool rims = !geodesic && id >= PrimitiveCount * DetailCount;
@@ -17,15 +24,28 @@ TEST(Meshes, FillTheirBoxAndAreClosedWithFacesTurnedOutwards) {
                                : rims   ? Primitive::Cylinder
                                         : static_cast<Primitive>(id / DetailCount);
         const auto rim = static_cast<Rim>(id / DetailCount - PrimitiveCount);
-        SCOPED_TRACE(fmt::format("{} {}{}{}", EnumName(primitive), detail,
-                                 rims ? fmt::format(" {}", EnumName(rim)) : "", geodesic ? " geodesic" : ""));
-        const Mesh mesh = geodesic ? BuildGeodesicSphere(detail)
+        meshes.push_back({primitive,
+                          fmt::format("{} {}{}{}", EnumName(primitive), detail,
+                                      rims ? fmt::format(" {}", EnumName(rim)) : "", geodesic ? " geodesic" : ""),
+                          geodesic ? BuildGeodesicSphere(detail)
                           : rims   ? BuildCylinder(detail, rim)
-                                   : BuildMesh(primitive, detail);
+                                   : BuildMesh(primitive, detail)});
+    }
+    return meshes;
+}
+
+/// Where the shaders put a vertex of a shape with these half-sizes and rounding.
+Vec3 Place(const MeshVertex& vertex, Vec3 half, float rounding) {
+    const float kept = rounding * (1 - vertex.stretches);
+    return vertex.anchor * (half - kept) + vertex.normal * kept;
+}
+
+TEST(Meshes, FillTheirBoxAndAreClosedWithFacesTurnedOutwards) {
+    const Vec3 half(2, 0.5F, 1);
+    for (const auto& [primitive, name, mesh] : EveryDrawnMesh()) {
+        SCOPED_TRACE(name);
         const auto corner = [&](size_t i) {
-            const MeshVertex& vertex = mesh.vertices[mesh.indices[i]];
-            const float rounding = RoundingOf(primitive, half, 0.1F) * (1 - vertex.stretches);
-            return vertex.anchor * (half - rounding) + vertex.normal * rounding;
+            return Place(mesh.vertices[mesh.indices[i]], half, RoundingOf(primitive, half, 0.1F));
         };
         Vec3 area(0), reach(0);
         float volume = 0;
@@ -179,26 +199,16 @@ TEST_F(Shapes, ASolidIsReachedExactlyWhereItsSurfaceComesWithinReach) {
 
 // The solid that the camera keeps out of holds every mesh that the renderer may draw for the shape, at every detail.
 TEST_F(Shapes, EveryMeshThatMayBeDrawnLiesWithinItsSolid) {
-    for (int id = 0; id < (PrimitiveCount + RimCount + 1) * DetailCount; ++id) {
-        const bool geodesic = id >= (PrimitiveCount + RimCount) * DetailCount;
-        const bool rims = !geodesic && id >= PrimitiveCount * DetailCount;
-        const int detail = id % DetailCount;
-        const auto primitive = geodesic ? Primitive::Sphere
-                               : rims   ? Primitive::Cylinder
-                                        : static_cast<Primitive>(id / DetailCount);
+    for (const auto& [primitive, name, mesh] : EveryDrawnMesh()) {
         if (primitive == Primitive::Quad) continue;
-        const Mesh mesh = geodesic ? BuildGeodesicSphere(detail)
-                          : rims   ? BuildCylinder(detail, static_cast<Rim>(id / DetailCount - PrimitiveCount))
-                                   : BuildMesh(primitive, detail);
         const SceneObject& object =
             Make(fmt::format(R"({{"Shape": {{"mesh": "{}", "size": [6, 2, 4], "bevel": 0.3}}}})", EnumName(primitive)));
         const Shape& solid = object.Get<Shape>();
         const ShapeInstance instance = solid.Record().instance;
         for (const MeshVertex& vertex : mesh.vertices) {
-            const float rounding = instance.rounding * (1 - vertex.stretches);
-            const Vec3 place = vertex.anchor * (instance.halfSize - rounding) + vertex.normal * rounding;
+            const Vec3 place = Place(vertex, instance.halfSize, instance.rounding);
             ASSERT_TRUE(Reaches(solid, place, 1e-3F))
-                << EnumName(primitive) << " " << id << " at " << place.x << ", " << place.y << ", " << place.z;
+                << name << " at " << place.x << ", " << place.y << ", " << place.z;
         }
     }
 }

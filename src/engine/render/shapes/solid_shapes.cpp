@@ -5,7 +5,8 @@
 #include <memory>
 #include <numbers>
 
-#include "engine/maths/distances.h"
+#include "engine/maths/ellipse.h"
+#include "engine/physics/geometry/gjk.h"
 #include "engine/render/art/meshes.h"
 #include "engine/render/shapes/shape.h"
 #include "engine/render/shapes/shape_index.h"
@@ -68,61 +69,54 @@ bool MeshReaches(const Mesh& mesh, const ShapeInstance& instance, Vec3 local, fl
 }
 
 /// The farthest point along `direction` of a flat ellipse across y at `height`.
-DVec3 RimPoint(DVec2 radii, double height, DVec3 direction) {
-    const DVec2 stretched = radii * radii * DVec2(direction.x, direction.z);
-    const double length = glm::length(radii * DVec2(direction.x, direction.z));
-    return length > 0 ? DVec3(stretched.x / length, height, stretched.y / length) : DVec3(0, height, 0);
+Vec3 RimPoint(Vec2 radii, float height, Vec3 direction) {
+    const Vec2 stretched = radii * radii * Vec2(direction.x, direction.z);
+    const float length = Length(radii * Vec2(direction.x, direction.z));
+    return length > 0 ? Vec3(stretched.x / length, height, stretched.y / length) : Vec3(0, height, 0);
 }
 
-DVec3 EllipsoidPoint(DVec3 radii, DVec3 direction) {
-    const double length = glm::length(radii * direction);
-    return length > 0 ? radii * radii * direction / length : DVec3(0);
-}
-
-double Above(double height, DVec3 direction) {
-    return direction.y >= 0 ? height : -height;
+Vec3 EllipsoidPoint(Vec3 radii, Vec3 direction) {
+    const float length = Length(radii * direction);
+    return length > 0 ? radii * radii * direction / length : Vec3(0);
 }
 
 /// The farthest point along a direction of a primitive's curved solid, as the meshes of every detail lie inside it
-/// with their corners on its surface: a box and a cylinder have sharp edges, which their coarsest meshes show, and a
-/// capsule is the core that is rounded.
-DVec3 Farthest(Primitive primitive, DVec3 half, DVec3 direction) {
-    const DVec2 round(half.x, half.z);
+/// with their corners on its surface: a cylinder has sharp rims, which its coarsest meshes show, and a capsule is the
+/// core that is rounded.
+Vec3 Farthest(Primitive primitive, Vec3 half, Vec3 direction) {
+    const Vec2 round(half.x, half.z);
     switch (primitive) {
         case Primitive::Sphere: return EllipsoidPoint(half, direction);
         case Primitive::Dome:
             // The upper half of a ball twice as tall, whose middle is the base's.
             if (direction.y <= 0) return RimPoint(round, -half.y, direction);
-            return DVec3(0, -half.y, 0) + EllipsoidPoint({half.x, 2 * half.y, half.z}, direction);
+            return Vec3(0, -half.y, 0) + EllipsoidPoint({half.x, 2 * half.y, half.z}, direction);
         case Primitive::Cone: {
-            const DVec2 shoulder(ConeShoulder);
-            const std::array<DVec3, 3> points{RimPoint(round, -half.y, direction),
-                                              RimPoint(round * shoulder.x, half.y * shoulder.y, direction),
-                                              DVec3(0, half.y, 0)};
-            return *std::ranges::max_element(points, {}, [&](DVec3 point) { return glm::dot(point, direction); });
+            const std::array<Vec3, 3> points{RimPoint(round, -half.y, direction),
+                                             RimPoint(round * ConeShoulder.x, half.y * ConeShoulder.y, direction),
+                                             Vec3(0, half.y, 0)};
+            return *std::ranges::max_element(points, {}, [&](Vec3 point) { return Dot(point, direction); });
         }
-        default: return RimPoint(round, Above(half.y, direction), direction);
+        default: return RimPoint(round, direction.y >= 0 ? half.y : -half.y, direction);
     }
 }
 
-bool CurvedReaches(const ShapeInstance& instance, Primitive primitive, DVec3 local, double reach) {
-    const DVec3 half(instance.halfSize);
-    if (primitive == Primitive::Box) {
-        const DVec3 beyond = glm::max(glm::abs(local) - half, 0.0);
-        return glm::length(beyond) < reach;
-    }
-    const double rounding = instance.rounding;
+bool CurvedReaches(const ShapeInstance& instance, Primitive primitive, Vec3 local, float reach) {
+    const Vec3 half = instance.halfSize;
+    const float rounding = instance.rounding;
+    // A box's coarsest mesh has sharp edges, round which its others are bevelled.
+    if (primitive == Primitive::Box) return Length(glm::max(glm::abs(local) - half, 0.0F)) < reach;
     if (primitive == Primitive::Torus) {
-        const DVec2 ring(half.x - rounding, half.z - rounding);
-        const double across = DistanceToEllipse({local.x, local.z}, ring);
+        const double across = DistanceToEllipse({local.x, local.z}, DVec2(half.x - rounding, half.z - rounding));
         return glm::length(DVec2(across, local.y)) < reach + rounding;
     }
     // A capsule is a cylinder's core with a ball rolled over it.
     const bool isCapsule = primitive == Primitive::Capsule;
-    const DVec3 core = isCapsule ? half - rounding : half;
+    const Vec3 core = isCapsule ? half - rounding : half;
     const Primitive solid = isCapsule ? Primitive::Cylinder : primitive;
-    return ComesWithin([&](DVec3 direction) { return Farthest(solid, core, direction) - local; },
-                       isCapsule ? reach + rounding : reach);
+    const NearestPair nearest = NearestPoints([&](Vec3 /*direction*/) { return local; },
+                                              [&](Vec3 direction) { return Farthest(solid, core, direction); });
+    return Length(nearest.Offset()) < (isCapsule ? reach + rounding : reach);
 }
 
 bool IsCurved(Primitive primitive) {
@@ -153,7 +147,7 @@ bool Reaches(const Shape& shape, Vec3 point, float reach) {
     const Quat rotation(instance.rotation.w, instance.rotation.x, instance.rotation.y, instance.rotation.z);
     const Vec3 local = Inverse(rotation) * (point - instance.position);
     const Primitive primitive = shape.GetMesh();
-    if (IsCurved(primitive)) return CurvedReaches(instance, primitive, DVec3(local), reach);
+    if (IsCurved(primitive)) return CurvedReaches(instance, primitive, local, reach);
     // A hexagon is drawn with chamfered rims near and with sharp ones far, and each stands out of the other somewhere.
     const int finest = DistinctDetail(primitive, 0), coarsest = DistinctDetail(primitive, DetailCount - 1);
     if (MeshReaches(MeshOf(primitive, finest), instance, local, reach)) return true;
