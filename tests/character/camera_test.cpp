@@ -96,6 +96,30 @@ TEST_F(CameraTest, InPlayItKeepsOutOfDrawnSceneryAndKeepsThePlayerInSight) {
     EXPECT_LT(Eye().z, Soles().z - 1) << "it stays behind";
 }
 
+// A panel with no collider slides across behind the player. The camera keeps out of it where it is in this frame, and
+// a frame that is drawn, which poses every part for the picture, places it just as one that is not.
+TEST_F(CameraTest, KeepsOutOfAMovingPartWhereItIsAndAlikeWhetherTheFrameIsDrawnOrNot) {
+    GetContent().AddFile("slide.json", R"({"type": "AnimatorController", "states": [
+        {"name": "Across", "loop": false, "length": 1, "fade": 0, "tracks": {"Panel": {"x": [0, 14]}}}]})");
+    const auto play = [&](bool isDrawn) {
+        PlayWithCamera(std::string(Floor) +
+                       R"(, {"name": "Door", "position": [0, 4, -7.5], "Animator": {"controller": "slide"},
+            "children": [{"name": "Panel", "position": [-14, 0, 0], "Shape": {"size": [12, 8, 2]}}]})");
+        std::vector<Vec3> eyes;
+        for (int frame = 0; frame < 90; ++frame) {
+            Step();
+            if (isDrawn) world.Hooks.OnBeforeDraw.Raise();
+            eyes.push_back(Eye());
+        }
+        return eyes;
+    };
+    const std::vector<Vec3> drawn = play(true);
+    const std::vector<Vec3> simulated = play(false);
+    EXPECT_GT(simulated.back().z, -7.5F + 1 + 0.3F) << "its near plane would cut the panel";
+    for (size_t frame = 0; frame < drawn.size(); ++frame)
+        ASSERT_THAT(simulated[frame], IsNear(drawn[frame], 1e-4F)) << "frame " << frame;
+}
+
 TEST_F(CameraTest, GlidesWithAMovingPlatform) {
     PlayWithCamera(
         R"({"position": [0, -0.5, 0], "BoxCollider": {"size": [4, 1, 4]}, "MovingPlatform": {"speed": 6}, "WaypointManager": {"waypoints": ["../Far"]}},
