@@ -24,6 +24,10 @@ constexpr int LeastSeen = 2;
 /// Metres from the eye to the player's body. Nearer, a part the size of the head covers half the picture's height,
 /// and the body hides the way around it.
 constexpr float LeastBodyDistance = 0.85F;
+/// Seconds for which the player may be out of sight before it counts: a coin that spins across the line of sight, or
+/// a post that the camera swings past, is gone before a player has lost track, and a camera that jumped to dodge it
+/// would be worse. A view that stays blocked for longer is a fault.
+constexpr double HiddenGrace = 0.25;
 /// Spells named in a failure; the count of the rest follows.
 constexpr size_t SpellsNamed = 6;
 
@@ -33,6 +37,8 @@ bool IsInPlay(const Engine::Camera& camera, const MOSSGATE::StrideKit::Player* p
     const Engine::VirtualCamera* live = Engine::VirtualCamera::Live();
     if (!live || camera.IsBlending() || !player) return false;
     const auto* orbit = live->Object().Find<Cragspire::Camera3D>();
+    // In first person the picture is the player's own view, with no body in it to show.
+    if (orbit && orbit->cameraMode == Cragspire::Camera3D::CameraMode::FirstPerson) return false;
     const bool follows = (orbit && orbit->IsActiveAndEnabled() && Cragspire::Camera3D::CameraEnabled()) ||
                          live->Object().Find<MOSSGATE::StrideKit::PlayerCamera>() != nullptr;
     return follows && player->Object().IsActiveInHierarchy() && player->isAlive() && player->inputs &&
@@ -115,8 +121,10 @@ struct FaultLog {
 struct Watch {
     int frames = 0;
     int playFrames = 0;
+    int bodyFrames = 0;  ///< Frames in which another climber or a pet brushed the lens: told, but no fault.
     FaultLog inside;
     FaultLog hidden;
+    std::optional<double> hiddenSince;  ///< When the player last went out of sight, while it is.
     CameraSight sight;
     std::optional<std::filesystem::path> shots;  ///< Where the first frame of each spell is saved, if anywhere.
 };
@@ -133,12 +141,14 @@ void WatchFrame(Session& session, Watch& watch) {
     // The overlay hides the picture while a scene changes.
     const auto transitions = Cragspire::SceneLoader::TransitionManager::Instance();
     if (transitions && transitions->IsBusy()) return;
-    const std::optional<CameraReport> report = LookAtCamera(session, watch.sight);
+    std::optional<CameraReport> report = LookAtCamera(session, watch.sight);
     if (!report) return;
     ++watch.frames;
     const std::string when = fmt::format("{:.2f} s in {} at {}", session.GetWorld().GetClock().Now(),
                                          session.GetWorld().SceneName(), Rounded(report->position));
 
+    if (std::ranges::any_of(report->inside, &Intrusion::isOtherBody)) ++watch.bodyFrames;
+    std::erase_if(report->inside, [](const Intrusion& intrusion) { return intrusion.isOtherBody; });
     const auto deepest = std::ranges::max_element(report->inside, {}, &Intrusion::depth);
     const bool isInside = deepest != report->inside.end();
     if (watch.inside.Note(isInside, isInside ? deepest->depth : 0,
@@ -147,6 +157,7 @@ void WatchFrame(Session& session, Watch& watch) {
 
     if (!report->sight) {
         watch.hidden.wasFaulty = false;
+        watch.hiddenSince.reset();
         return;
     }
     ++watch.playFrames;
@@ -157,7 +168,11 @@ void WatchFrame(Session& session, Watch& watch) {
                   : fmt::format("{} of {} points of the player seen, the first hidden by {}", sight.seen, sight.points,
                                 sight.hiddenBy);
     const float badness = static_cast<float>(sight.points - sight.seen) + (fillsView ? 1 - sight.bodyDistance : 0);
-    if (watch.hidden.Note(sight.seen < LeastSeen || fillsView, badness, what, when))
+    const bool isOutOfSight = sight.seen < LeastSeen || fillsView;
+    const double now = session.GetWorld().GetClock().Now();
+    if (!isOutOfSight) watch.hiddenSince.reset();
+    else if (!watch.hiddenSince) watch.hiddenSince = now;
+    if (watch.hidden.Note(isOutOfSight && now - *watch.hiddenSince >= HiddenGrace, badness, what, when))
         SaveShot(session, watch, "hidden", watch.hidden.spells.size());
 }
 
@@ -167,6 +182,7 @@ void EndWatch(Call call, const Watch& watch) {
     call.answer.Set("inside_frames", watch.inside.frames);
     call.answer.Set("play_frames", watch.playFrames);
     call.answer.Set("hidden_frames", watch.hidden.frames);
+    call.answer.Set("body_frames", watch.bodyFrames);
     if (watch.inside.frames > 0) call.answer.Set("deepest", watch.inside.worstFrame);
     if (watch.hidden.frames > 0) call.answer.Set("most_hidden", watch.hidden.worstFrame);
     if (watch.frames == 0) throw std::runtime_error("the camera watch saw no frame");

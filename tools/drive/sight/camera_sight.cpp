@@ -10,6 +10,7 @@
 #include "engine/render/shapes/shape.h"
 #include "engine/render/shapes/shape_index.h"
 #include "engine/scene/world.h"
+#include "level12/pets/followers/pet_follow.h"
 
 namespace Drive {
 namespace {
@@ -26,16 +27,28 @@ constexpr float SightMargin = 0.15F;
 /// Rows and columns of points spread over the near plane to find how deep it went.
 constexpr int SampleRows = 3, SampleColumns = 5;
 
-/// Whose a shape or collider is: characters' bodies are told apart from the scenery.
-std::string_view OwnerOf(const Engine::SceneObject& object) {
+enum class Owner { Scenery, Player, OtherBody };
+
+/// Whose a shape or collider is: characters' bodies and the pets that follow them are told apart from the scenery.
+Owner OwnerOf(const Engine::SceneObject& object) {
+    if (object.FindInParents<Cragspire::Levels::Level_12::Pet::PetFollow>()) return Owner::OtherBody;
     const auto* entity = object.FindInParents<MOSSGATE::StrideKit::Entity>();
-    if (!entity) return "scenery";
+    if (!entity) return Owner::Scenery;
     const auto* player = dynamic_cast<const MOSSGATE::StrideKit::Player*>(entity);
-    return player && !player->IsBot() ? "the player's body" : "a character's body";
+    return player && !player->IsBot() ? Owner::Player : Owner::OtherBody;
+}
+
+std::string_view NameOf(Owner owner) {
+    switch (owner) {
+        case Owner::Scenery: return "scenery";
+        case Owner::Player: return "the player's body";
+        case Owner::OtherBody: return "a character's body";
+    }
+    return "";
 }
 
 bool IsBody(const Engine::SceneObject& object) {
-    return object.FindInParents<MOSSGATE::StrideKit::Entity>() != nullptr;
+    return OwnerOf(object) != Owner::Scenery;
 }
 
 /// Whether the screen shows the record at all, as the renderer decides.
@@ -44,12 +57,12 @@ bool IsDrawnOpaque(const Engine::ShapeRecord& record, const Engine::View& view, 
 }
 
 std::string DescribeShape(const Engine::Shape& shape) {
-    return fmt::format("{} shape {} ({})", OwnerOf(shape.Object()), shape.Object().Path(),
+    return fmt::format("{} shape {} ({})", NameOf(OwnerOf(shape.Object())), shape.Object().Path(),
                        Engine::EnumName(shape.GetMesh()));
 }
 
 std::string DescribeCollider(const Engine::Collider& collider) {
-    return fmt::format("{} collider {} ({})", OwnerOf(collider.Object()), collider.Object().Path(),
+    return fmt::format("{} collider {} ({})", NameOf(OwnerOf(collider.Object())), collider.Object().Path(),
                        Engine::EnumName(collider.Kind()));
 }
 
@@ -125,7 +138,8 @@ void CameraSight::AddDrawnIntrusions(Engine::World& world, const Engine::View& v
         for (const Vec3 sample : plane.Samples()) {
             if (_solid.Contains(sample)) depth = std::max(depth, _solid.DistanceTo(sample));
         }
-        found.push_back({DescribeShape(*index->Shapes()[i]), depth});
+        const Engine::Shape& shape = *index->Shapes()[i];
+        found.push_back({DescribeShape(shape), depth, OwnerOf(shape.Object()) == Owner::OtherBody});
     }
 }
 

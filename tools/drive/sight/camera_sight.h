@@ -30,6 +30,9 @@ struct NearPlane {
 struct Intrusion {
     std::string what;  ///< Its kind and object path.
     float depth = 0;   ///< Metres from the deepest point of the near plane to the surface.
+    /// Another climber, or a pet: the camera passes through the crowd, as it must on a busy ledge, and a body that
+    /// brushes the lens is gone in a moment. The player's own body and the scenery never are.
+    bool isOtherBody = false;
 };
 
 /// How much of the player the screen shows.
