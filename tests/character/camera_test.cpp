@@ -1,5 +1,6 @@
 #include "character/cameras/camera_3d.h"
 #include "character/cameras/player_camera.h"
+#include "engine/render/shapes/shape.h"
 #include "tests/character/character_test.h"
 
 namespace Cragspire {
@@ -96,28 +97,43 @@ TEST_F(CameraTest, InPlayItKeepsOutOfDrawnSceneryAndKeepsThePlayerInSight) {
     EXPECT_LT(Eye().z, Soles().z - 1) << "it stays behind";
 }
 
-// A panel with no collider slides across behind the player. The camera keeps out of it where it is in this frame, and
-// a frame that is drawn, which poses every part for the picture, places it just as one that is not.
+// One of the prison's turning cogs stands beside the place of the camera, and its teeth sweep through it. The camera
+// keeps out of them where they are in this frame, and a frame that is drawn, which poses every part for the picture,
+// places it just as one that is not.
 TEST_F(CameraTest, KeepsOutOfAMovingPartWhereItIsAndAlikeWhetherTheFrameIsDrawnOrNot) {
-    GetContent().AddFile("slide.json", R"({"type": "AnimatorController", "states": [
-        {"name": "Across", "loop": false, "length": 1, "fade": 0, "tracks": {"Panel": {"x": [0, 14]}}}]})");
+    GetContent().AddFile("works.json", R"({"palette": "levels/lvl10/palette", "children": [
+        {"template": "levels/lvl10/scenery/cog", "position": [4.6, 6.3, -7.3], "with": {"hue": 0}}]})");
+    // How far the eye is from the nearest tooth, each a box, as it is drawn.
+    const auto clearance = [&] {
+        float nearest = Infinity;
+        for (const Shape* tooth : world.FindAll<Shape>()) {
+            if (tooth->Object().Name() != "Teeth") continue;
+            const ShapeInstance box = tooth->Record().instance;
+            const Quat turn(box.rotation.w, box.rotation.x, box.rotation.y, box.rotation.z);
+            const Vec3 local = Inverse(turn) * (Eye() - box.position);
+            nearest = std::min(nearest, Length(glm::max(glm::abs(local) - box.halfSize, 0.0F)));
+        }
+        return nearest;
+    };
     const auto play = [&](bool isDrawn) {
-        PlayWithCamera(std::string(Floor) +
-                       R"(, {"name": "Door", "position": [0, 4, -7.5], "Animator": {"controller": "slide"},
-            "children": [{"name": "Panel", "position": [-14, 0, 0], "Shape": {"size": [12, 8, 2]}}]})");
+        PlayWithCamera(std::string(Floor) + R"(, {"template": "works"})");
         std::vector<Vec3> eyes;
-        for (int frame = 0; frame < 90; ++frame) {
+        for (int frame = 0; frame < 300; ++frame) {
             Step();
-            if (isDrawn) world.Hooks.OnBeforeDraw.Raise();
+            if (isDrawn) {
+                world.Hooks.OnBeforeDraw.Raise();
+                EXPECT_GT(clearance(), 0.3F) << "frame " << frame;
+            }
             eyes.push_back(Eye());
         }
         return eyes;
     };
     const std::vector<Vec3> drawn = play(true);
     const std::vector<Vec3> simulated = play(false);
-    EXPECT_GT(simulated.back().z, -7.5F + 1 + 0.3F) << "its near plane would cut the panel";
     for (size_t frame = 0; frame < drawn.size(); ++frame)
         ASSERT_THAT(simulated[frame], IsNear(drawn[frame], 1e-4F)) << "frame " << frame;
+    const auto [back, in] = std::ranges::minmax(simulated, {}, [](Vec3 eye) { return eye.z; });
+    EXPECT_GT(in.z - back.z, 0.5F) << "the teeth bring it in, and it backs out between them";
 }
 
 TEST_F(CameraTest, GlidesWithAMovingPlatform) {
