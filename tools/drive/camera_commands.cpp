@@ -122,6 +122,9 @@ struct Watch {
     int frames = 0;
     int playFrames = 0;
     int bodyFrames = 0;  ///< Frames in which another climber or a pet brushed the lens: told, but no fault.
+    /// Objects whose faults a script names as known and still to mend: counted apart, so that the rest still fail.
+    std::vector<std::string> excepted;
+    int exceptedFrames = 0;
     FaultLog inside;
     FaultLog hidden;
     std::optional<double> hiddenSince;  ///< When the player last went out of sight, while it is.
@@ -149,6 +152,11 @@ void WatchFrame(Session& session, Watch& watch) {
 
     if (std::ranges::any_of(report->inside, &Intrusion::isOtherBody)) ++watch.bodyFrames;
     std::erase_if(report->inside, [](const Intrusion& intrusion) { return intrusion.isOtherBody; });
+    const auto isExcepted = [&watch](const std::string& what) {
+        return std::ranges::any_of(watch.excepted,
+                                   [&](const std::string& path) { return what.find(path) != std::string::npos; });
+    };
+    bool hasExcepted = std::erase_if(report->inside, [&](const Intrusion& i) { return isExcepted(i.what); }) > 0;
     const auto deepest = std::ranges::max_element(report->inside, {}, &Intrusion::depth);
     const bool isInside = deepest != report->inside.end();
     if (watch.inside.Note(isInside, isInside ? deepest->depth : 0,
@@ -158,6 +166,7 @@ void WatchFrame(Session& session, Watch& watch) {
     if (!report->sight) {
         watch.hidden.wasFaulty = false;
         watch.hiddenSince.reset();
+        watch.exceptedFrames += hasExcepted ? 1 : 0;
         return;
     }
     ++watch.playFrames;
@@ -168,10 +177,17 @@ void WatchFrame(Session& session, Watch& watch) {
                   : fmt::format("{} of {} points of the player seen, the first hidden by {}", sight.seen, sight.points,
                                 sight.hiddenBy);
     const float badness = static_cast<float>(sight.points - sight.seen) + (fillsView ? 1 - sight.bodyDistance : 0);
-    const bool isOutOfSight = sight.seen < LeastSeen || fillsView;
+    bool isOutOfSight = sight.seen < LeastSeen || fillsView;
+    if (isOutOfSight && !fillsView && isExcepted(sight.hiddenBy)) {
+        isOutOfSight = false;
+        hasExcepted = true;
+    }
+    watch.exceptedFrames += hasExcepted ? 1 : 0;
     const double now = session.GetWorld().GetClock().Now();
-    if (!isOutOfSight) watch.hiddenSince.reset();
-    else if (!watch.hiddenSince) watch.hiddenSince = now;
+    if (!isOutOfSight)
+        watch.hiddenSince.reset();
+    else if (!watch.hiddenSince)
+        watch.hiddenSince = now;
     if (watch.hidden.Note(isOutOfSight && now - *watch.hiddenSince >= HiddenGrace, badness, what, when))
         SaveShot(session, watch, "hidden", watch.hidden.spells.size());
 }
@@ -183,6 +199,7 @@ void EndWatch(Call call, const Watch& watch) {
     call.answer.Set("play_frames", watch.playFrames);
     call.answer.Set("hidden_frames", watch.hidden.frames);
     call.answer.Set("body_frames", watch.bodyFrames);
+    call.answer.Set("excepted_frames", watch.exceptedFrames);
     if (watch.inside.frames > 0) call.answer.Set("deepest", watch.inside.worstFrame);
     if (watch.hidden.frames > 0) call.answer.Set("most_hidden", watch.hidden.worstFrame);
     if (watch.frames == 0) throw std::runtime_error("the camera watch saw no frame");
@@ -209,6 +226,10 @@ void AddCameraCommands(CommandTable& table) {
         if (call.arguments.Accept("on")) {
             *watch = {};
             if (call.arguments.Accept("shots")) watch->shots = std::filesystem::absolute(call.arguments.Word());
+            if (call.arguments.Accept("except")) {
+                while (!call.arguments.AtEnd()) watch->excepted.push_back(call.arguments.Word());
+                if (watch->excepted.empty()) throw std::runtime_error("camera watch on except takes object paths");
+            }
             call.arguments.ExpectEnd();
             call.session.afterFrame = [&session = call.session, watch] { WatchFrame(session, *watch); };
             return;

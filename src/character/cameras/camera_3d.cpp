@@ -1,5 +1,8 @@
 #include "character/cameras/camera_3d.h"
 
+#include <algorithm>
+#include <array>
+
 #include "character/player/player.h"
 #include "engine/content/fields.h"
 #include "engine/input/input_state.h"
@@ -332,6 +335,16 @@ Camera3D::Room Camera3D::RoomAlong(Vec3 back) {
 
 // Those of the gathered solids that may stand between the body and anywhere the camera may stand this frame, bar
 // those that the body is in, such as a bush that it hides in. The bounds from the gathering rule out most at once.
+// Two of its sides are under the body's width; a ring's tube is its height.
+bool Camera3D::IsNarrow(const Engine::Shape& shape) {
+    constexpr float BodyWidth = 0.9F;  // Metres.
+    const Vec3 size = shape.Record().instance.halfSize * 2.0F;
+    if (shape.GetMesh() == Engine::Primitive::Torus) return true;
+    std::array<float, 3> sides{size.x, size.y, size.z};
+    std::ranges::sort(sides);
+    return sides[1] < BodyWidth;
+}
+
 void Camera3D::SolidsInSight() {
     constexpr float Moved = 4;  // Metres that a moving part may have come since it was gathered.
     const Vec3 center = target->position() + BodyShift();
@@ -345,7 +358,7 @@ void Camera3D::SolidsInSight() {
         if (!gathered.Intersects(roughly) || !solid || !solid->IsActiveAndEnabled()) continue;
         const Bounds bounds = solid->WorldBounds().Grown(SightClearance);
         if (bounds.Intersects(sight) && !(bounds.Contains(center) && Reaches(*solid, center, 0)))
-            _acrossSight.push_back({solid.Get(), isThin, bounds});
+            _acrossSight.push_back({solid.Get(), isThin && IsNarrow(*solid), bounds});
     }
 }
 
@@ -359,7 +372,7 @@ bool Camera3D::IsClear(Vec3 eye, Vec3 point) {
     constexpr float NearLens = 7;  // Metres within which a thin thing fills much of the view.
     return std::ranges::none_of(_acrossSight, [&](const Across& solid) {
         return Crosses(solid.bounds, eye, point) &&
-               (!solid.isThin || Distance(solid.bounds.ClosestPoint(eye), eye) < NearLens) &&
+               (!solid.isNarrow || Distance(solid.bounds.ClosestPoint(eye), eye) < NearLens) &&
                Hides(*solid.shape, eye, point, SightClearance);
     });
 }

@@ -118,9 +118,12 @@ private:
     /// Those that may stand between the camera and the player.
     struct Across {
         const Engine::Shape* shape = nullptr;
-        bool isThin = false;
+        /// A pole, a rail or a ring: too narrow to hide the body unless it is near enough to fill much of the view.
+        /// A board, however thin, can hide the body from anywhere.
+        bool isNarrow = false;
         Engine::Bounds bounds;  ///< Grown by the clearance kept from them.
     };
+    static bool IsNarrow(const Engine::Shape& shape);
     std::vector<Across> _acrossSight;
     Vec3 _clearPivot{0};  ///< This frame's pivot, out of the walls.
     Vec3 _lastBack{0};    ///< The way that this frame last asked about, and what it found.
