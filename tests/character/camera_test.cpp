@@ -1,5 +1,6 @@
 #include "character/cameras/camera_3d.h"
 #include "character/cameras/player_camera.h"
+#include "engine/render/shapes/shape.h"
 #include "tests/character/character_test.h"
 
 namespace Cragspire {
@@ -50,7 +51,8 @@ TEST_F(CameraTest, SnapsBehindATeleportEvenOneThatItMissed) {
 
     Orbit().cameraMode = Camera3D::CameraMode::FirstPerson;
     Run(1);
-    EXPECT_THAT(Eye() - Soles(), IsNear(Vec3(0, 1.7F, 0), 0.01F));
+    EXPECT_THAT(Eye() - Soles() - Named("Eye").Forward() * 0.6F, IsNear(Vec3(0, 1.7F, 0), 0.01F))
+        << "from the middle of the head, it looks out from in front of the face";
 }
 
 TEST_F(CameraTest, BehindAHiddenBodyThatIsCarriedItKeepsOutOfDrawnScenery) {
@@ -67,23 +69,71 @@ TEST_F(CameraTest, BehindAHiddenBodyThatIsCarriedItKeepsOutOfDrawnScenery) {
 
 // Scenery with no collider, shown in turn: a rail through the eye, a tree between the eye and the player, a wall round
 // the eye.
-TEST_F(CameraTest, InPlayItKeepsOutOfDrawnSceneryButPassesThroughThinThingsAndLooksPastWhatStandsBetween) {
+TEST_F(CameraTest, InPlayItKeepsOutOfDrawnSceneryAndKeepsThePlayerInSight) {
     PlayWithCamera(std::string(Floor) + R"(,
         {"name": "Rail", "active": false, "position": [0, 4.7, -7], "Shape": {"size": [12, 0.5, 0.5]}},
         {"name": "Crown", "active": false, "position": [0, 3.4, -3.5], "Shape": {"mesh": "Sphere", "size": 3}},
         {"name": "Wall", "active": false, "position": [0, 4, -7.5], "Shape": {"size": [12, 8, 2]}})");
     const Vec3 free = Eye();
     ASSERT_NEAR(free.z, -7, 0.2F);
-    for (const char* name : {"Rail", "Crown"}) {
-        Named(name).SetActive(true);
-        Run(1.5F);
-        EXPECT_THAT(Eye(), IsNear(free, 0.01F)) << name;
-        Named(name).SetActive(false);
-    }
+
+    Named("Rail").SetActive(true);
+    Run(1.5F);
+    EXPECT_LT(Distance(Eye(), free), 1) << "a thin thing does not make it jump, but it comes out in front of it";
+    Named("Rail").SetActive(false);
+
+    Named("Crown").SetActive(true);
+    Run(1.5F);
+    const Vec3 middle = Soles() + Axis::Up;
+    const Vec3 sight = middle - Eye();
+    const float nearest = std::clamp(Dot(Named("Crown").Position() - Eye(), sight) / Dot(sight, sight), 0.0F, 1.0F);
+    EXPECT_GT(Distance(Eye() + sight * nearest, Named("Crown").Position()), 1.5F) << "the tree hides the player";
+    EXPECT_GT(Distance(Eye(), middle), 3) << "it keeps its distance";
+    Named("Crown").SetActive(false);
+
     Named("Wall").SetActive(true);
     Run(1.5F);
     EXPECT_GT(Eye().z, Named("Wall").Position().z + 1 + 0.3F) << "its near plane would cut the wall";
     EXPECT_LT(Eye().z, Soles().z - 1) << "it stays behind";
+}
+
+// One of the prison's turning cogs stands beside the place of the camera, and its teeth sweep through it. The camera
+// keeps out of them where they are in this frame, and a frame that is drawn, which poses every part for the picture,
+// places it just as one that is not.
+TEST_F(CameraTest, KeepsOutOfAMovingPartWhereItIsAndAlikeWhetherTheFrameIsDrawnOrNot) {
+    GetContent().AddFile("works.json", R"({"palette": "levels/lvl10/palette", "children": [
+        {"template": "levels/lvl10/scenery/cog", "position": [4.6, 6.3, -7.3], "with": {"hue": 0}}]})");
+    // How far the eye is from the nearest tooth, each a box, as it is drawn.
+    const auto clearance = [&] {
+        float nearest = Infinity;
+        for (const Shape* tooth : world.FindAll<Shape>()) {
+            if (tooth->Object().Name() != "Teeth") continue;
+            const ShapeInstance box = tooth->Record().instance;
+            const Quat turn(box.rotation.w, box.rotation.x, box.rotation.y, box.rotation.z);
+            const Vec3 local = Inverse(turn) * (Eye() - box.position);
+            nearest = std::min(nearest, Length(glm::max(glm::abs(local) - box.halfSize, 0.0F)));
+        }
+        return nearest;
+    };
+    const auto play = [&](bool isDrawn) {
+        PlayWithCamera(std::string(Floor) + R"(, {"template": "works"})");
+        std::vector<Vec3> eyes;
+        for (int frame = 0; frame < 300; ++frame) {
+            Step();
+            if (isDrawn) {
+                world.Hooks.OnBeforeDraw.Raise();
+                EXPECT_GT(clearance(), 0.3F) << "frame " << frame;
+            }
+            eyes.push_back(Eye());
+        }
+        return eyes;
+    };
+    const std::vector<Vec3> drawn = play(true);
+    const std::vector<Vec3> simulated = play(false);
+    for (size_t frame = 0; frame < drawn.size(); ++frame)
+        ASSERT_THAT(simulated[frame], IsNear(drawn[frame], 1e-4F)) << "frame " << frame;
+    const auto [back, in] = std::ranges::minmax(simulated, {}, [](Vec3 eye) { return eye.z; });
+    EXPECT_GT(in.z - back.z, 0.5F) << "the teeth bring it in, and it backs out between them";
 }
 
 TEST_F(CameraTest, GlidesWithAMovingPlatform) {

@@ -1,111 +1,220 @@
-// Where the picture is taken from, and whether it is taken from inside the scenery.
+// Where the picture is taken from, whether it is taken from inside a solid, and whether it shows the player.
 
-#include <array>
+#include <filesystem>
 #include <memory>
 
+#include "character/cameras/camera_3d.h"
+#include "character/cameras/player_camera.h"
 #include "character/player/player.h"
+#include "character/player/player_input_manager.h"
 #include "core/transitions/transition_manager.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 #include "engine/render/cameras/camera.h"
-#include "engine/render/shapes/shape.h"
-#include "engine/render/shapes/solid_shapes.h"
 #include "tools/drive/commands.h"
+#include "tools/drive/picture_commands.h"
 #include "tools/drive/player_commands.h"
+#include "tools/drive/sight/camera_sight.h"
 
 namespace Drive {
 namespace {
 
 using Engine::Vec3;
 
-/// Metres from the eye to the corners of the near plane: a surface nearer than that is cut open on the screen.
-float NearReach(const Engine::Camera& camera, Engine::Vec2 screen) {
-    const Engine::View view = camera.ViewAt(screen);
-    const float halfDiagonal = Engine::Length(screen) * 0.5F / view.focalLength;
-    return camera.lens.nearClip * std::sqrt(1 + halfDiagonal * halfDiagonal);
+/// Most of the body must be seen: two of its three points.
+constexpr int LeastSeen = 2;
+/// Metres from the eye to the player's body. Nearer, a part the size of the head covers half the picture's height,
+/// and the body hides the way around it.
+constexpr float LeastBodyDistance = 0.85F;
+/// Seconds for which the player may be out of sight before it counts: a coin that spins across the line of sight, or
+/// a post that the camera swings past, is gone before a player has lost track, and a camera that jumped to dodge it
+/// would be worse. A view that stays blocked for longer is a fault.
+constexpr double HiddenGrace = 0.25;
+/// Spells named in a failure; the count of the rest follows.
+constexpr size_t SpellsNamed = 6;
+
+/// Whether the gameplay camera has the screen while the player has control: only then must it show the player.
+/// Intros, prizes, windows, deaths and scripted flights take the picture or the controls away on purpose.
+bool IsInPlay(const Engine::Camera& camera, const MOSSGATE::StrideKit::Player* player) {
+    const Engine::VirtualCamera* live = Engine::VirtualCamera::Live();
+    if (!live || camera.IsBlending() || !player) return false;
+    const auto* orbit = live->Object().Find<Cragspire::Camera3D>();
+    // In first person the picture is the player's own view, with no body in it to show.
+    if (orbit && orbit->cameraMode == Cragspire::Camera3D::CameraMode::FirstPerson) return false;
+    const bool follows = (orbit && orbit->IsActiveAndEnabled() && Cragspire::Camera3D::CameraEnabled()) ||
+                         live->Object().Find<MOSSGATE::StrideKit::PlayerCamera>() != nullptr;
+    return follows && player->Object().IsActiveInHierarchy() && player->isAlive() && player->inputs &&
+           player->inputs->IsActiveAndEnabled();
 }
 
-bool IsCharacter(const Engine::SceneObject& object) {
-    return object.FindInParents<MOSSGATE::StrideKit::Player>() != nullptr;
-}
-
-/// The scenery that the near plane cuts: colliders, and the opaque shapes that are drawn, bar thin ones such as poles
-/// and flags, which the camera passes through on purpose.
-std::vector<std::string> Intruders(Engine::World& world, Vec3 eye, float reach) {
-    std::vector<std::string> found;
-    std::array<Engine::Collider*, 16> buffer{};
-    for (const Engine::Collider* collider : world.Shared<Engine::Physics>().OverlapSphere(eye, reach, buffer)) {
-        if (!IsCharacter(collider->Object())) found.push_back("collider " + collider->Object().Path());
-    }
-    for (const Engine::Shape* shape : Engine::SolidShapesIn(world, Engine::Bounds{eye, eye}.Grown(reach))) {
-        if (!IsCharacter(shape->Object()) && !Engine::IsThin(*shape) && Engine::Reaches(*shape, eye, reach))
-            found.push_back("shape " + shape->Object().Path());
-    }
-    return found;
-}
-
+/// One frame as the check sees it.
 struct CameraReport {
     Vec3 position{0};
     Vec3 forward{0};
-    std::vector<std::string> inside;
+    std::vector<Intrusion> inside;
+    std::optional<PlayerSight> sight;  ///< Only while in play.
 };
 
-std::optional<CameraReport> LookAtCamera(Session& session) {
+std::optional<CameraReport> LookAtCamera(Session& session, CameraSight& sight) {
     const Engine::Camera* camera = Engine::Camera::Main();
     if (!camera) return std::nullopt;
-    const Vec3 eye = camera->Object().Position();
-    const float reach = NearReach(*camera, session.Input().GetScreen().Size());
-    return CameraReport{eye, camera->Object().Forward(), Intruders(session.GetWorld(), eye, reach)};
+    const Engine::View view = camera->ViewAt(session.Input().GetScreen().Size());
+    const float nearClip = camera->lens.nearClip;
+    CameraReport report{view.position, view.Forward(), sight.Intrusions(session.GetWorld(), view, nearClip), {}};
+    const MOSSGATE::StrideKit::Player* player = FindPlayer(session);
+    if (IsInPlay(*camera, player)) report.sight = sight.SightOf(session.GetWorld(), view, nearClip, player->Object());
+    return report;
+}
+
+std::string Rounded(Vec3 position) {
+    return RoundedVector(position).Dump();
 }
 
 void AddCameraState(Session& session, Engine::Json& state) {
-    const std::optional<CameraReport> report = session.IsRunning() ? LookAtCamera(session) : std::nullopt;
+    CameraSight sight;
+    const std::optional<CameraReport> report = session.IsRunning() ? LookAtCamera(session, sight) : std::nullopt;
     if (!report) {
         state.Set("camera", nullptr);
         return;
     }
+    Engine::Json::Array inside;
+    for (const Intrusion& intrusion : report->inside) inside.emplace_back(intrusion.what);
     state.Set("camera",
-              Engine::Json::Object{{"position", RoundedVector(report->position)},
-                                   {"forward", RoundedVector(report->forward)},
-                                   {"inside", Engine::Json::Array(report->inside.begin(), report->inside.end())}});
+              Engine::Json::Object{
+                  {"position", RoundedVector(report->position)},
+                  {"forward", RoundedVector(report->forward)},
+                  {"inside", std::move(inside)},
+                  {"player_seen", report->sight ? Engine::Json(report->sight->seen) : Engine::Json()},
+                  {"player_distance", report->sight ? Engine::Json(report->sight->bodyDistance) : Engine::Json()}});
 }
+
+/// The frames of one kind of fault: how many, the worst, and where each spell of them began.
+struct FaultLog {
+    int frames = 0;
+    float worst = -1;
+    std::string worstFrame;
+    std::vector<std::string> spells;
+    bool wasFaulty = false;
+
+    /// `badness` ranks the frames; `what` says what went wrong in this one. Answers whether a spell begins.
+    bool Note(bool isFaulty, float badness, const std::string& what, const std::string& when) {
+        const bool begins = isFaulty && !wasFaulty;
+        if (isFaulty) {
+            ++frames;
+            if (begins) spells.push_back(fmt::format("{}: {}", when, what));
+            if (badness > worst) {
+                worst = badness;
+                worstFrame = fmt::format("{}: {}", when, what);
+            }
+        }
+        wasFaulty = isFaulty;
+        return begins;
+    }
+
+    std::string Spells() const {
+        const size_t named = std::min(spells.size(), SpellsNamed);
+        std::string text = fmt::format("{}", fmt::join(spells.begin(), spells.begin() + named, "; "));
+        if (spells.size() > named) text += fmt::format("; and {} more", spells.size() - named);
+        return text;
+    }
+};
 
 /// What `camera watch` has seen since it was switched on.
 struct Watch {
     int frames = 0;
-    int insideFrames = 0;
-    bool wasInside = false;
-    std::vector<std::string> spells;  ///< The first frame of each spell inside the scenery.
+    int playFrames = 0;
+    int bodyFrames = 0;  ///< Frames in which another climber or a pet brushed the lens: told, but no fault.
+    /// Objects whose faults a script names as known and still to mend: counted apart, so that the rest still fail.
+    std::vector<std::string> excepted;
+    int exceptedFrames = 0;
+    FaultLog inside;
+    FaultLog hidden;
+    std::optional<double> hiddenSince;  ///< When the player last went out of sight, while it is.
+    CameraSight sight;
+    std::optional<std::filesystem::path> shots;  ///< Where the first frame of each spell is saved, if anywhere.
 };
 
-void StartWatch(Session& session, const std::shared_ptr<Watch>& watch) {
-    *watch = {};
-    session.afterFrame = [&session, watch] {
-        // The overlay hides the picture while a scene changes.
-        const auto transitions = Cragspire::SceneLoader::TransitionManager::Instance();
-        if (transitions && transitions->IsBusy()) return;
-        const std::optional<CameraReport> report = LookAtCamera(session);
-        if (!report) return;
-        ++watch->frames;
-        const bool isInside = !report->inside.empty();
-        if (isInside) ++watch->insideFrames;
-        if (isInside && !std::exchange(watch->wasInside, true)) {
-            watch->spells.push_back(fmt::format("{:.2f} s in {} at {}: {}", session.GetWorld().GetClock().Now(),
-                                                session.GetWorld().SceneName(), RoundedVector(report->position).Dump(),
-                                                fmt::join(report->inside, ", ")));
-        }
-        watch->wasInside = isInside;
+/// Draws the frame, as the first of a spell, for a person to look at.
+void SaveShot(Session& session, const Watch& watch, std::string_view kind, size_t spell) {
+    if (!watch.shots || spell > SpellsNamed) return;
+    std::filesystem::create_directories(*watch.shots);
+    const double seconds = session.GetWorld().GetClock().Now();
+    DrawFrame(session).SavePng(*watch.shots / fmt::format("{}-{:.2f}.png", kind, seconds));
+}
+
+void WatchFrame(Session& session, Watch& watch) {
+    // The overlay hides the picture while a scene changes.
+    const auto transitions = Cragspire::SceneLoader::TransitionManager::Instance();
+    if (transitions && transitions->IsBusy()) return;
+    std::optional<CameraReport> report = LookAtCamera(session, watch.sight);
+    if (!report) return;
+    ++watch.frames;
+    const std::string when = fmt::format("{:.2f} s in {} at {}", session.GetWorld().GetClock().Now(),
+                                         session.GetWorld().SceneName(), Rounded(report->position));
+
+    if (std::ranges::any_of(report->inside, &Intrusion::isOtherBody)) ++watch.bodyFrames;
+    std::erase_if(report->inside, [](const Intrusion& intrusion) { return intrusion.isOtherBody; });
+    const auto isExcepted = [&watch](const std::string& what) {
+        return std::ranges::any_of(watch.excepted,
+                                   [&](const std::string& path) { return what.find(path) != std::string::npos; });
     };
+    bool hasExcepted = std::erase_if(report->inside, [&](const Intrusion& i) { return isExcepted(i.what); }) > 0;
+    const auto deepest = std::ranges::max_element(report->inside, {}, &Intrusion::depth);
+    const bool isInside = deepest != report->inside.end();
+    if (watch.inside.Note(isInside, isInside ? deepest->depth : 0,
+                          isInside ? fmt::format("{:.3f} m into {}", deepest->depth, deepest->what) : "", when))
+        SaveShot(session, watch, "inside", watch.inside.spells.size());
+
+    if (!report->sight) {
+        watch.hidden.wasFaulty = false;
+        watch.hiddenSince.reset();
+        watch.exceptedFrames += hasExcepted ? 1 : 0;
+        return;
+    }
+    ++watch.playFrames;
+    const PlayerSight& sight = *report->sight;
+    const bool fillsView = sight.bodyDistance < LeastBodyDistance;
+    const std::string what =
+        fillsView ? fmt::format("the player's body fills the view, {:.2f} m from the eye", sight.bodyDistance)
+                  : fmt::format("{} of {} points of the player seen, the first hidden by {}", sight.seen, sight.points,
+                                sight.hiddenBy);
+    const float badness = static_cast<float>(sight.points - sight.seen) + (fillsView ? 1 - sight.bodyDistance : 0);
+    bool isOutOfSight = sight.seen < LeastSeen || fillsView;
+    if (isOutOfSight && !fillsView && isExcepted(sight.hiddenBy)) {
+        isOutOfSight = false;
+        hasExcepted = true;
+    }
+    watch.exceptedFrames += hasExcepted ? 1 : 0;
+    const double now = session.GetWorld().GetClock().Now();
+    if (!isOutOfSight)
+        watch.hiddenSince.reset();
+    else if (!watch.hiddenSince)
+        watch.hiddenSince = now;
+    if (watch.hidden.Note(isOutOfSight && now - *watch.hiddenSince >= HiddenGrace, badness, what, when))
+        SaveShot(session, watch, "hidden", watch.hidden.spells.size());
 }
 
 void EndWatch(Call call, const Watch& watch) {
     call.session.afterFrame = nullptr;
     call.answer.Set("frames", watch.frames);
-    call.answer.Set("inside_frames", watch.insideFrames);
-    if (watch.insideFrames > 0) {
-        throw std::runtime_error(fmt::format("the camera was in the scenery in {} of {} frames, from {}",
-                                             watch.insideFrames, watch.frames, fmt::join(watch.spells, "; from ")));
+    call.answer.Set("inside_frames", watch.inside.frames);
+    call.answer.Set("play_frames", watch.playFrames);
+    call.answer.Set("hidden_frames", watch.hidden.frames);
+    call.answer.Set("body_frames", watch.bodyFrames);
+    call.answer.Set("excepted_frames", watch.exceptedFrames);
+    if (watch.inside.frames > 0) call.answer.Set("deepest", watch.inside.worstFrame);
+    if (watch.hidden.frames > 0) call.answer.Set("most_hidden", watch.hidden.worstFrame);
+    if (watch.frames == 0) throw std::runtime_error("the camera watch saw no frame");
+    std::vector<std::string> faults;
+    if (watch.inside.frames > 0) {
+        faults.push_back(fmt::format("the near plane was inside a solid in {} of {} frames, deepest at {}; from {}",
+                                     watch.inside.frames, watch.frames, watch.inside.worstFrame,
+                                     watch.inside.Spells()));
     }
+    if (watch.hidden.frames > 0) {
+        faults.push_back(fmt::format("the player was out of sight in {} of {} frames of play, worst at {}; from {}",
+                                     watch.hidden.frames, watch.playFrames, watch.hidden.worstFrame,
+                                     watch.hidden.Spells()));
+    }
+    if (!faults.empty()) throw std::runtime_error(fmt::format("{}", fmt::join(faults, ". ")));
 }
 
 }  // namespace
@@ -114,7 +223,17 @@ void AddCameraCommands(CommandTable& table) {
     table.AddState(AddCameraState);
     auto watch = std::make_shared<Watch>();
     table.Add("camera watch", [watch](Call call) {
-        if (call.arguments.Accept("on")) return StartWatch(call.session, watch);
+        if (call.arguments.Accept("on")) {
+            *watch = {};
+            if (call.arguments.Accept("shots")) watch->shots = std::filesystem::absolute(call.arguments.Word());
+            if (call.arguments.Accept("except")) {
+                while (!call.arguments.AtEnd()) watch->excepted.push_back(call.arguments.Word());
+                if (watch->excepted.empty()) throw std::runtime_error("camera watch on except takes object paths");
+            }
+            call.arguments.ExpectEnd();
+            call.session.afterFrame = [&session = call.session, watch] { WatchFrame(session, *watch); };
+            return;
+        }
         if (!call.arguments.Accept("off")) throw std::runtime_error("camera watch takes on or off");
         EndWatch(call, *watch);
     });

@@ -1,6 +1,7 @@
 #include "tools/drive/player_commands.h"
 
 #include "engine/physics/collider.h"
+#include "engine/render/cameras/camera.h"
 #include "level12/pets/followers/pet_follow.h"
 #include "level12/pets/pet_save_holder.h"
 #include "special_levels/ragdoll/ragdoll_switch.h"
@@ -42,6 +43,12 @@ Engine::Json DescribePlayer(const Player& player) {
                  return pet->Anchor() && pet->Anchor()->IsBelow(player.Object());
              })));
     DescribeCopies(json);
+    // Where the middle of its body is on the screen, in pixels from the top left; null when it is behind the eye.
+    if (const Engine::Camera* camera = Engine::Camera::Main()) {
+        const Engine::Vec3 pixel = camera->WorldToScreenPoint(player.position());
+        json.Set("screen",
+                 pixel.z > 0 ? Engine::Json::Array{std::round(pixel.x), std::round(pixel.y)} : Engine::Json());
+    }
     // On the rope level: whether it lies as a ragdoll, and where its body is, which the root does not follow.
     if (const auto* ragdoll = player.Object().Find<Cragspire::Levels::Rope::RagdollEnableOnTriggerBase>()) {
         json.Set("ragdoll", Engine::Json::Object{{"lying", ragdoll->IsRagdoll()},

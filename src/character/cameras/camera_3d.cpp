@@ -1,10 +1,14 @@
 #include "character/cameras/camera_3d.h"
 
+#include <algorithm>
+#include <array>
+
 #include "character/player/player.h"
 #include "engine/content/fields.h"
 #include "engine/input/input_state.h"
 #include "engine/render/shapes/shape.h"
 #include "engine/render/shapes/shape_index.h"
+#include "engine/render/shapes/sight_lines.h"
 #include "engine/render/shapes/solid_shapes.h"
 
 namespace Cragspire {
@@ -21,12 +25,21 @@ constexpr float FirstPersonPitch = 80;  // Degrees either way.
 /// the faster the machine is.
 constexpr float LookStep = 1 / 60.0F;
 constexpr float ZoomPerNotch = 0.12F;  // Share of the distance.
-constexpr float MaxVerticalLag = 3;    // Metres; keeps a fast fall in the picture.
+constexpr float MaxVerticalLag = 3;    // Metres by which the pivot may stay below a body that rises.
+/// Metres by which it may stay above a body that falls: with more, a long fall drops to the screen's bottom edge,
+/// under the banner there.
+constexpr float MaxFallLag = 0.6F;
 constexpr float MaxLevelLag = 1.5F;
 constexpr float ReturnTime = 0.25F;  // Seconds in which it backs out again once a wall is gone.
 constexpr float UpFollowRate = 6;    // Per second.
 /// Metres; thinner than a body, so that a probe from its centre never starts in a wall.
 constexpr float ThinProbe = 0.1F;
+/// Metres from the pivot. Any nearer is in the player's own head.
+constexpr float Nearest = 1.2F;
+/// Metres from the pivot of a view that shows the player well; behind anything nearer the camera swings round.
+constexpr float LeastView = 3;
+constexpr float FaceReach = 0.6F;  // Metres from the middle of the head to in front of its face and its hair.
+constexpr float BodyReach = 0.7F;  // Metres from the body's middle to its head and its feet.
 
 }  // namespace
 
@@ -90,6 +103,7 @@ void Camera3D::Acquire() {
 }
 
 void Camera3D::SnapBehind(Quat rotation) {
+    _dodge.Reset();
     const Vec3 angles = EulerAngles(rotation);
     _heading = FromTo(Axis::Up, IgnoreRotation ? Axis::Up : target->Object().Up()) * AngleAxis(angles.y, Axis::Up);
     _pitch = DeltaAngle(0, angles.x) + TeleportPitch;
@@ -173,7 +187,7 @@ void Camera3D::FollowTarget(float deltaTime) {
         SmoothDamp(Dot(_pivot - wanted, up), -JumpLag(up), _verticalVelocity, _verticalFollowTime, deltaTime);
     const Vec3 behind =
         SmoothDamp(ProjectOnPlane(_pivot - wanted, up), Vec3(0), _levelVelocity, _followTime, deltaTime);
-    _pivot = wanted + up * std::clamp(below, -MaxVerticalLag, MaxVerticalLag) + ClampLength(behind, MaxLevelLag);
+    _pivot = wanted + up * std::clamp(below, -MaxVerticalLag, MaxFallLag) + ClampLength(behind, MaxLevelLag);
 }
 
 float Camera3D::FreeDistance(Vec3 from, Vec3 direction, float distance, float radius) const {
@@ -186,8 +200,8 @@ float Camera3D::FreeDistance(Vec3 from, Vec3 direction, float distance, float ra
 // Much scenery is only drawn, with no collider, such as the undersides of islands, the towers and the presses: the
 // casts do not keep the camera out of it. What lies within reach is gathered a slice of the shapes a frame, so that no
 // frame looks at them all and none allocates; only a pivot that moves faster than that, as in a flight, has them
-// gathered at once. Thin things are left out: the camera passes through a pole or a flag rather than jump in front of
-// the player for a moment.
+// gathered at once. Thin things are marked: the camera passes through a pole or a flag rather than jump in front of
+// the player for a moment, and keeps only those that come near the lens out of its sight of the player.
 void Camera3D::GatherNearSolids(Vec3 pivot) {
     constexpr float Drift = 6;     // Metres that the pivot may move from where they were gathered.
     constexpr float Moving = 4;    // Metres that a moving part may come nearer while they are gathered.
@@ -206,9 +220,10 @@ void Camera3D::GatherNearSolids(Vec3 pivot) {
     for (; _gatheredUpTo < end; ++_gatheredUpTo) {
         const Shape& shape = *shapes[_gatheredUpTo];
         // Characters come and go behind the player, and a camera that jumped in front of each would be restless.
-        if (IsSolid(shape) && shape.WorldBounds().Intersects(reach) && !IsThin(shape) &&
-            !shape.Object().FindInParents<Player>())
-            _gathering.emplace_back(&shape);
+        if (!IsSolid(shape)) continue;
+        const Bounds bounds = shape.WorldBounds();
+        if (bounds.Intersects(reach) && !shape.Object().FindInParents<Player>())
+            _gathering.push_back({&shape, IsThin(shape), bounds});
     }
     if (_gatheredUpTo < shapes.size()) return;
     std::swap(_nearSolids, _gathering);
@@ -228,8 +243,8 @@ bool Camera3D::IsBlocked(Vec3 point) const {
 void Camera3D::SolidsAlong(Vec3 from, Vec3 to) {
     const Bounds sight = Bounds{from, from}.Merged({to, to}).Grown(_radius);
     _behind.clear();
-    for (const Ref<const Shape>& solid : _nearSolids) {
-        if (solid && solid->IsActiveAndEnabled() && solid->WorldBounds().Intersects(sight))
+    for (const auto& [solid, isThin, gathered] : _nearSolids) {
+        if (!isThin && solid && solid->IsActiveAndEnabled() && solid->WorldBounds().Intersects(sight))
             _behind.push_back(solid.Get());
     }
 }
@@ -247,12 +262,10 @@ float Camera3D::LastClear(Vec3 from, Vec3 direction, float clear, float blocked)
     return clear;
 }
 
-// In play only the eye is kept out of what is drawn. Scenery that merely stands between it and the player, such as a
-// tree, hides the player for a moment: a camera pulled in to the head for each would be restless and see too little.
-// Nor does it come nearer than a head's length and more, which would only put it in the player's own head.
+// The eye is kept out of what is drawn, but no nearer than a head's length and more, which would only put it in the
+// player's own head. What merely stands between the eye and the player is left to the line of sight.
 float Camera3D::DrawnFreeDistance(Vec3 pivot, Vec3 back, float distance) {
-    constexpr float Nearest = 1.2F;  // Metres from the pivot.
-    constexpr float Step = 0.25F;    // Metres.
+    constexpr float Step = 0.25F;  // Metres.
     SolidsAlong(pivot + back * std::min(Nearest, distance), pivot + back * distance);
     if (distance <= Nearest || _behind.empty()) return distance;
     if (!target->Object().IsActiveInHierarchy()) return DrawnFreeSight(pivot, back, distance);
@@ -298,30 +311,106 @@ Vec3 Camera3D::PivotClearOfWalls() const {
     return pivot;
 }
 
-void Camera3D::Place(float deltaTime) {
-    _placedRotation = _heading * AngleAxis(_pitch, Axis::Right);
-    const Vec3 back = _placedRotation * Axis::Back;
-    GatherNearSolids(_pivot);
-    const Vec3 pivot = PivotClearOfWalls();
+Quat Camera3D::ViewRotation(Vec2 swing) const {
+    return _heading * AngleAxis(swing.x, Axis::Up) * AngleAxis(_pitch + swing.y, Axis::Right);
+}
+
+Vec3 Camera3D::Back(Vec2 swing) const {
+    return ViewRotation(swing) * Axis::Back;
+}
+
+// A frame asks again for the way that it asked last, straight back, when it does not swing.
+Camera3D::Room Camera3D::RoomAlong(Vec3 back) {
+    if (back == _lastBack) return _lastRoom;
+    const Vec3 pivot = _clearPivot;
     // The thin probe is for gaps too narrow for the wide one to start in.
     float free =
         IsFirstPerson() ? 0 : FreeDistance(pivot, back, FreeDistance(pivot, back, _distance, _radius), ThinProbe);
     free = DrawnFreeDistance(pivot, back, free);
+    const bool looks = !IsFirstPerson() && target->Object().IsActiveInHierarchy();
+    _lastBack = back;
+    _lastRoom = {free, looks ? SeenDistance(pivot, back, free, std::min(Nearest, free)) : free};
+    return _lastRoom;
+}
 
-    // Walls push it in at once; it backs out and zooms gently.
-    if (free < _distance && free < _shownDistance) {
-        _shownDistance = free;
+// Those of the gathered solids that may stand between the body and anywhere the camera may stand this frame, bar
+// those that the body is in, such as a bush that it hides in. The bounds from the gathering rule out most at once.
+// Two of its sides are under the body's width; a ring's tube is its height.
+bool Camera3D::IsNarrow(const Engine::Shape& shape) {
+    constexpr float BodyWidth = 0.9F;  // Metres.
+    const Vec3 size = shape.Record().instance.halfSize * 2.0F;
+    if (shape.GetMesh() == Engine::Primitive::Torus) return true;
+    std::array<float, 3> sides{size.x, size.y, size.z};
+    std::ranges::sort(sides);
+    return sides[1] < BodyWidth;
+}
+
+void Camera3D::SolidsInSight() {
+    constexpr float Moved = 4;  // Metres that a moving part may have come since it was gathered.
+    const Vec3 center = target->position() + BodyShift();
+    const Bounds sight = Bounds{_clearPivot, _clearPivot}
+                             .Grown(std::max(_distance, LeastView))
+                             .Merged(Bounds{center, center}.Grown(BodyReach))
+                             .Grown(SightClearance);
+    const Bounds roughly = sight.Grown(Moved);
+    _acrossSight.clear();
+    for (const auto& [solid, isThin, gathered] : _nearSolids) {
+        if (!gathered.Intersects(roughly) || !solid || !solid->IsActiveAndEnabled()) continue;
+        const Bounds bounds = solid->WorldBounds().Grown(SightClearance);
+        if (bounds.Intersects(sight) && !(bounds.Contains(center) && Reaches(*solid, center, 0)))
+            _acrossSight.push_back({solid.Get(), isThin && IsNarrow(*solid), bounds});
+    }
+}
+
+// The player counts as in sight while lines from the eye reach most of its body, and the eye is not itself in
+// something drawn.
+bool Camera3D::Sees(Vec3 eye) {
+    return !IsBlocked(eye) && SeesBody(eye, target->position() + BodyShift(), _heading * Axis::Up, BodyReach);
+}
+
+bool Camera3D::IsClear(Vec3 eye, Vec3 point) {
+    constexpr float NearLens = 7;  // Metres within which a thin thing fills much of the view.
+    return std::ranges::none_of(_acrossSight, [&](const Across& solid) {
+        return Crosses(solid.bounds, eye, point) &&
+               (!solid.isNarrow || Distance(solid.bounds.ClosestPoint(eye), eye) < NearLens) &&
+               Hides(*solid.shape, eye, point, SightClearance);
+    });
+}
+
+void Camera3D::Place(float deltaTime) {
+    GatherNearSolids(_pivot);
+    _clearPivot = PivotClearOfWalls();
+    _lastBack = Vec3(0);
+    if (!IsFirstPerson() && target->Object().IsActiveInHierarchy()) SolidsInSight();
+    const bool dodges = !IsFirstPerson() && target->Object().IsActiveInHierarchy();
+    if (!dodges) _dodge.Reset();
+    _dodge.pitchRoom = {_pitchLimits.y - _pitch, _pitch - _pitchLimits.x};
+    const Vec2 swing =
+        dodges ? _dodge.Swing(*this, std::min(_distance, LeastView), _distance, Nearest, deltaTime) : Vec2(0);
+    _placedRotation = ViewRotation(swing);
+    const Vec3 back = _placedRotation * Axis::Back;
+    // The distance is kept through first person, so that the view does not come back out of the head.
+    if (!IsFirstPerson()) ShowDistance(RoomAlong(back), back, deltaTime);
+    // In first person the eye is in the head: it looks out from in front of the face, not through the hair.
+    const Vec3 eye = IsFirstPerson() ? _clearPivot - back * FreeDistance(_clearPivot, -back, FaceReach, ThinProbe)
+                                     : _clearPivot + back * _shownDistance;
+    Object().SetPositionAndRotation(eye, _placedRotation);
+}
+
+// Walls, and what would hide the player, push it in at once; it backs out and zooms gently.
+void Camera3D::ShowDistance(Room room, Vec3 back, float deltaTime) {
+    const float wanted = room.seen > 0 ? room.seen : room.free;
+    if (wanted < _shownDistance) {
+        _shownDistance = wanted;
         _distanceVelocity = 0;
     } else if (deltaTime > 0) {
-        _shownDistance = SmoothDamp(_shownDistance, free, _distanceVelocity, ReturnTime, deltaTime);
-        _shownDistance = std::min(_shownDistance, free);
+        _shownDistance = std::min(SmoothDamp(_shownDistance, wanted, _distanceVelocity, ReturnTime, deltaTime), wanted);
         // Backing out through something drawn would show its inside for a few frames: it goes straight past it.
-        if (_shownDistance < free && IsBlocked(pivot + back * _shownDistance)) {
-            _shownDistance = free;
+        if (_shownDistance < wanted && IsBlocked(_clearPivot + back * _shownDistance)) {
+            _shownDistance = wanted;
             _distanceVelocity = 0;
         }
     }
-    Object().SetPositionAndRotation(pivot + back * _shownDistance, _placedRotation);
 }
 
 }  // namespace Cragspire

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/game.h"
+#include "engine/maths/bounds.h"
+#include "engine/render/cameras/view_dodge.h"
 
 namespace Engine {
 class Shape;
@@ -20,9 +22,9 @@ public:
     virtual Vec2 GetVector2(std::string_view actionName) = 0;
 };
 
-/// The gameplay camera: it orbits the player, zooms with the wheel and stays out of walls. It moves its own object,
-/// which a `VirtualCamera` there offers to the main camera.
-class Camera3D : public Component {
+/// The gameplay camera: it orbits the player, zooms with the wheel, stays out of walls and keeps the player in sight.
+/// It moves its own object, which a `VirtualCamera` there offers to the main camera.
+class Camera3D : public Component, private Engine::ViewSurroundings {
 public:
     enum class CameraMode { FirstPerson, ThirdPerson };
 
@@ -67,6 +69,13 @@ private:
     float LastClear(Vec3 from, Vec3 direction, float clear, float blocked) const;
     float DrawnFreeDistance(Vec3 pivot, Vec3 back, float distance);
     float DrawnFreeSight(Vec3 pivot, Vec3 back, float distance);
+    Quat ViewRotation(Vec2 swing) const;
+    Vec3 Back(Vec2 swing) const override;
+    Room RoomAlong(Vec3 back) override;
+    void SolidsInSight();
+    bool Sees(Vec3 eye) override;
+    bool IsClear(Vec3 eye, Vec3 point) override;
+    void ShowDistance(Room room, Vec3 back, float deltaTime);
 
     float _distance = 7.5F;   ///< Metres behind the pivot.
     Vec2 _zoomLimits{3, 12};  ///< Metres.
@@ -94,12 +103,32 @@ private:
     float _shownDistance = 0;
     float _distanceVelocity = 0;
 
-    std::vector<Ref<const Engine::Shape>> _nearSolids;  ///< The drawn solids, bar thin ones, within the camera's reach.
-    Vec3 _nearFor{Infinity};                            ///< Where the pivot was when they were gathered.
-    std::vector<Ref<const Engine::Shape>> _gathering;   ///< The next such list, as it is made.
+    /// A drawn solid within the camera's reach, whether it is thin, and where it was when it was gathered.
+    struct NearSolid {
+        Ref<const Engine::Shape> shape;
+        bool isThin = false;
+        Engine::Bounds gathered;
+    };
+    std::vector<NearSolid> _nearSolids;
+    Vec3 _nearFor{Infinity};            ///< Where the pivot was when they were gathered.
+    std::vector<NearSolid> _gathering;  ///< The next such list, as it is made.
     Vec3 _gatheringFor{Infinity};
     size_t _gatheredUpTo = 0;                   ///< How many of the shapes it has looked at.
     std::vector<const Engine::Shape*> _behind;  ///< Those along this frame's line of sight.
+    /// Those that may stand between the camera and the player.
+    struct Across {
+        const Engine::Shape* shape = nullptr;
+        /// A pole, a rail or a ring: too narrow to hide the body unless it is near enough to fill much of the view.
+        /// A board, however thin, can hide the body from anywhere.
+        bool isNarrow = false;
+        Engine::Bounds bounds;  ///< Grown by the clearance kept from them.
+    };
+    static bool IsNarrow(const Engine::Shape& shape);
+    std::vector<Across> _acrossSight;
+    Vec3 _clearPivot{0};  ///< This frame's pivot, out of the walls.
+    Vec3 _lastBack{0};    ///< The way that this frame last asked about, and what it found.
+    Room _lastRoom;
+    Engine::ViewDodge _dodge;
 };
 
 }  // namespace Cragspire

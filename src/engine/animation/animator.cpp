@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/engine.h"
+#include "engine/render/cameras/camera.h"
 
 namespace Engine {
 namespace {
@@ -14,13 +15,33 @@ SceneObject* FindDescendant(const SceneObject& object, std::string_view name) {
     return nullptr;
 }
 
+/// Metres from the camera within which the parts are posed in every frame, drawn or not. The gameplay camera keeps out
+/// of what is drawn within about 35 m of itself, and one animator's parts span less than the rest.
+constexpr float NearView = 60;
+
 }  // namespace
+
+/// Where the main camera is, looked up once a frame for all the animators.
+struct Animator::View {
+    int64_t frame = -1;
+    std::optional<Vec3> camera;
+
+    bool IsNear(Vec3 point) {
+        if (const int64_t now = Time().Frame(); now != frame) {
+            frame = now;
+            const Camera* main = Camera::Main();
+            camera = main ? std::optional(main->Object().Position()) : std::nullopt;
+        }
+        return !camera || Dot(*camera - point, *camera - point) < NearView * NearView;
+    }
+};
 
 void Animator::Describe(Fields& fields) {
     fields("controller", _controller);
     fields("speed", _speed);
     fields("unscaledTime", _usesUnscaledTime);
     fields("movesColliders", _movesColliders);
+    fields("nearView", _isPosedNearView);
     fields.Operation("Play", [this](const std::string& state) { Play(state); });
     fields.Operation("SetTrigger", [this](const std::string& name) { SetTrigger(name); });
     fields.Operation("SetTrue", [this](const std::string& name) { SetBool(name, true); });
@@ -32,6 +53,8 @@ void Animator::OnCreate() {
 }
 
 void Animator::OnEnable() {
+    _view = &Shared<View>();
+    // Posing again in the same frame changes nothing, unless a state was played since.
     if (!_movesColliders) World::Current().Hooks.OnBeforeDraw.Subscribe(WhileEnabled(), [this] { PoseForFrame(); });
     // Parts that something else has moved meanwhile, such as a ragdoll, ease back.
     if (_state && _posedFrame >= 0) {
@@ -47,7 +70,13 @@ void Animator::LateUpdate() {
         if (parameter.isTrigger) parameter = {parameter.id};
     }
     Advance(_usesUnscaledTime ? Time().UnscaledDelta() : Time().Delta());
-    if (_movesColliders) PoseForFrame();
+    if (_movesColliders || (_isPosedNearView && IsNearView())) PoseForFrame();
+}
+
+// What is near enough to be seen up close is posed before the late updates that follow, the camera's among them, so
+// that a frame places the camera alike whether it is drawn or not.
+bool Animator::IsNearView() const {
+    return _view->IsNear(Object().Position());
 }
 
 void Animator::OnDisable() {

@@ -6,8 +6,9 @@
 namespace Engine {
 
 /// Plays a controller's clips on the named parts below its object. The states advance every frame, but the parts are
-/// posed only for a frame that is drawn, so the simulation must not read them unless "movesColliders" is set.
-/// Disabled, it leaves the parts where the clip has them, for others to move.
+/// posed in every frame only near the camera, or when "movesColliders" is set; elsewhere only for a frame that is
+/// drawn. So the simulation may read them near the camera, as the camera does, and must not elsewhere. Disabled, it
+/// leaves the parts where the clip has them, for others to move.
 class Animator final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -46,6 +47,8 @@ private:
         bool isTrigger = false;
     };
 
+    struct View;
+
     struct Part {
         std::string name;
         Ref<SceneObject> object;
@@ -63,6 +66,7 @@ private:
     void BeginFade(float seconds);
     void Advance(float seconds);
 
+    bool IsNearView() const;
     void PoseForFrame();
     /// Moves every part this share of the way to where the clip has it.
     void PoseParts(float weight);
@@ -71,6 +75,8 @@ private:
     float _speed = 1;
     bool _usesUnscaledTime = false;
     bool _movesColliders = false;
+    bool _isPosedNearView = true;
+    View* _view = nullptr;  ///< The world's; set while enabled.
 
     std::vector<ParameterValue> _parameters;
     std::vector<Part> _parts;

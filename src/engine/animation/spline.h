@@ -25,6 +25,8 @@ private:
 class SplineAnimator final : public Component {
 public:
     void Describe(Fields& fields) override;
+    /// Puts the object where the elapsed time has it, playing or not, so that it is never seen where it was made.
+    void OnStart() override { SetElapsedTime(_elapsedTime); }
     void Update() override;
 
     const Spline& GetSpline() const { return *_spline; }

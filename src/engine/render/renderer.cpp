@@ -81,7 +81,7 @@ void Renderer::Passes::DrawTextureCamera(World& world, const Camera& camera) {
 void Renderer::Passes::DrawScreen(World& world) {
     const Camera* camera = Camera::Main();
     View view = camera ? camera->ViewAt(size) : View(Vec3(0), {}, {}, size);
-    if (!camera) view.cullingMask = 0;
+    if (!camera || !camera->ShowsWorld()) view.cullingMask = 0;
     DrawScene(world, view, !camera || camera->ShowsSky(), screenTarget);
     canvases.DrawWorld(world, view);
     screenTarget.ResolveInto(Screen(), FirstRow::Bottom);

@@ -49,7 +49,7 @@ Task<> LevelPresent::Init() {
     if (!_baseCamera) co_return;
 
     _baseCamera->Object().SetActive(false);
-    Place(_useSplines ? SplinePose(0) : _viewPoints.front()->WorldPose());
+    Place(FirstPose());
     if (transitions) co_await transitions->Finish();
 
     if (_useSplines) {

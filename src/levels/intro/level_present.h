@@ -17,9 +17,12 @@ public:
     void Describe(Fields& fields) override;
     void Construct(Save::ISaveLoad& saveLoad) { _progress.emplace(saveLoad); }
     int Order() const override { return _order; }
+    /// The camera waits at its first view from the start, so that no frame is taken from where it was made.
+    void OnStart() override { Place(FirstPose()); }
     Task<> Init() override;
 
 private:
+    Pose FirstPose() const { return _useSplines ? SplinePose(0) : _viewPoints.front()->WorldPose(); }
     /// Moves the camera from the first of `controls` to the last, in 1 / `speed` seconds. With `followsMovingPoints`
     /// the points are read in every frame, else once, as it sets out.
     Task<> FollowCurve(std::vector<Ref<SceneObject>> controls, float speed, bool followsMovingPoints);

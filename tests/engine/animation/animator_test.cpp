@@ -59,16 +59,31 @@ TEST_F(AnimatorTest, PlaysTheFirstStateThatHoldsAndLetsOneShotsFinish) {
     EXPECT_EQ(after(15), "Walk");
 }
 
-TEST_F(AnimatorTest, PosesOnlyForDrawingUnlessItMovesColliders) {
-    MakeWalker().SetFloat("Speed", 2);
-    Step(15);
-    EXPECT_EQ(leg->LocalPosition(), Vec3(0, 1, 0));
-    Draw();
-    EXPECT_LT(Distance(leg->LocalPosition(), Vec3(0, 1, 1)), 0.01F);
-
-    MakeWalker(R"(, "movesColliders": true)").SetFloat("Speed", 1);
-    Step(15);
-    EXPECT_NEAR(leg->LocalPosition().z, 0.5F, 0.01F);
+// Parts are posed in every frame where the camera may come up to them, and elsewhere only for a frame that is drawn.
+TEST_F(AnimatorTest, PosesNearTheCameraOrForDrawingUnlessItMovesColliders) {
+    const struct {
+        const char* fields;
+        std::optional<Vec3> camera;
+        bool isPosedUndrawn;
+    } cases[] = {
+        {"", std::nullopt, true},
+        {"", Vec3(0, 2, -7), true},
+        {"", Vec3(0, 0, -90), false},
+        {R"(, "nearView": false)", Vec3(0, 2, -7), false},
+        {R"(, "movesColliders": true)", Vec3(0, 0, -90), true},
+    };
+    for (const auto& [fields, camera, isPosedUndrawn] : cases) {
+        SCOPED_TRACE(fmt::format("{} with the camera {}", fields, camera ? "there" : "gone"));
+        SceneObject* eye = camera ? &Make(R"({"Camera": {}})", {.position = *camera}) : nullptr;
+        MakeWalker(fields).SetFloat("Speed", 1);
+        Step(15);
+        EXPECT_EQ(leg->LocalPosition().z > 0.4F, isPosedUndrawn);
+        Draw();
+        EXPECT_NEAR(leg->LocalPosition().z, 0.5F, 0.01F);
+        leg->Parent()->Parent()->Destroy();
+        if (eye) eye->Destroy();
+        Step();
+    }
 }
 
 TEST_F(AnimatorTest, FadesEvenlyAndHandsOverAnExactPoseWhenDisabled) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <set>
 
 #include "engine/maths/curve.h"
+#include "engine/maths/ellipse.h"
 #include "engine/maths/random.h"
 #include "engine/maths/rotation.h"
 
@@ -42,6 +44,23 @@ TEST(Maths, CurvesFollowTheirSlopesAndHoldTheirEnds) {
     EXPECT_FLOAT_EQ(eased.Evaluate(0.25F), 0.15625F);
     EXPECT_EQ(eased.Evaluate(-1), 0);
     EXPECT_EQ(eased.Evaluate(5), 1);
+}
+
+// Against the nearest of many points round the curve: inside and out, on the axes, on a circle and on a flat one.
+TEST(Maths, TheDistanceToAnEllipseIsExactFromInsideAndOut) {
+    const std::pair<DVec2, DVec2> cases[] = {
+        {{3, 4}, {5, 2}},    {{-1, 0.5}, {5, 2}}, {{0, 0}, {5, 2}},   {{4.9, 0}, {5, 2}},
+        {{0, -3}, {5, 2}},   {{2, 1}, {2, 5}},    {{7, -7}, {3, 3}},  {{1, 1}, {3, 3}},
+        {{-2, 0.3}, {4, 0}}, {{6, 1}, {4, 0}},    {{1e3, 2}, {8, 1}}, {{0.2, 0}, {8, 1}},
+    };
+    for (const auto& [point, radii] : cases) {
+        double nearest = 1e9;
+        for (int i = 0; i < 40000; ++i) {
+            const double angle = 2 * std::numbers::pi * i / 40000;
+            nearest = std::min(nearest, glm::length(point - radii * DVec2(std::cos(angle), std::sin(angle))));
+        }
+        EXPECT_NEAR(DistanceToEllipse(point, radii), nearest, 1e-4) << point.x << ", " << point.y;
+    }
 }
 
 TEST(Maths, RandomIntegersExcludeTheTop) {

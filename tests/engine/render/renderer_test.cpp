@@ -45,6 +45,18 @@ TEST_F(SlowRenderer, ShapesShowTheirColoursCastShadowsAndObeyTheCullingMask) {
     EXPECT_NEAR(At({0, 0, 0}).r, sunlit, 8);
 }
 
+TEST_F(SlowRenderer, ACameraThatWaitsForALeadShowsOnlyTheSkyUntilOneLeadsIt) {
+    PlayScene(R"([{"position": [0, 4, -10], "Camera": {"waitsForLead": true}},
+                  {"position": [0, 3, 0], "Shape": {"size": 2, "color": "#f00"}},
+                  {"name": "View", "active": false, "position": [0, 4, -10], "VirtualCamera": {}}])");
+    Draw();
+    EXPECT_LT(At({0, 3, -1}).r, At({0, 3, -1}).b);
+    world.FindObject("View")->SetActive(true);
+    Step();
+    Draw();
+    EXPECT_GT(At({0, 3, -1}).r, At({0, 3, -1}).b + 100);
+}
+
 TEST_F(SlowRenderer, PicturesFromFilesAndFromCamerasStandUpright) {
     GetContent().AddFile("flag.svg", R"(<svg width="8" height="8"><rect width="4" height="4" fill="#f00"/></svg>)");
     GetContent().AddFile("screen.svg", R"(<svg width="8" height="8"/>)");

@@ -6,9 +6,16 @@
 namespace Engine {
 namespace {
 
-TEST(Meshes, FillTheirBoxAndAreClosedWithFacesTurnedOutwards) {
-    const Vec3 half(2, 0.5F, 1);
-    // Every primitive at every detail, then cylinders with every kind of rim, then geodesic spheres.
+/// One of the meshes that the renderer may draw, and what it is called.
+struct DrawnMesh {
+    Primitive primitive;
+    std::string name;
+    Mesh mesh;
+};
+
+/// Every primitive at every detail, then cylinders with every kind of rim, then geodesic spheres.
+std::vector<DrawnMesh> EveryDrawnMesh() {
+    std::vector<DrawnMesh> meshes;
     for (int id = 0; id < (PrimitiveCount + RimCount + 1) * DetailCount; ++id) {
         const bool geodesic = id >= (PrimitiveCount + RimCount) * DetailCount;
         const bool rims = !geodesic && id >= PrimitiveCount * DetailCount;
@@ -17,15 +24,28 @@ TEST(Meshes, FillTheirBoxAndAreClosedWithFacesTurnedOutwards) {
                                : rims   ? Primitive::Cylinder
                                         : static_cast<Primitive>(id / DetailCount);
         const auto rim = static_cast<Rim>(id / DetailCount - PrimitiveCount);
-        SCOPED_TRACE(fmt::format("{} {}{}{}", EnumName(primitive), detail,
-                                 rims ? fmt::format(" {}", EnumName(rim)) : "", geodesic ? " geodesic" : ""));
-        const Mesh mesh = geodesic ? BuildGeodesicSphere(detail)
+        meshes.push_back({primitive,
+                          fmt::format("{} {}{}{}", EnumName(primitive), detail,
+                                      rims ? fmt::format(" {}", EnumName(rim)) : "", geodesic ? " geodesic" : ""),
+                          geodesic ? BuildGeodesicSphere(detail)
                           : rims   ? BuildCylinder(detail, rim)
-                                   : BuildMesh(primitive, detail);
+                                   : BuildMesh(primitive, detail)});
+    }
+    return meshes;
+}
+
+/// Where the shaders put a vertex of a shape with these half-sizes and rounding.
+Vec3 Place(const MeshVertex& vertex, Vec3 half, float rounding) {
+    const float kept = rounding * (1 - vertex.stretches);
+    return vertex.anchor * (half - kept) + vertex.normal * kept;
+}
+
+TEST(Meshes, FillTheirBoxAndAreClosedWithFacesTurnedOutwards) {
+    const Vec3 half(2, 0.5F, 1);
+    for (const auto& [primitive, name, mesh] : EveryDrawnMesh()) {
+        SCOPED_TRACE(name);
         const auto corner = [&](size_t i) {
-            const MeshVertex& vertex = mesh.vertices[mesh.indices[i]];
-            const float rounding = RoundingOf(primitive, half, 0.1F) * (1 - vertex.stretches);
-            return vertex.anchor * (half - rounding) + vertex.normal * rounding;
+            return Place(mesh.vertices[mesh.indices[i]], half, RoundingOf(primitive, half, 0.1F));
         };
         Vec3 area(0), reach(0);
         float volume = 0;
@@ -105,6 +125,92 @@ TEST_F(Shapes, OnlySticksRingsSmallBallsAndFlagsAreThin) {
     }
     const SceneObject& doubled = Make(R"({"scale": 3, "Shape": {"mesh": "Cylinder", "size": [0.36, 9, 0.36]}})");
     EXPECT_FALSE(IsThin(doubled.Get<Shape>())) << "a pole made three times as thick";
+}
+
+/// A point of a curved surface and the way out of it there.
+struct SurfacePoint {
+    Vec3 point;
+    Vec3 outward;
+};
+
+/// `radius` out from the y axis at `degrees` from +x towards +z, and `height` up.
+Vec3 Around(float degrees, float radius, float height = 0) {
+    return {std::cos(Radians(degrees)) * radius, height, std::sin(Radians(degrees)) * radius};
+}
+
+SurfacePoint OnEllipsoid(Vec3 radii, float elevation, float azimuth, Vec3 center = Vec3(0)) {
+    const Vec3 unit = Around(azimuth, std::cos(Radians(elevation)), std::sin(Radians(elevation)));
+    return {center + unit * radii, Normalized(unit / radii)};
+}
+
+SurfacePoint Beside(Vec3 point, Vec3 outward) {
+    return {point, Normalized(outward)};
+}
+
+// Each solid, large, squashed and turned, is near exactly where its true surface comes within reach, and not a
+// centimetre further: between the corners of its coarser meshes, on its flat sides, at its sharp corners and rims.
+TEST_F(Shapes, ASolidIsReachedExactlyWhereItsSurfaceComesWithinReach) {
+    constexpr float Reach = 0.35F;
+    const struct {
+        const char* object;
+        const char* shape;
+        SurfacePoint surface;
+    } cases[] = {
+        {"", R"("mesh": "Sphere", "size": 20)", OnEllipsoid(Vec3(10), 22.5F, 30)},
+        {"", R"("mesh": "Sphere", "size": 1)", OnEllipsoid(Vec3(0.5F), 22.5F, 30)},
+        {R"("rotation": [10, 30, 0])", R"("mesh": "Sphere", "size": [20, 8, 12])", OnEllipsoid({10, 4, 6}, 20, 40)},
+        {R"("scale": [2, 1, 1.5])", R"("mesh": "Sphere", "size": 4)", OnEllipsoid({4, 2, 3}, -35, 200)},
+        {R"("rotation": [180, 0, 0])", R"("mesh": "Dome", "size": [18, 5, 9])",
+         OnEllipsoid({9, 5, 4.5F}, 30, 20, {0, -2.5F, 0})},
+        {"", R"("mesh": "Dome", "size": [18, 5, 9])", Beside({8.9F, -2.5F, 0}, Axis::Down)},
+        {R"("rotation": [0, 0, 90])", R"("mesh": "Cylinder", "size": [16, 6, 10])",
+         Beside(Around(15, 1, 1) * Vec3(8, 1, 5), Around(15, 1) / Vec3(8, 1, 5))},
+        {"", R"("mesh": "Cylinder", "size": [16, 6, 16])", Beside({7.9F, 3, 0}, Axis::Up)},
+        {"", R"("mesh": "Cylinder", "size": [16, 6, 16])", Beside({8, 3, 0}, {1, 1, 0})},
+        {"", R"("mesh": "Capsule", "size": [3, 10, 3])", Beside(Around(30, 1.5F), Around(30, 1))},
+        {"", R"("mesh": "Capsule", "size": [3, 10, 3])", OnEllipsoid(Vec3(1.5F), 50, 30, {0, 3.5F, 0})},
+        // Halfway up the side, which runs from the rim to 0.06 of the radius out at 0.94 of the height up.
+        {"", R"("mesh": "Cone", "size": [10, 12, 10])", Beside(Around(30, 2.65F, -0.18F), Around(30, 11.64F, 4.7F))},
+        {"", R"("mesh": "Cone", "size": [10, 12, 10])", Beside({0, 6, 0}, Axis::Up)},
+        {"", R"("mesh": "Torus", "size": [12, 1.2, 12])", Beside(Around(15, 4.8F), Around(15, -1))},
+        {"", R"("mesh": "Torus", "size": [12, 1.2, 12])", Beside(Around(15, 6), Around(15, 1))},
+        {R"("rotation": [0, 45, 0])", R"("mesh": "Box", "size": [12, 6, 8])", Beside({6, 3, 4}, {1, 1, 1})},
+        {"", R"("mesh": "Box", "size": [12, 6, 8], "bevel": 0.5)", Beside({0, 3, 0}, Axis::Up)},
+        // A corner of the sharp hexagon drawn far off, and a side of the chamfered one drawn near, which stands out.
+        {"", R"("mesh": "Hexagon", "size": [8, 2, 8])", Beside(Around(30, 4), Around(30, 1))},
+        {"", R"("mesh": "Hexagon", "size": [8, 2, 8])",
+         Beside({3.88F * std::sqrt(3.0F) / 2 + 0.12F, 0, 0}, Axis::Right)},
+        {"", R"("mesh": "Wedge", "size": [4, 6, 8])", Beside({0, 0, 0}, {0, 4, -3})},
+    };
+    for (const auto& [fields, shape, surface] : cases) {
+        const SceneObject& object = Make(
+            fmt::format(R"({{"position": [3, 40, -7]{}{}, "Shape": {{{}}}}})", *fields ? ", " : "", fields, shape));
+        const Shape& solid = object.Get<Shape>();
+        const auto at = [&](float out) {
+            return object.Position() + object.Rotation() * (surface.point + surface.outward * out);
+        };
+        EXPECT_TRUE(Reaches(solid, at(-0.01F), Reach)) << shape << ", just inside";
+        EXPECT_TRUE(Reaches(solid, at(Reach - 0.01F), Reach)) << shape << ", just within reach";
+        EXPECT_FALSE(Reaches(solid, at(Reach + 0.01F), Reach)) << shape << ", just beyond reach";
+    }
+    const SceneObject& ball = Make(R"({"Shape": {"mesh": "Sphere", "size": 20}})");
+    EXPECT_TRUE(Reaches(ball.Get<Shape>(), Vec3(0), Reach)) << "deep inside";
+}
+
+// The solid that the camera keeps out of holds every mesh that the renderer may draw for the shape, at every detail.
+TEST_F(Shapes, EveryMeshThatMayBeDrawnLiesWithinItsSolid) {
+    for (const auto& [primitive, name, mesh] : EveryDrawnMesh()) {
+        if (primitive == Primitive::Quad) continue;
+        const SceneObject& object =
+            Make(fmt::format(R"({{"Shape": {{"mesh": "{}", "size": [6, 2, 4], "bevel": 0.3}}}})", EnumName(primitive)));
+        const Shape& solid = object.Get<Shape>();
+        const ShapeInstance instance = solid.Record().instance;
+        for (const MeshVertex& vertex : mesh.vertices) {
+            const Vec3 place = Place(vertex, instance.halfSize, instance.rounding);
+            ASSERT_TRUE(Reaches(solid, place, 1e-3F))
+                << name << " at " << place.x << ", " << place.y << ", " << place.z;
+        }
+    }
 }
 
 }  // namespace

@@ -260,8 +260,7 @@ Mesh BuildSolid(Primitive primitive, int detail) {
             return Sweep(profile, circle, true);
         case Primitive::Cone: {
             const Vec2 slope = Normalized(Vec2(2, 1));
-            return Sweep({{{1, -1}, {0, -1}}, {{1, -1}, slope}, {{0.06F, 0.94F}, slope}, {{0, 1}, {0, 1}}}, circle,
-                         true);
+            return Sweep({{{1, -1}, {0, -1}}, {{1, -1}, slope}, {ConeShoulder, slope}, {{0, 1}, {0, 1}}}, circle, true);
         }
         case Primitive::Wedge: return Extrusion({{-1, -1}, {1, -1}, {1, 1}});
         case Primitive::Prism: return Extrusion({{-1, -1}, {1, -1}, {0, 1}});

@@ -30,6 +30,9 @@ inline constexpr int PrimitiveCount = static_cast<int>(Primitive::Quad) + 1;
 /// Levels of detail, the finest first.
 inline constexpr int DetailCount = 4;
 
+/// Where a cone's side meets the blunt of its tip, as shares of its radius out and of its half-height up.
+inline constexpr Vec2 ConeShoulder{0.06F, 0.94F};
+
 /// A vertex lies at `anchor * (halfSize - rounding) + normal * rounding`, so that one mesh serves every size and its
 /// rounded edges keep their radius.
 struct MeshVertex {

@@ -23,6 +23,7 @@ void Camera::Describe(Fields& fields) {
     fields("texture", _texture);
     fields("textureSize", _textureSize);
     fields("sky", _sky);
+    fields("waitsForLead", _waitsForLead);
     fields.Check("fieldOfView", lens.fieldOfView > 0 && lens.fieldOfView < 180, "must lie between 0 and 180");
     fields.Check("nearClip", lens.nearClip > 0 && lens.nearClip < lens.farClip, "must lie between 0 and farClip");
     fields.Check("textureSize", _textureSize == glm::clamp(_textureSize, 1.0F, 2048.0F), "must be from 1 to 2048");

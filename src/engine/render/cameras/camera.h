@@ -31,6 +31,8 @@ public:
     const Sprite& Texture() const { return _texture; }
     Vec2 TextureSize() const { return _textureSize; }
     bool ShowsSky() const { return _sky.value_or(!_texture); }
+    /// False while it waits to be led, when only the sky is drawn.
+    bool ShowsWorld() const { return _wasLed || !_waitsForLead; }
 
 private:
     struct Shot {
@@ -45,6 +47,8 @@ private:
     Sprite _texture;  ///< The picture that this one replaces.
     Vec2 _textureSize{512};
     std::optional<bool> _sky;
+    /// Shows nothing of the world until a virtual camera leads it, in a scene whose views are placed as it starts.
+    bool _waitsForLead = false;
 
     Ref<VirtualCamera> _live;
     bool _wasLed = false;  ///< The first virtual camera is cut to.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/render/cameras/view_dodge.h"
 #include "engine/render/view.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
@@ -7,8 +10,9 @@
 namespace Engine {
 
 /// A point of view that bids for the main camera: the enabled one of highest priority has it, the newest of equals.
-/// It moves its own object to follow and to look, so its targets must not be below that object.
-class VirtualCamera : public Component {
+/// It moves its own object to follow and to look, so its targets must not be below that object. One that follows
+/// and avoids walls keeps `lookAt` in sight, swinging round what blocks its way back.
+class VirtualCamera : public Component, private ViewSurroundings {
 public:
     int priority = 10;
     float fieldOfView = 60;   ///< Degrees, from the bottom of the picture to its top.
@@ -23,6 +27,8 @@ public:
     bool avoidsWalls = true;
     LayerMask walls{1};
     float radius = 0.35F;  ///< Metres kept from walls; it must cover the near plane's corners.
+    /// Metres above and below `lookAt` that a following camera also keeps in sight, as the head and feet of a body.
+    float sightReach = 0;
 
     /// Null when none is enabled.
     static VirtualCamera* Live();
@@ -35,9 +41,18 @@ public:
     void Track(float deltaTime);
 
 private:
+    Vec3 Back(Vec2 swing) const override;
+    Room RoomAlong(Vec3 back) override;
+    bool Sees(Vec3 eye) override;
+    bool IsClear(Vec3 eye, Vec3 point) override;
+    void SolidsInSight(Vec3 far);
     float FreeDistance(Vec3 pivot, Vec3 direction) const;
+    const SceneObject* Followed() const;
 
-    float _pulledIn = 0;  ///< Metres by which a wall has shortened the distance.
+    float _pulledIn = 0;                           ///< Metres by which a wall has shortened the distance.
+    Vec3 _pivot{0};                                ///< This frame's.
+    std::vector<const class Shape*> _acrossSight;  ///< The drawn solids that may stand between it and `lookAt`.
+    ViewDodge _dodge;
 };
 
 }  // namespace Engine

@@ -5,6 +5,8 @@
 #include <memory>
 #include <numbers>
 
+#include "engine/maths/ellipse.h"
+#include "engine/physics/geometry/gjk.h"
 #include "engine/render/art/meshes.h"
 #include "engine/render/shapes/shape.h"
 #include "engine/render/shapes/shape_index.h"
@@ -13,11 +15,17 @@
 namespace Engine {
 namespace {
 
-const Mesh& CoarsestMesh(Primitive primitive) {
-    static std::array<std::unique_ptr<Mesh>, PrimitiveCount> meshes;
-    auto& mesh = meshes[static_cast<size_t>(primitive)];
-    if (!mesh) mesh = std::make_unique<Mesh>(BuildMesh(primitive, DetailCount - 1));
+const Mesh& MeshOf(Primitive primitive, int detail) {
+    static std::array<std::array<std::unique_ptr<Mesh>, DetailCount>, PrimitiveCount> meshes;
+    auto& mesh = meshes[static_cast<size_t>(primitive)][static_cast<size_t>(detail)];
+    if (!mesh) mesh = std::make_unique<Mesh>(BuildMesh(primitive, detail));
     return *mesh;
+}
+
+/// Where the shaders put a vertex.
+Vec3 Place(const MeshVertex& vertex, const ShapeInstance& instance) {
+    const float rounding = instance.rounding * (1 - vertex.stretches);
+    return vertex.anchor * (instance.halfSize - rounding) + vertex.normal * rounding;
 }
 
 // The nearest point of a triangle, by the region of its plane that the point's projection falls in.
@@ -48,6 +56,75 @@ float SolidAngle(Vec3 a, Vec3 b, Vec3 c) {
     return 2 * std::atan2(Dot(a, Cross(b, c)), denominator);
 }
 
+// A flat-faced solid is its mesh, and the winding number tells inside from outside on any closed one, convex or not.
+bool MeshReaches(const Mesh& mesh, const ShapeInstance& instance, Vec3 local, float reach) {
+    const auto corner = [&](uint16_t index) { return Place(mesh.vertices[index], instance) - local; };
+    float winding = 0;
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vec3 a = corner(mesh.indices[i]), b = corner(mesh.indices[i + 1]), c = corner(mesh.indices[i + 2]);
+        if (Length(ClosestOnTriangle(Vec3(0), a, b, c)) < reach) return true;
+        winding += SolidAngle(a, b, c);
+    }
+    return std::abs(winding) > 2 * std::numbers::pi_v<float>;
+}
+
+/// The farthest point along `direction` of a flat ellipse across y at `height`.
+Vec3 RimPoint(Vec2 radii, float height, Vec3 direction) {
+    const Vec2 stretched = radii * radii * Vec2(direction.x, direction.z);
+    const float length = Length(radii * Vec2(direction.x, direction.z));
+    return length > 0 ? Vec3(stretched.x / length, height, stretched.y / length) : Vec3(0, height, 0);
+}
+
+Vec3 EllipsoidPoint(Vec3 radii, Vec3 direction) {
+    const float length = Length(radii * direction);
+    return length > 0 ? radii * radii * direction / length : Vec3(0);
+}
+
+/// The farthest point along a direction of a primitive's curved solid, as the meshes of every detail lie inside it
+/// with their corners on its surface: a cylinder has sharp rims, which its coarsest meshes show, and a capsule is the
+/// core that is rounded.
+Vec3 Farthest(Primitive primitive, Vec3 half, Vec3 direction) {
+    const Vec2 round(half.x, half.z);
+    switch (primitive) {
+        case Primitive::Sphere: return EllipsoidPoint(half, direction);
+        case Primitive::Dome:
+            // The upper half of a ball twice as tall, whose middle is the base's.
+            if (direction.y <= 0) return RimPoint(round, -half.y, direction);
+            return Vec3(0, -half.y, 0) + EllipsoidPoint({half.x, 2 * half.y, half.z}, direction);
+        case Primitive::Cone: {
+            const std::array<Vec3, 3> points{RimPoint(round, -half.y, direction),
+                                             RimPoint(round * ConeShoulder.x, half.y * ConeShoulder.y, direction),
+                                             Vec3(0, half.y, 0)};
+            return *std::ranges::max_element(points, {}, [&](Vec3 point) { return Dot(point, direction); });
+        }
+        default: return RimPoint(round, direction.y >= 0 ? half.y : -half.y, direction);
+    }
+}
+
+bool CurvedReaches(const ShapeInstance& instance, Primitive primitive, Vec3 local, float reach) {
+    const Vec3 half = instance.halfSize;
+    const float rounding = instance.rounding;
+    // A box's coarsest mesh has sharp edges, round which its others are bevelled.
+    if (primitive == Primitive::Box) return Length(glm::max(glm::abs(local) - half, 0.0F)) < reach;
+    if (primitive == Primitive::Torus) {
+        const double across = DistanceToEllipse({local.x, local.z}, DVec2(half.x - rounding, half.z - rounding));
+        return glm::length(DVec2(across, local.y)) < reach + rounding;
+    }
+    // A capsule is a cylinder's core with a ball rolled over it.
+    const bool isCapsule = primitive == Primitive::Capsule;
+    const Vec3 core = isCapsule ? half - rounding : half;
+    const Primitive solid = isCapsule ? Primitive::Cylinder : primitive;
+    const NearestPair nearest = NearestPoints([&](Vec3 /*direction*/) { return local; },
+                                              [&](Vec3 direction) { return Farthest(solid, core, direction); });
+    return Length(nearest.Offset()) < (isCapsule ? reach + rounding : reach);
+}
+
+bool IsCurved(Primitive primitive) {
+    using enum Primitive;
+    return primitive == Box || primitive == Sphere || primitive == Cylinder || primitive == Capsule ||
+           primitive == Cone || primitive == Torus || primitive == Dome;
+}
+
 }  // namespace
 
 bool IsSolid(const Shape& shape) {
@@ -65,23 +142,16 @@ bool IsThin(const Shape& shape) {
     return sides[0] < Slight && (sides[1] < Slight || sides[2] < Small);
 }
 
-// The winding number tells inside from outside on any closed mesh, convex or not.
 bool Reaches(const Shape& shape, Vec3 point, float reach) {
     const ShapeInstance instance = shape.Record().instance;
     const Quat rotation(instance.rotation.w, instance.rotation.x, instance.rotation.y, instance.rotation.z);
     const Vec3 local = Inverse(rotation) * (point - instance.position);
-    const Mesh& mesh = CoarsestMesh(shape.GetMesh());
-    const auto corner = [&](uint16_t index) {
-        const MeshVertex& vertex = mesh.vertices[index];
-        return vertex.anchor * (instance.halfSize - instance.rounding) + vertex.normal * instance.rounding - local;
-    };
-    float winding = 0;
-    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const Vec3 a = corner(mesh.indices[i]), b = corner(mesh.indices[i + 1]), c = corner(mesh.indices[i + 2]);
-        if (Length(ClosestOnTriangle(Vec3(0), a, b, c)) < reach) return true;
-        winding += SolidAngle(a, b, c);
-    }
-    return std::abs(winding) > 2 * std::numbers::pi_v<float>;
+    const Primitive primitive = shape.GetMesh();
+    if (IsCurved(primitive)) return CurvedReaches(instance, primitive, local, reach);
+    // A hexagon is drawn with chamfered rims near and with sharp ones far, and each stands out of the other somewhere.
+    const int finest = DistinctDetail(primitive, 0), coarsest = DistinctDetail(primitive, DetailCount - 1);
+    if (MeshReaches(MeshOf(primitive, finest), instance, local, reach)) return true;
+    return coarsest != finest && MeshReaches(MeshOf(primitive, coarsest), instance, local, reach);
 }
 
 std::vector<const Shape*> SolidShapesIn(const World& world, const Bounds& bounds) {

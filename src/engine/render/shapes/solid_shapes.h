@@ -16,8 +16,9 @@ bool IsSolid(const Shape& shape);
 /// a pole, a rail, a ring, a bar, a small ball or a flag.
 bool IsThin(const Shape& shape);
 
-/// Whether a shape holds `point`, or its surface comes nearer to it than `reach`. It tests the shape's coarsest mesh,
-/// so that a point beside a rounded edge may count as near by a few centimetres.
+/// Whether a shape holds `point`, or its surface comes nearer to it than `reach`, as it is drawn at any detail. A
+/// curved solid is tested by its own exact distance: its meshes lie inside it with their corners on its surface, so
+/// that a point beside a rounded edge or a flat face may count as near by up to half a percent of the shape's size.
 bool Reaches(const Shape& shape, Vec3 point, float reach);
 
 /// The enabled solid shapes whose bounds meet `bounds`.

@@ -1,0 +1,114 @@
+#include "engine/render/cameras/view_dodge.h"
+
+#include <array>
+
+namespace Engine {
+namespace {
+
+// Swings to try where the way back is blocked, in degrees of yaw and pitch: over it, round either side, and below,
+// as under a low ceiling.
+constexpr std::array<Vec2, 12> Swings{{
+    {0, 20},
+    {-35, 5},
+    {35, 5},
+    {0, 40},
+    {-70, 10},
+    {70, 10},
+    {0, -15},
+    {-110, 15},
+    {110, 15},
+    {0, 60},
+    {180, 20},
+    {0, -30},
+}};
+
+constexpr float SwingTime = 0.3F;  // Seconds in which a swing is mostly made.
+
+bool IsGood(ViewSurroundings::Room room, float least) {
+    return room.seen >= least;
+}
+
+bool IsShown(ViewSurroundings::Room room, float nearest) {
+    return room.free >= nearest && room.seen > 0;
+}
+
+}  // namespace
+
+// Each line stops short of the body, so that the floor that the feet stand on does not count.
+bool ViewSurroundings::SeesBody(Vec3 eye, Vec3 middle, Vec3 up, float reach) {
+    constexpr float ShortOf = 0.2F;  // Metres.
+    int seen = 0;
+    for (const float along : {reach, 0.0F, -reach}) {
+        const Vec3 point = middle + up * along;
+        if (IsClear(eye, point + ClampLength(eye - point, ShortOf))) ++seen;
+    }
+    return seen >= 2;
+}
+
+float ViewSurroundings::SeenDistance(Vec3 pivot, Vec3 back, float free, float nearest) {
+    constexpr float Step = 0.5F;  // Metres; the camera eases between the steps.
+    if (Sees(pivot + back * free)) return free;
+    for (float along = free - Step; along >= nearest; along -= Step) {
+        if (Sees(pivot + back * along)) return along;
+    }
+    return 0;
+}
+
+Vec2 ViewDodge::Clamped(Vec2 swing) const {
+    return {swing.x, std::clamp(swing.y, -pitchRoom.y, pitchRoom.x)};
+}
+
+// Of the swings that give a good view, the one that sees farthest for the least turn; else the one that sees most.
+// Turning sideways turns the player's controls with it, and looking up from below soon fills the view with ground, so
+// both are dearer than looking down from above.
+Vec2 ViewDodge::BestSwing(ViewSurroundings& world, float least, float far) const {
+    constexpr float TurnCost = 0.04F;  // Metres of view worth a degree of looking down.
+    constexpr float YawCost = 2;       // Times as dear.
+    constexpr float RiseCost = 3;
+    Vec2 best{0};
+    float bestScore = -Infinity;
+    float mostSeen = 0;
+    for (const Vec2 each : Swings) {
+        const Vec2 swing = Clamped(each);
+        const ViewSurroundings::Room room = world.RoomAlong(world.Back(swing));
+        const float turn = std::abs(swing.x) * YawCost + std::max(swing.y, 0.0F) + std::max(-swing.y, 0.0F) * RiseCost;
+        const float score = std::min(room.seen, far) - turn * TurnCost;
+        if (IsGood(room, least) ? score > bestScore : bestScore == -Infinity && room.seen > mostSeen) {
+            best = swing;
+            mostSeen = room.seen;
+            if (IsGood(room, least)) bestScore = score;
+        }
+    }
+    return best;
+}
+
+Vec2 ViewDodge::Swing(ViewSurroundings& world, float least, float far, float nearest, float deltaTime) {
+    constexpr float Margin = 1;         // Metres more that the way behind must give before the camera swings back.
+    constexpr float SearchGap = 0.25F;  // Seconds; a camera boxed in everywhere does not search every frame.
+    const bool isSwung = _wanted != Vec2(0);
+    _searchWait -= deltaTime;
+    if (IsGood(world.RoomAlong(world.Back(Vec2(0))), least + (isSwung ? Margin : 0))) {
+        _wanted = Vec2(0);
+    } else if ((!isSwung || !IsGood(world.RoomAlong(world.Back(_wanted)), least)) && _searchWait <= 0) {
+        _wanted = BestSwing(world, least, far);
+        _searchWait = _wanted == Vec2(0) ? SearchGap : 0;
+    }
+
+    if (deltaTime > 0) {
+        _swing.x = SmoothDamp(_swing.x, _wanted.x, _velocity.x, SwingTime, deltaTime);
+        _swing.y = SmoothDamp(_swing.y, _wanted.y, _velocity.y, SwingTime, deltaTime);
+    }
+    // Easing through a view that shows nothing of the body, or the inside of its head, is worse than a cut.
+    if (_swing != _wanted && !IsShown(world.RoomAlong(world.Back(_swing)), nearest)) {
+        _swing = _wanted;
+        _velocity = Vec2(0);
+    }
+    return _swing;
+}
+
+void ViewDodge::Reset() {
+    _swing = _wanted = _velocity = Vec2(0);
+    _searchWait = 0;
+}
+
+}  // namespace Engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/maths/vector.h"
+
+namespace Engine {
+
+/// What a follow camera asks of the world around it, from this frame's pivot.
+class ViewSurroundings {
+public:
+    /// How far back a camera may stand along a direction: `free` out of the walls, and `seen` also with the body it
+    /// follows in sight. `seen` is 0 where the body is hidden from every place along the way.
+    struct Room {
+        float free = 0;
+        float seen = 0;
+    };
+
+    virtual ~ViewSurroundings() = default;
+    /// The way back from the pivot when the view is swung by a yaw and a pitch, in degrees.
+    virtual Vec3 Back(Vec2 swing) const = 0;
+    virtual Room RoomAlong(Vec3 back) = 0;
+
+protected:
+    /// Metres kept between a line of sight and what it passes, for the body moves on after the camera has placed
+    /// itself.
+    static constexpr float SightClearance = 0.12F;
+
+    ViewSurroundings() = default;
+    ViewSurroundings(const ViewSurroundings&) = default;
+    ViewSurroundings& operator=(const ViewSurroundings&) = default;
+
+    /// Whether the body is in sight from `eye`.
+    virtual bool Sees(Vec3 eye) = 0;
+    /// Whether nothing stands between `eye` and `point`.
+    virtual bool IsClear(Vec3 eye, Vec3 point) = 0;
+    /// Whether lines from `eye` reach most of a body: its head and feet, `reach` metres along `up` from `middle`, and
+    /// its middle.
+    bool SeesBody(Vec3 eye, Vec3 middle, Vec3 up, float reach);
+    /// The farthest place from `pivot` along `back`, up to `free` and no nearer than `nearest`, from which the body
+    /// is in sight; 0 if there is none.
+    float SeenDistance(Vec3 pivot, Vec3 back, float free, float nearest);
+};
+
+/// Swings a follow camera over or round whatever leaves it no view of the body from behind: a wall at its back, or
+/// something between. It keeps the swing while the way behind stays blocked, and eases back once it is clear, so
+/// that the view does not flip between two places.
+class ViewDodge {
+public:
+    /// Degrees by which the camera may pitch further down (x) and up (y) from its view.
+    Vec2 pitchRoom{60, 20};
+
+    /// The swing to add to the view this frame. A view is good when it can stand `least` metres back with the body in
+    /// sight; of those it takes one that sees up to `far` for the least turn. It cuts to a new swing at once when the
+    /// eased one would hide the body, or leave the camera nearer than `nearest`, as in the player's head.
+    Vec2 Swing(ViewSurroundings& world, float least, float far, float nearest, float deltaTime);
+    void Reset();
+
+private:
+    Vec2 Clamped(Vec2 swing) const;
+    Vec2 BestSwing(ViewSurroundings& world, float least, float far) const;
+
+    Vec2 _swing{0};   ///< As shown.
+    Vec2 _wanted{0};  ///< Where it is going.
+    Vec2 _velocity{0};
+    float _searchWait = 0;  ///< Seconds before it looks again for a way that it did not find.
+};
+
+}  // namespace Engine
