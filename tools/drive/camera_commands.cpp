@@ -1,5 +1,6 @@
 // Where the picture is taken from, whether it is taken from inside a solid, and whether it shows the player.
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -83,7 +84,10 @@ void AddCameraState(Session& session, Engine::Json& state) {
                   {"forward", RoundedVector(report->forward)},
                   {"inside", std::move(inside)},
                   {"player_seen", report->sight ? Engine::Json(report->sight->seen) : Engine::Json()},
-                  {"player_distance", report->sight ? Engine::Json(report->sight->bodyDistance) : Engine::Json()}});
+                  // Past a few metres the distance is not measured, and JSON has no infinity.
+                  {"player_distance", report->sight && std::isfinite(report->sight->bodyDistance)
+                                          ? Engine::Json(report->sight->bodyDistance)
+                                          : Engine::Json()}});
 }
 
 /// The frames of one kind of fault: how many, the worst, and where each spell of them began.

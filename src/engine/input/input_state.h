@@ -56,8 +56,13 @@ public:
     float Wheel() const { return _wheel; }
     const std::string& TypedText() const { return _typedText; }
 
-    /// A locked cursor is hidden and stays in the window: the mouse only looks.
-    void SetCursorLocked(bool locked) { _cursorLocked = locked; }
+    /// A locked cursor is hidden and stays in the window: the mouse only looks. The movement of a free cursor in the
+    /// frame that locks it, such as the way to the button that hands the controls back, is not a look.
+    void SetCursorLocked(bool locked) {
+        const bool wasLocked = IsCursorLocked();
+        _cursorLocked = locked;
+        if (!wasLocked && IsCursorLocked()) _mouseDelta = {};
+    }
     /// Lifts the lock for as long as `holder` lives, for something on the screen that needs the mouse.
     void FreeCursorWhile(LifeToken holder) {
         std::erase_if(_cursorHolders, [](LifeToken old) { return !old.IsAlive(); });
