@@ -215,20 +215,33 @@ void Camera3D::GatherNearSolids(Vec3 pivot) {
         _gathering.clear();
         _gatheredUpTo = 0;
     }
-    const Bounds reach = Bounds{_gatheringFor, _gatheringFor}.Grown(_zoomLimits.y + _radius + Drift + Moving);
+    const float reach = _zoomLimits.y + _radius + Drift + Moving;
     const size_t end = isLost ? shapes.size() : std::min(shapes.size(), _gatheredUpTo + shapes.size() / Slices + 1);
-    for (; _gatheredUpTo < end; ++_gatheredUpTo) {
-        const Shape& shape = *shapes[_gatheredUpTo];
-        // Characters come and go behind the player, and a camera that jumped in front of each would be restless.
-        if (!IsSolid(shape)) continue;
-        const Bounds bounds = shape.WorldBounds();
-        if (bounds.Intersects(reach) && !shape.Object().FindInParents<Player>())
-            _gathering.push_back({&shape, IsThin(shape), bounds});
-    }
+    for (; _gatheredUpTo < end; ++_gatheredUpTo) Gather(*shapes[_gatheredUpTo], _gatheringFor, reach, _gathering);
+    // A shape that appears, such as a burst of flame, may stand in front of the player at once.
+    index->ForEachAddedSince(_additionsSeen, [&](const Shape& shape) {
+        GatherNew(shape, _nearFor, reach, _nearSolids);
+        GatherNew(shape, _gatheringFor, reach, _gathering);
+    });
+    _additionsSeen = index->Additions();
     if (_gatheredUpTo < shapes.size()) return;
     std::swap(_nearSolids, _gathering);
     _nearFor = _gatheringFor;
     _gatheredUpTo = 0;
+}
+
+void Camera3D::Gather(const Shape& shape, Vec3 around, float reach, std::vector<NearSolid>& solids) {
+    // Characters come and go behind the player, and a camera that jumped in front of each would be restless.
+    if (!IsSolid(shape)) return;
+    const Bounds bounds = shape.WorldBounds();
+    if (bounds.Intersects(Bounds{around, around}.Grown(reach)) && !shape.Object().FindInParents<Player>())
+        solids.push_back({&shape, IsThin(shape), bounds});
+}
+
+// One that was gathered while it was enabled before is kept, though disabled, and needs no second place.
+void Camera3D::GatherNew(const Shape& shape, Vec3 around, float reach, std::vector<NearSolid>& solids) {
+    if (std::ranges::none_of(solids, [&](const NearSolid& solid) { return solid.shape.Get() == &shape; }))
+        Gather(shape, around, reach, solids);
 }
 
 bool Camera3D::Touches(const Shape& solid, Vec3 point) const {
