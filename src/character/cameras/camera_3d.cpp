@@ -403,7 +403,11 @@ void Camera3D::Place(float deltaTime) {
     _placedRotation = ViewRotation(swing);
     const Vec3 back = _placedRotation * Axis::Back;
     // The distance is kept through first person, so that the view does not come back out of the head.
-    if (!IsFirstPerson()) ShowDistance(RoomAlong(back), back, deltaTime);
+    if (!IsFirstPerson()) {
+        const Room room = RoomAlong(back);
+        ShowDistance(room, back, deltaTime);
+        KeepOutOfThin(back, room.seen > 0 ? room.seen : room.free);
+    }
     // In first person the eye is in the head: it looks out from in front of the face, not through the hair.
     const Vec3 eye = IsFirstPerson() ? _clearPivot - back * FreeDistance(_clearPivot, -back, FaceReach, ThinProbe)
                                      : _clearPivot + back * _shownDistance;
@@ -423,6 +427,37 @@ void Camera3D::ShowDistance(Room room, Vec3 back, float deltaTime) {
             _shownDistance = wanted;
             _distanceVelocity = 0;
         }
+    }
+}
+
+// The eye passes a pole or a globe by rather than jump in front of the player, but it is never left inside one: backing
+// out, it goes straight past; where it is to stay, it stops short.
+void Camera3D::KeepOutOfThin(Vec3 back, float wanted) {
+    constexpr float Step = 0.25F;  // Metres.
+    const float nearest = std::min(Nearest, _shownDistance);
+    const Vec3 from = _clearPivot + back * nearest, to = _clearPivot + back * std::max(_shownDistance, wanted);
+    const Bounds sight = Bounds{from, from}.Merged({to, to}).Grown(_radius);
+    const auto gather = [&](bool thin) {
+        for (const auto& [solid, isThin, gathered] : _nearSolids) {
+            if (isThin == thin && solid && solid->IsActiveAndEnabled() && solid->WorldBounds().Intersects(sight))
+                _behind.push_back(solid.Get());
+        }
+    };
+    _behind.clear();
+    gather(true);
+    if (_behind.empty() || !IsBlocked(_clearPivot + back * _shownDistance)) return;
+    _distanceVelocity = 0;
+    if (_shownDistance < wanted && !IsBlocked(_clearPivot + back * wanted)) {
+        _shownDistance = wanted;
+        return;
+    }
+    // Nor does it stop short in something else that stands between.
+    gather(false);
+    for (float along = _shownDistance - Step; along > nearest - Step; along -= Step) {
+        const float at = std::max(along, nearest);
+        if (IsBlocked(_clearPivot + back * at)) continue;
+        _shownDistance = LastClear(_clearPivot, back, at, std::min(at + Step, _shownDistance));
+        return;
     }
 }
 

@@ -71,6 +71,7 @@ private:
     bool IsBlocked(Vec3 point) const;
     float LastClear(Vec3 from, Vec3 direction, float clear, float blocked) const;
     float DrawnFreeDistance(Vec3 pivot, Vec3 back, float distance);
+    void KeepOutOfThin(Vec3 back, float wanted);
     float DrawnFreeSight(Vec3 pivot, Vec3 back, float distance);
     Quat ViewRotation(Vec2 swing) const;
     Vec3 Back(Vec2 swing) const override;
