@@ -215,20 +215,33 @@ void Camera3D::GatherNearSolids(Vec3 pivot) {
         _gathering.clear();
         _gatheredUpTo = 0;
     }
-    const Bounds reach = Bounds{_gatheringFor, _gatheringFor}.Grown(_zoomLimits.y + _radius + Drift + Moving);
+    const float reach = _zoomLimits.y + _radius + Drift + Moving;
     const size_t end = isLost ? shapes.size() : std::min(shapes.size(), _gatheredUpTo + shapes.size() / Slices + 1);
-    for (; _gatheredUpTo < end; ++_gatheredUpTo) {
-        const Shape& shape = *shapes[_gatheredUpTo];
-        // Characters come and go behind the player, and a camera that jumped in front of each would be restless.
-        if (!IsSolid(shape)) continue;
-        const Bounds bounds = shape.WorldBounds();
-        if (bounds.Intersects(reach) && !shape.Object().FindInParents<Player>())
-            _gathering.push_back({&shape, IsThin(shape), bounds});
-    }
+    for (; _gatheredUpTo < end; ++_gatheredUpTo) Gather(*shapes[_gatheredUpTo], _gatheringFor, reach, _gathering);
+    // A shape that appears, such as a burst of flame, may stand in front of the player at once.
+    index->ForEachAddedSince(_additionsSeen, [&](const Shape& shape) {
+        GatherNew(shape, _nearFor, reach, _nearSolids);
+        GatherNew(shape, _gatheringFor, reach, _gathering);
+    });
+    _additionsSeen = index->Additions();
     if (_gatheredUpTo < shapes.size()) return;
     std::swap(_nearSolids, _gathering);
     _nearFor = _gatheringFor;
     _gatheredUpTo = 0;
+}
+
+void Camera3D::Gather(const Shape& shape, Vec3 around, float reach, std::vector<NearSolid>& solids) {
+    // Characters come and go behind the player, and a camera that jumped in front of each would be restless.
+    if (!IsSolid(shape)) return;
+    const Bounds bounds = shape.WorldBounds();
+    if (bounds.Intersects(Bounds{around, around}.Grown(reach)) && !shape.Object().FindInParents<Player>())
+        solids.push_back({&shape, IsThin(shape), bounds});
+}
+
+// One that was gathered while it was enabled before is kept, though disabled, and needs no second place.
+void Camera3D::GatherNew(const Shape& shape, Vec3 around, float reach, std::vector<NearSolid>& solids) {
+    if (std::ranges::none_of(solids, [&](const NearSolid& solid) { return solid.shape.Get() == &shape; }))
+        Gather(shape, around, reach, solids);
 }
 
 bool Camera3D::Touches(const Shape& solid, Vec3 point) const {
@@ -390,7 +403,11 @@ void Camera3D::Place(float deltaTime) {
     _placedRotation = ViewRotation(swing);
     const Vec3 back = _placedRotation * Axis::Back;
     // The distance is kept through first person, so that the view does not come back out of the head.
-    if (!IsFirstPerson()) ShowDistance(RoomAlong(back), back, deltaTime);
+    if (!IsFirstPerson()) {
+        const Room room = RoomAlong(back);
+        ShowDistance(room, back, deltaTime);
+        KeepOutOfThin(back, room.seen > 0 ? room.seen : room.free);
+    }
     // In first person the eye is in the head: it looks out from in front of the face, not through the hair.
     const Vec3 eye = IsFirstPerson() ? _clearPivot - back * FreeDistance(_clearPivot, -back, FaceReach, ThinProbe)
                                      : _clearPivot + back * _shownDistance;
@@ -410,6 +427,37 @@ void Camera3D::ShowDistance(Room room, Vec3 back, float deltaTime) {
             _shownDistance = wanted;
             _distanceVelocity = 0;
         }
+    }
+}
+
+// The eye passes a pole or a globe by rather than jump in front of the player, but it is never left inside one: backing
+// out, it goes straight past; where it is to stay, it stops short.
+void Camera3D::KeepOutOfThin(Vec3 back, float wanted) {
+    constexpr float Step = 0.25F;  // Metres.
+    const float nearest = std::min(Nearest, _shownDistance);
+    const Vec3 from = _clearPivot + back * nearest, to = _clearPivot + back * std::max(_shownDistance, wanted);
+    const Bounds sight = Bounds{from, from}.Merged({to, to}).Grown(_radius);
+    const auto gather = [&](bool thin) {
+        for (const auto& [solid, isThin, gathered] : _nearSolids) {
+            if (isThin == thin && solid && solid->IsActiveAndEnabled() && solid->WorldBounds().Intersects(sight))
+                _behind.push_back(solid.Get());
+        }
+    };
+    _behind.clear();
+    gather(true);
+    if (_behind.empty() || !IsBlocked(_clearPivot + back * _shownDistance)) return;
+    _distanceVelocity = 0;
+    if (_shownDistance < wanted && !IsBlocked(_clearPivot + back * wanted)) {
+        _shownDistance = wanted;
+        return;
+    }
+    // Nor does it stop short in something else that stands between.
+    gather(false);
+    for (float along = _shownDistance - Step; along > nearest - Step; along -= Step) {
+        const float at = std::max(along, nearest);
+        if (IsBlocked(_clearPivot + back * at)) continue;
+        _shownDistance = LastClear(_clearPivot, back, at, std::min(at + Step, _shownDistance));
+        return;
     }
 }
 

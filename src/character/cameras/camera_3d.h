@@ -63,11 +63,15 @@ private:
     Vec3 PivotClearOfWalls() const;
     float FreeDistance(Vec3 from, Vec3 direction, float distance, float radius) const;
     void GatherNearSolids(Vec3 pivot);
+    struct NearSolid;
+    static void Gather(const Engine::Shape& shape, Vec3 around, float reach, std::vector<NearSolid>& solids);
+    static void GatherNew(const Engine::Shape& shape, Vec3 around, float reach, std::vector<NearSolid>& solids);
     bool Touches(const Engine::Shape& solid, Vec3 point) const;
     void SolidsAlong(Vec3 from, Vec3 to);
     bool IsBlocked(Vec3 point) const;
     float LastClear(Vec3 from, Vec3 direction, float clear, float blocked) const;
     float DrawnFreeDistance(Vec3 pivot, Vec3 back, float distance);
+    void KeepOutOfThin(Vec3 back, float wanted);
     float DrawnFreeSight(Vec3 pivot, Vec3 back, float distance);
     Quat ViewRotation(Vec2 swing) const;
     Vec3 Back(Vec2 swing) const override;
@@ -114,6 +118,7 @@ private:
     std::vector<NearSolid> _gathering;  ///< The next such list, as it is made.
     Vec3 _gatheringFor{Infinity};
     size_t _gatheredUpTo = 0;                   ///< How many of the shapes it has looked at.
+    uint64_t _additionsSeen = 0;                ///< The shape index's additions that it has looked at.
     std::vector<const Engine::Shape*> _behind;  ///< Those along this frame's line of sight.
     /// Those that may stand between the camera and the player.
     struct Across {

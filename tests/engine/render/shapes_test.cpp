@@ -82,6 +82,25 @@ TEST_F(Shapes, OnlyThoseThatChangedAreWorkedOutAgain) {
     EXPECT_EQ(sum, Vec3(190 - 3 - 4, 1, 14));
 }
 
+// A shape that appears is told of at once, and one that went again, or one of too many, is not.
+TEST_F(Shapes, TheIndexTellsOfTheShapesEnabledSinceAskedWhileTheyLast) {
+    SceneObject& row = Make(R"({"children": [{"repeat": 3, "active": false, "Shape": {}}]})");
+    const ShapeIndex& index = Shared<ShapeIndex>();
+    const auto addedSince = [&](uint64_t since) {
+        std::vector<const Shape*> added;
+        const bool isKnown = index.ForEachAddedSince(since, [&](const Shape& shape) { added.push_back(&shape); });
+        return isKnown ? added : std::vector<const Shape*>{nullptr};
+    };
+    const uint64_t before = index.Additions();
+    for (int i = 0; i < 3; ++i) row.Child(i).SetActive(true);
+    row.Child(1).SetActive(false);
+    EXPECT_THAT(addedSince(before), testing::ElementsAre(row.Child(0).Find<Shape>(), row.Child(2).Find<Shape>()));
+    EXPECT_THAT(addedSince(index.Additions()), testing::IsEmpty());
+
+    Make(R"({"children": [{"repeat": 300, "Shape": {}}]})");
+    EXPECT_THAT(addedSince(before), testing::ElementsAre(nullptr));
+}
+
 TEST_F(Shapes, AMaterialChangesAllItsUsersButNoCopyOrOverride) {
     GetContent().AddFile("paint.json", R"({"type": "Material", "color": "#f00"})");
     const std::vector<Shape*> shapes =

@@ -83,8 +83,10 @@ Vec2 ViewDodge::BestSwing(ViewSurroundings& world, float least, float far) const
 }
 
 Vec2 ViewDodge::Swing(ViewSurroundings& world, float least, float far, float nearest, float deltaTime) {
-    constexpr float Margin = 1;         // Metres more that the way behind must give before the camera swings back.
-    constexpr float SearchGap = 0.25F;  // Seconds; a camera boxed in everywhere does not search every frame.
+    constexpr float Margin = 1;  // Metres more that the way behind must give before the camera swings back.
+    /// Seconds; a camera boxed in everywhere does not search every frame, but it finds a view that opens well before
+    /// the hidden player is missed.
+    constexpr float SearchGap = 0.1F;
     const bool isSwung = _wanted != Vec2(0);
     _searchWait -= deltaTime;
     if (IsGood(world.RoomAlong(world.Back(Vec2(0))), least + (isSwung ? Margin : 0))) {

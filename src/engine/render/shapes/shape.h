@@ -50,6 +50,7 @@ private:
 
     ShapeIndex* _index = nullptr;  ///< Set while enabled.
     size_t _slot = 0;
+    uint64_t _addition = 0;  ///< Which of the index's additions enabled it last.
     Primitive _mesh;
     Pose _local;                   ///< Offset, rotation and size within the object.
     std::optional<float> _bevel;   ///< Metres; by default it suits the size.

@@ -9,9 +9,12 @@ void ShapeIndex::Add(Shape& shape) {
     shape._slot = _shapes.size();
     _shapes.push_back(&shape);
     _changed.push_back(1);
+    shape._addition = _additions;
+    _recent[_additions++ % RecentCount] = &shape;
 }
 
 void ShapeIndex::Remove(Shape& shape) {
+    if (_additions - shape._addition <= RecentCount) _recent[shape._addition % RecentCount] = nullptr;
     const size_t slot = shape._slot;
     _shapes[slot] = _shapes.back();
     _shapes[slot]->_slot = slot;

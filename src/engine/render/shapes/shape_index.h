@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <set>
 #include <span>
 #include <vector>
@@ -29,7 +31,23 @@ public:
     std::span<const Vec4> Spheres() const { return _spheres; }
     std::span<const ShapeRecord> Records() const { return _records; }
 
+    /// How many times a shape has been enabled so far.
+    uint64_t Additions() const { return _additions; }
+    /// Calls `visit` with each shape enabled since `Additions()` was `since` that is enabled still, so that one who
+    /// keeps shapes of their own learns of a shape that appears as soon as it does. Returns false, having called
+    /// nothing, when more came than it remembers.
+    template <typename Visit>
+    bool ForEachAddedSince(uint64_t since, Visit&& visit) const {
+        if (_additions - since > RecentCount) return false;
+        for (uint64_t addition = since; addition < _additions; ++addition) {
+            if (Shape* shape = _recent[addition % RecentCount]) visit(*shape);
+        }
+        return true;
+    }
+
 private:
+    static constexpr size_t RecentCount = 256;
+
     void Rebuild(size_t slot);
 
     std::vector<Shape*> _shapes;
@@ -38,6 +56,9 @@ private:
     std::vector<ShapeRecord> _records;
     std::set<std::string> _textures;  ///< What records point to, since a material may go before them.
     bool _materialsChanged = false;
+    /// The latest shapes enabled, by their addition; one disabled since is cleared.
+    std::array<Shape*, RecentCount> _recent{};
+    uint64_t _additions = 0;
 };
 
 }  // namespace Engine
