@@ -79,15 +79,14 @@ void AddCameraState(Session& session, Engine::Json& state) {
     Engine::Json::Array inside;
     for (const Intrusion& intrusion : report->inside) inside.emplace_back(intrusion.what);
     state.Set("camera",
-              Engine::Json::Object{
-                  {"position", RoundedVector(report->position)},
-                  {"forward", RoundedVector(report->forward)},
-                  {"inside", std::move(inside)},
-                  {"player_seen", report->sight ? Engine::Json(report->sight->seen) : Engine::Json()},
-                  // Past a few metres the distance is not measured, and JSON has no infinity.
-                  {"player_distance", report->sight && std::isfinite(report->sight->bodyDistance)
-                                          ? Engine::Json(report->sight->bodyDistance)
-                                          : Engine::Json()}});
+              Engine::Json::Object{{"position", RoundedVector(report->position)},
+                                   {"forward", RoundedVector(report->forward)},
+                                   {"inside", std::move(inside)},
+                                   {"player_seen", report->sight ? Engine::Json(report->sight->seen) : Engine::Json()},
+                                   // Past a few metres the distance is not measured, and JSON has no infinity.
+                                   {"player_distance", report->sight && std::isfinite(report->sight->bodyDistance)
+                                                           ? Engine::Json(report->sight->bodyDistance)
+                                                           : Engine::Json()}});
 }
 
 /// The frames of one kind of fault: how many, the worst, and where each spell of them began.
@@ -126,9 +125,6 @@ struct Watch {
     int frames = 0;
     int playFrames = 0;
     int bodyFrames = 0;  ///< Frames in which another climber or a pet brushed the lens: told, but no fault.
-    /// Objects whose faults a script names as known and still to mend: counted apart, so that the rest still fail.
-    std::vector<std::string> excepted;
-    int exceptedFrames = 0;
     FaultLog inside;
     FaultLog hidden;
     std::optional<double> hiddenSince;  ///< When the player last went out of sight, while it is.
@@ -156,11 +152,6 @@ void WatchFrame(Session& session, Watch& watch) {
 
     if (std::ranges::any_of(report->inside, &Intrusion::isOtherBody)) ++watch.bodyFrames;
     std::erase_if(report->inside, [](const Intrusion& intrusion) { return intrusion.isOtherBody; });
-    const auto isExcepted = [&watch](const std::string& what) {
-        return std::ranges::any_of(watch.excepted,
-                                   [&](const std::string& path) { return what.find(path) != std::string::npos; });
-    };
-    bool hasExcepted = std::erase_if(report->inside, [&](const Intrusion& i) { return isExcepted(i.what); }) > 0;
     const auto deepest = std::ranges::max_element(report->inside, {}, &Intrusion::depth);
     const bool isInside = deepest != report->inside.end();
     if (watch.inside.Note(isInside, isInside ? deepest->depth : 0,
@@ -170,7 +161,6 @@ void WatchFrame(Session& session, Watch& watch) {
     if (!report->sight) {
         watch.hidden.wasFaulty = false;
         watch.hiddenSince.reset();
-        watch.exceptedFrames += hasExcepted ? 1 : 0;
         return;
     }
     ++watch.playFrames;
@@ -181,12 +171,7 @@ void WatchFrame(Session& session, Watch& watch) {
                   : fmt::format("{} of {} points of the player seen, the first hidden by {}", sight.seen, sight.points,
                                 sight.hiddenBy);
     const float badness = static_cast<float>(sight.points - sight.seen) + (fillsView ? 1 - sight.bodyDistance : 0);
-    bool isOutOfSight = sight.seen < LeastSeen || fillsView;
-    if (isOutOfSight && !fillsView && isExcepted(sight.hiddenBy)) {
-        isOutOfSight = false;
-        hasExcepted = true;
-    }
-    watch.exceptedFrames += hasExcepted ? 1 : 0;
+    const bool isOutOfSight = sight.seen < LeastSeen || fillsView;
     const double now = session.GetWorld().GetClock().Now();
     if (!isOutOfSight)
         watch.hiddenSince.reset();
@@ -203,7 +188,6 @@ void EndWatch(Call call, const Watch& watch) {
     call.answer.Set("play_frames", watch.playFrames);
     call.answer.Set("hidden_frames", watch.hidden.frames);
     call.answer.Set("body_frames", watch.bodyFrames);
-    call.answer.Set("excepted_frames", watch.exceptedFrames);
     if (watch.inside.frames > 0) call.answer.Set("deepest", watch.inside.worstFrame);
     if (watch.hidden.frames > 0) call.answer.Set("most_hidden", watch.hidden.worstFrame);
     if (watch.frames == 0) throw std::runtime_error("the camera watch saw no frame");
@@ -230,10 +214,6 @@ void AddCameraCommands(CommandTable& table) {
         if (call.arguments.Accept("on")) {
             *watch = {};
             if (call.arguments.Accept("shots")) watch->shots = std::filesystem::absolute(call.arguments.Word());
-            if (call.arguments.Accept("except")) {
-                while (!call.arguments.AtEnd()) watch->excepted.push_back(call.arguments.Word());
-                if (watch->excepted.empty()) throw std::runtime_error("camera watch on except takes object paths");
-            }
             call.arguments.ExpectEnd();
             call.session.afterFrame = [&session = call.session, watch] { WatchFrame(session, *watch); };
             return;
