@@ -72,17 +72,23 @@ def test_kills(count=200):
     print(f"{count} kills left a loadable save each time")
 
 
-def play_damaged(preferences, keys, damage, script):
-    """Returns the save after `script` has run on one whose `keys` were damaged."""
-    save = json.loads(preferences["SaveKey"])
-    save.update({key: DAMAGES[damage](save[key]) for key in keys})
+def play_with_save(preferences, save, script, case):
+    """Returns the save after `script` has run on the preferences with `save` as their store; `case` names it in a
+    failure."""
     with tempfile.TemporaryDirectory() as folder:
         Path(folder, "preferences.json").write_text(json.dumps({**preferences, "SaveKey": json.dumps(save)}))
         try:
             drive(folder, script)
         except AssertionError as failure:
-            raise AssertionError(f"with {keys if len(keys) == 1 else 'every key'} {damage}: {failure}") from None
+            raise AssertionError(f"with {case}: {failure}") from None
         return read_save(folder)
+
+
+def play_damaged(preferences, keys, damage, script):
+    """Returns the save after `script` has run on one whose `keys` were damaged."""
+    save = json.loads(preferences["SaveKey"])
+    save.update({key: DAMAGES[damage](save[key]) for key in keys})
+    return play_with_save(preferences, save, script, f"{keys if len(keys) == 1 else 'every key'} {damage}")
 
 
 def test_damage():
@@ -140,12 +146,7 @@ def test_limits():
         save = {key: with_every_number(text, number) for key, text in stored.items()}
         # The older format's save point then belongs to the first level, which brings it over.
         save[LEGACY_LEVEL] = "1"
-        with tempfile.TemporaryDirectory() as folder:
-            Path(folder, "preferences.json").write_text(json.dumps({**preferences, "SaveKey": json.dumps(save)}))
-            try:
-                drive(folder, script)
-            except AssertionError as failure:
-                raise AssertionError(f"with every number at {number}: {failure}") from None
+        play_with_save(preferences, save, script, f"every number at {number}")
 
     with ThreadPoolExecutor(len(EXTREMES)) as pool:
         list(pool.map(play_at, EXTREMES))
