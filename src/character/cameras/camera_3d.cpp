@@ -40,6 +40,17 @@ constexpr float Nearest = 1.2F;
 constexpr float LeastView = 3;
 constexpr float FaceReach = 0.6F;  // Metres from the middle of the head to in front of its face and its hair.
 constexpr float BodyReach = 0.7F;  // Metres from the body's middle to its head and its feet.
+/// Metres that a moving part may come while the solids near the camera are gathered, which takes half a second.
+constexpr float Moving = 4;
+
+/// Whether an object is a character's body or a part of one. Bodies are tagged so, which is far cheaper to find than
+/// their component.
+bool IsOfACharacter(const SceneObject& object) {
+    for (const SceneObject* part = &object; part; part = part->Parent()) {
+        if (part->HasTag("Player")) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -204,7 +215,6 @@ float Camera3D::FreeDistance(Vec3 from, Vec3 direction, float distance, float ra
 // the player for a moment, and keeps only those that come near the lens out of its sight of the player.
 void Camera3D::GatherNearSolids(Vec3 pivot) {
     constexpr float Drift = 6;     // Metres that the pivot may move from where they were gathered.
-    constexpr float Moving = 4;    // Metres that a moving part may come nearer while they are gathered.
     constexpr size_t Slices = 30;  // Frames that a gathering takes.
     const ShapeIndex* index = World::Current().FindShared<ShapeIndex>();
     if (!index) return;
@@ -234,8 +244,8 @@ void Camera3D::Gather(const Shape& shape, Vec3 around, float reach, std::vector<
     // Characters come and go behind the player, and a camera that jumped in front of each would be restless.
     if (!IsSolid(shape)) return;
     const Bounds bounds = shape.WorldBounds();
-    if (bounds.Intersects(Bounds{around, around}.Grown(reach)) && !shape.Object().FindInParents<Player>())
-        solids.push_back({&shape, IsThin(shape), bounds});
+    if (bounds.Intersects(Bounds{around, around}.Grown(reach)) && !IsOfACharacter(shape.Object()))
+        solids.push_back({.shape = &shape, .isThin = IsThin(shape), .gathered = bounds});
 }
 
 // One that was gathered while it was enabled before is kept, though disabled, and needs no second place.
@@ -244,21 +254,45 @@ void Camera3D::GatherNew(const Shape& shape, Vec3 around, float reach, std::vect
         Gather(shape, around, reach, solids);
 }
 
-bool Camera3D::Touches(const Shape& solid, Vec3 point) const {
-    return solid.WorldBounds().Intersects(Bounds{point, point}.Grown(_radius)) && Reaches(solid, point, _radius);
+// Of the gathered solids, those that anything the camera tests this frame may meet: the places that it may stand,
+// as far back as it goes whichever way it swings, and the lines from there to the body.
+void Camera3D::PlaceSolids() {
+    _behind.clear();
+    _acrossSight.clear();
+    _acrossHere.clear();
+    _solids.clear();
+    // The first person's eye is kept out of walls by the casts alone.
+    if (IsFirstPerson()) return;
+    const Vec3 center = target->position() + BodyShift();
+    const float reach = std::max({_distance, _shownDistance, LeastView}) + std::max(_radius, SightClearance);
+    const Bounds near =
+        Bounds{_clearPivot, _clearPivot}.Grown(reach).Merged(Bounds{center, center}.Grown(BodyReach + SightClearance));
+    const Bounds roughly = near.Grown(Moving);
+    for (NearSolid& solid : _nearSolids) {
+        if (!solid.gathered.Intersects(roughly) || !solid.shape || !solid.shape->IsActiveAndEnabled()) continue;
+        if (solid.placedAt != solid.shape->Changes()) {
+            solid.placed = solid.shape->Placed();
+            solid.bounds = solid.placed.WorldBounds();
+            solid.placedAt = solid.shape->Changes();
+        }
+        if (solid.bounds.Intersects(near)) _solids.push_back(&solid);
+    }
+}
+
+bool Camera3D::Touches(const NearSolid& solid, Vec3 point) const {
+    return solid.bounds.Intersects(Bounds{point, point}.Grown(_radius)) && Reaches(solid.placed, point, _radius);
 }
 
 bool Camera3D::IsBlocked(Vec3 point) const {
-    return std::ranges::any_of(_behind, [&](const Shape* solid) { return Touches(*solid, point); });
+    return std::ranges::any_of(_behind, [&](const NearSolid* solid) { return Touches(*solid, point); });
 }
 
-// Those of the gathered solids that may lie between `from` and `to`.
+// Those of the solids that may lie between `from` and `to`.
 void Camera3D::SolidsAlong(Vec3 from, Vec3 to) {
     const Bounds sight = Bounds{from, from}.Merged({to, to}).Grown(_radius);
     _behind.clear();
-    for (const auto& [solid, isThin, gathered] : _nearSolids) {
-        if (!isThin && solid && solid->IsActiveAndEnabled() && solid->WorldBounds().Intersects(sight))
-            _behind.push_back(solid.Get());
+    for (const NearSolid* solid : _solids) {
+        if (!solid->isThin && solid->bounds.Intersects(sight)) _behind.push_back(solid);
     }
 }
 
@@ -296,7 +330,7 @@ float Camera3D::DrawnFreeDistance(Vec3 pivot, Vec3 back, float distance) {
 float Camera3D::DrawnFreeSight(Vec3 pivot, Vec3 back, float distance) {
     constexpr float Step = 0.25F;  // Metres.
     // Coming in closer would not get out of what is at the pivot already, such as the body's hiding place.
-    std::erase_if(_behind, [&](const Shape* solid) { return Touches(*solid, pivot); });
+    std::erase_if(_behind, [&](const NearSolid* solid) { return Touches(*solid, pivot); });
     for (float along = Step; along < distance + Step; along += Step) {
         const float at = std::min(along, distance);
         if (IsBlocked(pivot + back * at)) return LastClear(pivot, back, along - Step, at);
@@ -341,6 +375,7 @@ Camera3D::Room Camera3D::RoomAlong(Vec3 back) {
         IsFirstPerson() ? 0 : FreeDistance(pivot, back, FreeDistance(pivot, back, _distance, _radius), ThinProbe);
     free = DrawnFreeDistance(pivot, back, free);
     const bool looks = !IsFirstPerson() && target->Object().IsActiveInHierarchy();
+    if (looks) SolidsInSightAlong(pivot + back * std::min(Nearest, free), pivot + back * free);
     _lastBack = back;
     _lastRoom = {free, looks ? SeenDistance(pivot, back, free, std::min(Nearest, free)) : free};
     return _lastRoom;
@@ -349,29 +384,35 @@ Camera3D::Room Camera3D::RoomAlong(Vec3 back) {
 // Those of the gathered solids that may stand between the body and anywhere the camera may stand this frame, bar
 // those that the body is in, such as a bush that it hides in. The bounds from the gathering rule out most at once.
 // Two of its sides are under the body's width; a ring's tube is its height.
-bool Camera3D::IsNarrow(const Engine::Shape& shape) {
+bool Camera3D::IsNarrow(const PlacedSolid& solid) {
     constexpr float BodyWidth = 0.9F;  // Metres.
-    const Vec3 size = shape.Record().instance.halfSize * 2.0F;
-    if (shape.GetMesh() == Engine::Primitive::Torus) return true;
+    const Vec3 size = solid.halfSize * 2.0F;
+    if (solid.primitive == Engine::Primitive::Torus) return true;
     std::array<float, 3> sides{size.x, size.y, size.z};
     std::ranges::sort(sides);
     return sides[1] < BodyWidth;
 }
 
 void Camera3D::SolidsInSight() {
-    constexpr float Moved = 4;  // Metres that a moving part may have come since it was gathered.
     const Vec3 center = target->position() + BodyShift();
     const Bounds sight = Bounds{_clearPivot, _clearPivot}
                              .Grown(std::max(_distance, LeastView))
                              .Merged(Bounds{center, center}.Grown(BodyReach))
                              .Grown(SightClearance);
-    const Bounds roughly = sight.Grown(Moved);
-    _acrossSight.clear();
-    for (const auto& [solid, isThin, gathered] : _nearSolids) {
-        if (!gathered.Intersects(roughly) || !solid || !solid->IsActiveAndEnabled()) continue;
-        const Bounds bounds = solid->WorldBounds().Grown(SightClearance);
-        if (bounds.Intersects(sight) && !(bounds.Contains(center) && Reaches(*solid, center, 0)))
-            _acrossSight.push_back({solid.Get(), isThin && IsNarrow(*solid), bounds});
+    for (const NearSolid* solid : _solids) {
+        const Bounds bounds = solid->bounds.Grown(SightClearance);
+        if (bounds.Intersects(sight) && !(bounds.Contains(center) && Reaches(solid->placed, center, 0)))
+            _acrossSight.push_back({solid, solid->isThin && IsNarrow(solid->placed), bounds});
+    }
+}
+
+// Those that may stand between the body and the places from `from` to `to`.
+void Camera3D::SolidsInSightAlong(Vec3 from, Vec3 to) {
+    const Vec3 center = target->position() + BodyShift();
+    const Bounds sight = Bounds{from, from}.Merged({to, to}).Merged(Bounds{center, center}.Grown(BodyReach));
+    _acrossHere.clear();
+    for (const Across& solid : _acrossSight) {
+        if (solid.bounds.Intersects(sight)) _acrossHere.push_back(&solid);
     }
 }
 
@@ -383,10 +424,11 @@ bool Camera3D::Sees(Vec3 eye) {
 
 bool Camera3D::IsClear(Vec3 eye, Vec3 point) {
     constexpr float NearLens = 7;  // Metres within which a thin thing fills much of the view.
-    return std::ranges::none_of(_acrossSight, [&](const Across& solid) {
+    return std::ranges::none_of(_acrossHere, [&](const Across* across) {
+        const Across& solid = *across;
         return Crosses(solid.bounds, eye, point) &&
                (!solid.isNarrow || Distance(solid.bounds.ClosestPoint(eye), eye) < NearLens) &&
-               Hides(*solid.shape, eye, point, SightClearance);
+               Hides(solid.solid->placed, eye, point, SightClearance);
     });
 }
 
@@ -394,6 +436,7 @@ void Camera3D::Place(float deltaTime) {
     GatherNearSolids(_pivot);
     _clearPivot = PivotClearOfWalls();
     _lastBack = Vec3(0);
+    PlaceSolids();
     if (!IsFirstPerson() && target->Object().IsActiveInHierarchy()) SolidsInSight();
     const bool dodges = !IsFirstPerson() && target->Object().IsActiveInHierarchy();
     if (!dodges) _dodge.Reset();
@@ -438,9 +481,8 @@ void Camera3D::KeepOutOfThin(Vec3 back, float wanted) {
     const Vec3 from = _clearPivot + back * nearest, to = _clearPivot + back * std::max(_shownDistance, wanted);
     const Bounds sight = Bounds{from, from}.Merged({to, to}).Grown(_radius);
     const auto gather = [&](bool thin) {
-        for (const auto& [solid, isThin, gathered] : _nearSolids) {
-            if (isThin == thin && solid && solid->IsActiveAndEnabled() && solid->WorldBounds().Intersects(sight))
-                _behind.push_back(solid.Get());
+        for (const NearSolid* solid : _solids) {
+            if (solid->isThin == thin && solid->bounds.Intersects(sight)) _behind.push_back(solid);
         }
     };
     _behind.clear();

@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "engine/maths/bounds.h"
 #include "engine/render/cameras/view_dodge.h"
+#include "engine/render/shapes/solid_shapes.h"
 
 namespace Engine {
 class Shape;
@@ -66,7 +67,8 @@ private:
     struct NearSolid;
     static void Gather(const Engine::Shape& shape, Vec3 around, float reach, std::vector<NearSolid>& solids);
     static void GatherNew(const Engine::Shape& shape, Vec3 around, float reach, std::vector<NearSolid>& solids);
-    bool Touches(const Engine::Shape& solid, Vec3 point) const;
+    void PlaceSolids();
+    bool Touches(const NearSolid& solid, Vec3 point) const;
     void SolidsAlong(Vec3 from, Vec3 to);
     bool IsBlocked(Vec3 point) const;
     float LastClear(Vec3 from, Vec3 direction, float clear, float blocked) const;
@@ -77,6 +79,7 @@ private:
     Vec3 Back(Vec2 swing) const override;
     Room RoomAlong(Vec3 back) override;
     void SolidsInSight();
+    void SolidsInSightAlong(Vec3 from, Vec3 to);
     bool Sees(Vec3 eye) override;
     bool IsClear(Vec3 eye, Vec3 point) override;
     void ShowDistance(Room room, Vec3 back, float deltaTime);
@@ -112,6 +115,10 @@ private:
         Ref<const Engine::Shape> shape;
         bool isThin = false;
         Engine::Bounds gathered;
+        /// Where it was placed last, which holds while the shape's count of changes is the same.
+        Engine::PlacedSolid placed;
+        Engine::Bounds bounds;
+        std::optional<uint32_t> placedAt;
     };
     std::vector<NearSolid> _nearSolids;
     Vec3 _nearFor{Infinity};            ///< Where the pivot was when they were gathered.
@@ -119,17 +126,19 @@ private:
     Vec3 _gatheringFor{Infinity};
     size_t _gatheredUpTo = 0;                   ///< How many of the shapes it has looked at.
     uint64_t _additionsSeen = 0;                ///< The shape index's additions that it has looked at.
-    std::vector<const Engine::Shape*> _behind;  ///< Those along this frame's line of sight.
+    std::vector<const NearSolid*> _solids;  ///< Those that this frame may meet, placed where they are this frame.
+    std::vector<const NearSolid*> _behind;  ///< Those along this frame's line of sight.
     /// Those that may stand between the camera and the player.
     struct Across {
-        const Engine::Shape* shape = nullptr;
+        const NearSolid* solid = nullptr;
         /// A pole, a rail or a ring: too narrow to hide the body unless it is near enough to fill much of the view.
         /// A board, however thin, can hide the body from anywhere.
         bool isNarrow = false;
         Engine::Bounds bounds;  ///< Grown by the clearance kept from them.
     };
-    static bool IsNarrow(const Engine::Shape& shape);
+    static bool IsNarrow(const Engine::PlacedSolid& solid);
     std::vector<Across> _acrossSight;
+    std::vector<const Across*> _acrossHere;  ///< Of those, the ones near the lines from one way back.
     Vec3 _clearPivot{0};  ///< This frame's pivot, out of the walls.
     Vec3 _lastBack{0};    ///< The way that this frame last asked about, and what it found.
     Room _lastRoom;

@@ -93,6 +93,7 @@ void Animator::SetController(Ref<AnimatorController> controller) {
     if (_state && controller == _controller) return;
     _controller = controller;
     _state = nullptr;
+    for (Part& part : _parts) part.motionOf = nullptr;
     if (!controller) return;
     for (const auto& [name, value] : controller->Parameters()) {
         if (!FindParameter(name)) SetFloat(name, value);
@@ -187,10 +188,13 @@ void Animator::PoseParts(float weight) {
     if (!_state) return;
     _fadeLeftPosed = _fadeLeft;
     _posedFrame = Time().Frame();
-    for (const Part& part : _parts) {
+    for (Part& part : _parts) {
         if (!part.object) continue;
-        const PartMotion* motion = _state->clip.Find(part.name);
-        const Pose goal = motion ? motion->Sample(part.rest, _phase) : part.rest;
+        if (part.motionOf != _state) {
+            part.motion = _state->clip.Find(part.name);
+            part.motionOf = _state;
+        }
+        const Pose goal = part.motion ? part.motion->Sample(part.rest, _phase) : part.rest;
         const Pose& now = part.object->LocalPose();
         part.object->SetLocalPose(weight == 1 ? goal
                                               : Pose{Lerp(now.position, goal.position, weight),

@@ -53,6 +53,9 @@ private:
         std::string name;
         Ref<SceneObject> object;
         Pose rest;
+        /// Its motion in `motionOf`, found once rather than by name in every frame; null for none.
+        const PartMotion* motion = nullptr;
+        const AnimatorState* motionOf = nullptr;
     };
 
     ParameterValue& Parameter(ParameterId id);

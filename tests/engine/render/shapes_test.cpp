@@ -60,7 +60,14 @@ TEST(Meshes, FillTheirBoxAndAreClosedWithFacesTurnedOutwards) {
     }
 }
 
-using Shapes = WorldTest;
+class Shapes : public WorldTest {
+protected:
+    /// The solid of a case, well away from the origin.
+    SceneObject& MakeCase(const char* fields, const char* shape) {
+        return Make(
+            fmt::format(R"({{"position": [3, 40, -7]{}{}, "Shape": {{{}}}}})", *fields ? ", " : "", fields, shape));
+    }
+};
 
 TEST_F(Shapes, OnlyThoseThatChangedAreWorkedOutAgain) {
     SceneObject& row = Make(R"({"children": [{"repeat": 20, "position": ["$i", 0, 0], "Shape": {}}]})");
@@ -166,15 +173,16 @@ SurfacePoint Beside(Vec3 point, Vec3 outward) {
     return {point, Normalized(outward)};
 }
 
-// Each solid, large, squashed and turned, is near exactly where its true surface comes within reach, and not a
-// centimetre further: between the corners of its coarser meshes, on its flat sides, at its sharp corners and rims.
-TEST_F(Shapes, ASolidIsReachedExactlyWhereItsSurfaceComesWithinReach) {
-    constexpr float Reach = 0.35F;
-    const struct {
-        const char* object;
-        const char* shape;
-        SurfacePoint surface;
-    } cases[] = {
+/// A point on the surface of a solid, large, squashed or turned: between the corners of its coarser meshes, on its
+/// flat sides, at its sharp corners and rims.
+struct SolidSurface {
+    const char* object;
+    const char* shape;
+    SurfacePoint surface;
+};
+
+std::vector<SolidSurface> SolidSurfaces() {
+    return {
         {"", R"("mesh": "Sphere", "size": 20)", OnEllipsoid(Vec3(10), 22.5F, 30)},
         {"", R"("mesh": "Sphere", "size": 1)", OnEllipsoid(Vec3(0.5F), 22.5F, 30)},
         {R"("rotation": [10, 30, 0])", R"("mesh": "Sphere", "size": [20, 8, 12])", OnEllipsoid({10, 4, 6}, 20, 40)},
@@ -201,19 +209,55 @@ TEST_F(Shapes, ASolidIsReachedExactlyWhereItsSurfaceComesWithinReach) {
          Beside({3.88F * std::sqrt(3.0F) / 2 + 0.12F, 0, 0}, Axis::Right)},
         {"", R"("mesh": "Wedge", "size": [4, 6, 8])", Beside({0, 0, 0}, {0, 4, -3})},
     };
-    for (const auto& [fields, shape, surface] : cases) {
-        const SceneObject& object = Make(
-            fmt::format(R"({{"position": [3, 40, -7]{}{}, "Shape": {{{}}}}})", *fields ? ", " : "", fields, shape));
-        const Shape& solid = object.Get<Shape>();
-        const auto at = [&](float out) {
-            return object.Position() + object.Rotation() * (surface.point + surface.outward * out);
-        };
-        EXPECT_TRUE(Reaches(solid, at(-0.01F), Reach)) << shape << ", just inside";
-        EXPECT_TRUE(Reaches(solid, at(Reach - 0.01F), Reach)) << shape << ", just within reach";
-        EXPECT_FALSE(Reaches(solid, at(Reach + 0.01F), Reach)) << shape << ", just beyond reach";
+}
+
+/// Makes the solid of a case, and tells where a point `out` metres out from its surface point is.
+struct PlacedCase {
+    const SceneObject& object;
+    SurfacePoint surface;
+
+    Vec3 At(float out) const { return object.Position() + object.Rotation() * (surface.point + surface.outward * out); }
+    Vec3 Turned(Vec3 way) const { return object.Rotation() * way; }
+};
+
+// Each solid, large, squashed and turned, is near exactly where its true surface comes within reach, and not a
+// centimetre further: between the corners of its coarser meshes, on its flat sides, at its sharp corners and rims.
+TEST_F(Shapes, ASolidIsReachedExactlyWhereItsSurfaceComesWithinReach) {
+    constexpr float Reach = 0.35F;
+    for (const auto& [fields, shape, surface] : SolidSurfaces()) {
+        const PlacedCase placed{MakeCase(fields, shape), surface};
+        const Shape& solid = placed.object.Get<Shape>();
+        EXPECT_TRUE(Reaches(solid, placed.At(-0.01F), Reach)) << shape << ", just inside";
+        EXPECT_TRUE(Reaches(solid, placed.At(Reach - 0.01F), Reach)) << shape << ", just within reach";
+        EXPECT_FALSE(Reaches(solid, placed.At(Reach + 0.01F), Reach)) << shape << ", just beyond reach";
     }
     const SceneObject& ball = Make(R"({"Shape": {"mesh": "Sphere", "size": 20}})");
     EXPECT_TRUE(Reaches(ball.Get<Shape>(), Vec3(0), Reach)) << "deep inside";
+}
+
+
+// A line that passes a convex solid along its surface, 5 m either way of the point where it comes nearest, comes
+// within reach of it exactly where that point does, and a line straight through reaches it wherever it starts.
+TEST_F(Shapes, ALineReachesASolidExactlyWhereItComesWithinReach) {
+    constexpr float Reach = 0.35F;
+    for (const auto& [fields, shape, surface] : SolidSurfaces()) {
+        if (std::string_view(shape).find("Torus") != std::string_view::npos) continue;
+        const PlacedCase placed{MakeCase(fields, shape), surface};
+        const PlacedSolid solid = placed.object.Get<Shape>().Placed();
+        const Vec3 across = placed.Turned(Normalized(Cross(surface.outward, Vec3(0.3F, 0.8F, -0.5F))) * 5.0F);
+        const auto passing = [&](float out) {
+            return ReachesAlong(solid, placed.At(out) - across, placed.At(out) + across, Reach);
+        };
+        EXPECT_TRUE(passing(Reach - 0.01F)) << shape << ", passing just within reach";
+        EXPECT_FALSE(passing(Reach + 0.01F)) << shape << ", passing just beyond reach";
+        EXPECT_TRUE(ReachesAlong(solid, placed.At(3), placed.At(-0.01F), Reach)) << shape << ", into it";
+    }
+    // A ring is not convex: a line through its hole passes it, and one through its tube does not.
+    const PlacedSolid ring =
+        Make(R"({"Shape": {"mesh": "Torus", "size": [12, 1.2, 12]}})").Get<Shape>().Placed();
+    EXPECT_FALSE(ReachesAlong(ring, {0, 5, 0}, {0, -5, 0}, Reach)) << "through the hole";
+    EXPECT_TRUE(ReachesAlong(ring, {5.4F, 5, 0}, {5.4F, -5, 0}, Reach)) << "through the tube";
+    EXPECT_FALSE(ReachesAlong(ring, {6 + Reach + 0.01F, 5, 0}, {6 + Reach + 0.01F, -5, 0}, Reach)) << "beside it";
 }
 
 // The solid that the camera keeps out of holds every mesh that the renderer may draw for the shape, at every detail.

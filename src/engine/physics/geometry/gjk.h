@@ -48,4 +48,24 @@ NearestPair NearestPoints(Probe probe, Solid shape) {
     return simplex.Result();
 }
 
+/// Whether two convex solids, given as for `NearestPoints`, come nearer to each other than `reach`. It stops as soon
+/// as the search has an answer: when a pair of points lies within reach, or when the solids' farthest points towards
+/// each other show a gap of at least that much, which a camera asking many times a frame needs.
+template <class Probe, class Solid>
+bool ComeWithin(Probe probe, Solid shape, float reach) {
+    constexpr int MaxSteps = 32;
+    const double most = static_cast<double>(reach) * reach;
+    GjkSimplex simplex({probe(Axis::Down), shape(Axis::Up)});
+    for (int step = 0; step < MaxSteps && !simplex.HoldsOrigin(); ++step) {
+        const glm::dvec3 way = simplex.Direction();
+        const double nearest = glm::dot(way, way);
+        if (nearest < most) return true;
+        const NearestPair pair{probe(-way), shape(way)};
+        const double gap = glm::dot(way, glm::dvec3(pair.onProbe) - glm::dvec3(pair.onShape));
+        if (gap > 0 && gap * gap >= most * nearest) return false;
+        if (!simplex.Improve(pair)) break;
+    }
+    return simplex.HoldsOrigin() || glm::dot(simplex.Direction(), simplex.Direction()) < most;
+}
+
 }  // namespace Engine

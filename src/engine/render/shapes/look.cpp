@@ -32,7 +32,7 @@ void Look::Describe(Fields& fields) {
 }
 
 ShapeRecord MakeRecord(Primitive primitive, const Pose& pose, float bevel, const Look& look, Color color) {
-    const Vec3 halfSize = glm::max(glm::abs(pose.scale) / 2.0F, 1e-4F);
+    const Vec3 halfSize = HalfSizeOf(pose.scale);
     const bool textured = static_cast<bool>(look.texture);
     const bool cutOut = textured && primitive == Primitive::Quad;
     const bool transparent = color.a < 1 || cutOut;

@@ -30,6 +30,11 @@ struct Look {
 };
 
 /// The record of a primitive that fills a box placed, turned and sized by `pose`. It points into `look`.
+/// Half a shape's size as it is drawn: never quite flat.
+inline Vec3 HalfSizeOf(Vec3 size) {
+    return glm::max(glm::abs(size) / 2.0F, 1e-4F);
+}
+
 ShapeRecord MakeRecord(Primitive primitive, const Pose& pose, float bevel, const Look& look, Color color);
 
 /// A sphere around a record's shape: the centre, then the radius.

@@ -1,6 +1,7 @@
 #include "engine/render/shapes/shape.h"
 
 #include "engine/content/fields.h"
+#include "engine/render/shapes/look.h"
 #include "engine/render/shapes/shape_index.h"
 #include "engine/scene/world.h"
 
@@ -47,6 +48,16 @@ Bounds Shape::WorldBounds() const {
     return Bounds::Around(pose.position, span(Axis::Right) + span(Axis::Up) + span(Axis::Forward));
 }
 
+PlacedSolid Shape::Placed() const {
+    const Pose pose = Object().WorldPose() * _local;
+    const Vec3 halfSize = HalfSizeOf(pose.scale);
+    return {.primitive = _mesh,
+            .rotation = pose.rotation,
+            .position = pose.position,
+            .halfSize = halfSize,
+            .rounding = RoundingOf(_mesh, halfSize, _bevel.value_or(UsualBevel(pose.scale)))};
+}
+
 void Shape::SetMaterial(Ref<Material> material) {
     _material = material;
     ResetColor();
@@ -81,7 +92,9 @@ ShapeRecord Shape::Record() const {
     return record;
 }
 
+// It is told of no move while it is disabled.
 void Shape::OnEnable() {
+    ++_changes;
     _index = &Shared<ShapeIndex>();
     _index->Add(*this);
 }
@@ -91,6 +104,7 @@ void Shape::OnDisable() {
 }
 
 void Shape::MarkChanged() {
+    ++_changes;
     if (_index) _index->MarkChanged(_slot);
 }
 

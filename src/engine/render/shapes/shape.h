@@ -2,6 +2,7 @@
 
 #include "engine/maths/bounds.h"
 #include "engine/render/shapes/material.h"
+#include "engine/render/shapes/placed_solid.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -22,6 +23,11 @@ public:
     /// `place` is its offset, rotation and size within the object.
     void SetMesh(Primitive mesh, const Pose& place);
     Bounds WorldBounds() const;
+    /// Where its solid is now, and how it is rounded.
+    PlacedSolid Placed() const;
+    /// Changes whenever where or how the shape is drawn may have changed, so that one who keeps its place can tell
+    /// when to take it again.
+    uint32_t Changes() const { return _changes; }
 
     /// Null while the shape has its own look.
     Material* GetMaterial() const { return _material.Get(); }
@@ -51,6 +57,7 @@ private:
     ShapeIndex* _index = nullptr;  ///< Set while enabled.
     size_t _slot = 0;
     uint64_t _addition = 0;  ///< Which of the index's additions enabled it last.
+    uint32_t _changes = 0;
     Primitive _mesh;
     Pose _local;                   ///< Offset, rotation and size within the object.
     std::optional<float> _bevel;   ///< Metres; by default it suits the size.

@@ -24,9 +24,12 @@ Vec2 WithinUnitBox(Vec3 from, Vec3 along) {
     return span;
 }
 
-bool CrossesUnitSphere(Vec3 from, Vec3 along) {
-    const float t = std::clamp(-Dot(from, along) / std::max(Dot(along, along), 1e-12F), 0.0F, 1.0F);
-    return SqrLength(from + along * t) < 1;
+/// Whether the part [enter, leave] of a line comes within 1 of the origin.
+template <class Vector>
+bool CrossesUnitBall(Vector from, Vector along, Vec2 span) {
+    const float t = std::clamp(-glm::dot(from, along) / std::max(glm::dot(along, along), 1e-12F), span.x, span.y);
+    const Vector nearest = from + along * t;
+    return glm::dot(nearest, nearest) < 1;
 }
 
 }  // namespace
@@ -37,28 +40,25 @@ bool Crosses(const Bounds& bounds, Vec3 from, Vec3 to) {
     return span.x <= span.y;
 }
 
-bool Hides(const Shape& shape, Vec3 from, Vec3 to, float margin) {
-    const ShapeInstance instance = shape.Record().instance;
-    const Quat rotation(instance.rotation.w, instance.rotation.x, instance.rotation.y, instance.rotation.z);
-    const Vec3 scale = 1.0F / glm::max(instance.halfSize + margin, Vec3(1e-4F));
-    const Vec3 start = Inverse(rotation) * (from - instance.position) * scale;
-    const Vec3 along = Inverse(rotation) * (to - from) * scale;
+bool Hides(const PlacedSolid& solid, Vec3 from, Vec3 to, float margin) {
+    const Vec3 scale = 1.0F / glm::max(solid.halfSize + margin, Vec3(1e-4F));
+    const Vec3 start = solid.Local(from) * scale;
+    const Vec3 along = Inverse(solid.rotation) * (to - from) * scale;
     const Vec2 span = WithinUnitBox(start, along);
     if (span.x > span.y) return false;
-    switch (shape.GetMesh()) {
+    switch (solid.primitive) {
         case Primitive::Box: return true;
-        case Primitive::Sphere: return CrossesUnitSphere(start, along);
+        case Primitive::Sphere: return CrossesUnitBall(start, along, span);
+        // Within the box the line is between the ends, so only its nearness to the axis is left to test.
+        case Primitive::Cylinder: return CrossesUnitBall(Vec2(start.x, start.z), Vec2(along.x, along.z), span);
         default: break;
     }
-    // Closer than the thinnest part of a shape that could hide a body.
-    constexpr float Spacing = 0.2F;  // Metres.
-    constexpr int MostSamples = 32;
-    const float inside = (span.y - span.x) * Length(to - from);
-    const int samples = std::clamp(static_cast<int>(std::ceil(inside / Spacing)), 1, MostSamples);
-    for (int i = 0; i < samples; ++i) {
-        if (Reaches(shape, Lerp(from, to, span.x + (span.y - span.x) * (i + 0.5F) / samples), margin)) return true;
-    }
-    return false;
+    // Only the stretch within its box, grown by the margin, can come within the margin of it.
+    return ReachesAlong(solid, Lerp(from, to, span.x), Lerp(from, to, span.y), margin);
+}
+
+bool Hides(const Shape& shape, Vec3 from, Vec3 to, float margin) {
+    return Hides(shape.Placed(), from, to, margin);
 }
 
 }  // namespace Engine

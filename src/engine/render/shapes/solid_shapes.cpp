@@ -23,9 +23,9 @@ const Mesh& MeshOf(Primitive primitive, int detail) {
 }
 
 /// Where the shaders put a vertex.
-Vec3 Place(const MeshVertex& vertex, const ShapeInstance& instance) {
-    const float rounding = instance.rounding * (1 - vertex.stretches);
-    return vertex.anchor * (instance.halfSize - rounding) + vertex.normal * rounding;
+Vec3 Place(const MeshVertex& vertex, const PlacedSolid& solid) {
+    const float rounding = solid.rounding * (1 - vertex.stretches);
+    return vertex.anchor * (solid.halfSize - rounding) + vertex.normal * rounding;
 }
 
 // The nearest point of a triangle, by the region of its plane that the point's projection falls in.
@@ -57,8 +57,8 @@ float SolidAngle(Vec3 a, Vec3 b, Vec3 c) {
 }
 
 // A flat-faced solid is its mesh, and the winding number tells inside from outside on any closed one, convex or not.
-bool MeshReaches(const Mesh& mesh, const ShapeInstance& instance, Vec3 local, float reach) {
-    const auto corner = [&](uint16_t index) { return Place(mesh.vertices[index], instance) - local; };
+bool MeshReaches(const Mesh& mesh, const PlacedSolid& solid, Vec3 local, float reach) {
+    const auto corner = [&](uint16_t index) { return Place(mesh.vertices[index], solid) - local; };
     float winding = 0;
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const Vec3 a = corner(mesh.indices[i]), b = corner(mesh.indices[i + 1]), c = corner(mesh.indices[i + 2]);
@@ -101,28 +101,93 @@ Vec3 Farthest(Primitive primitive, Vec3 half, Vec3 direction) {
     }
 }
 
-bool CurvedReaches(const ShapeInstance& instance, Primitive primitive, Vec3 local, float reach) {
-    const Vec3 half = instance.halfSize;
-    const float rounding = instance.rounding;
-    // A box's coarsest mesh has sharp edges, round which its others are bevelled.
-    if (primitive == Primitive::Box) return Length(glm::max(glm::abs(local) - half, 0.0F)) < reach;
-    if (primitive == Primitive::Torus) {
-        const double across = DistanceToEllipse({local.x, local.z}, DVec2(half.x - rounding, half.z - rounding));
-        return glm::length(DVec2(across, local.y)) < reach + rounding;
-    }
-    // A capsule is a cylinder's core with a ball rolled over it.
-    const bool isCapsule = primitive == Primitive::Capsule;
-    const Vec3 core = isCapsule ? half - rounding : half;
-    const Primitive solid = isCapsule ? Primitive::Cylinder : primitive;
-    const NearestPair nearest = NearestPoints([&](Vec3 /*direction*/) { return local; },
-                                              [&](Vec3 direction) { return Farthest(solid, core, direction); });
-    return Length(nearest.Offset()) < (isCapsule ? reach + rounding : reach);
+/// Whether a solid is convex as drawn, so that its distance from a line is one search for nearest points. A ring is
+/// not, nor a star, nor a rock, whose facets are roughened.
+bool IsConvex(Primitive primitive) {
+    using enum Primitive;
+    return primitive != Torus && primitive != Star && primitive != Rock && primitive != Quad;
 }
 
-bool IsCurved(Primitive primitive) {
-    using enum Primitive;
-    return primitive == Box || primitive == Sphere || primitive == Cylinder || primitive == Capsule ||
-           primitive == Cone || primitive == Torus || primitive == Dome;
+/// The farthest vertex along a direction of a flat-faced mesh placed as the shaders place it.
+Vec3 FarthestVertex(const Mesh& mesh, const PlacedSolid& solid, Vec3 direction) {
+    Vec3 farthest = Place(mesh.vertices.front(), solid);
+    float most = Dot(farthest, direction);
+    for (const MeshVertex& vertex : mesh.vertices) {
+        const Vec3 place = Place(vertex, solid);
+        if (const float along = Dot(place, direction); along > most) {
+            farthest = place;
+            most = along;
+        }
+    }
+    return farthest;
+}
+
+/// Whether a convex probe, given by its farthest point along a direction in the solid's own frame, comes within
+/// `reach` of a convex solid as drawn.
+template <class Probe>
+bool ConvexReaches(const PlacedSolid& solid, Probe probe, float reach) {
+    const Vec3 half = solid.halfSize;
+    const auto within = [&](auto farthest, float more) { return ComeWithin(probe, farthest, reach + more); };
+    switch (solid.primitive) {
+        // A box's coarsest mesh has sharp edges, round which its others are bevelled.
+        case Primitive::Box: return within([&](Vec3 direction) { return glm::sign(direction) * half; }, 0);
+        // A capsule is a cylinder's core with a ball rolled over it.
+        case Primitive::Capsule: {
+            const Vec3 core = half - solid.rounding;
+            return within([&](Vec3 direction) { return Farthest(Primitive::Cylinder, core, direction); },
+                          solid.rounding);
+        }
+        case Primitive::Sphere:
+        case Primitive::Dome:
+        case Primitive::Cylinder:
+        case Primitive::Cone:
+            return within([&](Vec3 direction) { return Farthest(solid.primitive, half, direction); }, 0);
+        default: break;
+    }
+    // A hexagon is drawn with chamfered rims near and with sharp ones far, and each stands out of the other somewhere.
+    const int finest = DistinctDetail(solid.primitive, 0), coarsest = DistinctDetail(solid.primitive, DetailCount - 1);
+    const auto ofMesh = [&](int detail) {
+        return within(
+            [&, &mesh = MeshOf(solid.primitive, detail)](Vec3 direction) {
+                return FarthestVertex(mesh, solid, direction);
+            },
+            0);
+    };
+    return ofMesh(finest) || (coarsest != finest && ofMesh(coarsest));
+}
+
+bool TorusReaches(const PlacedSolid& solid, Vec3 local, float reach) {
+    const float rounding = solid.rounding;
+    const Vec3 half = solid.halfSize;
+    const double across = DistanceToEllipse({local.x, local.z}, DVec2(half.x - rounding, half.z - rounding));
+    return glm::length(DVec2(across, local.y)) < reach + rounding;
+}
+
+bool MeshesReach(const PlacedSolid& solid, Vec3 local, float reach) {
+    const int finest = DistinctDetail(solid.primitive, 0), coarsest = DistinctDetail(solid.primitive, DetailCount - 1);
+    if (MeshReaches(MeshOf(solid.primitive, finest), solid, local, reach)) return true;
+    return coarsest != finest && MeshReaches(MeshOf(solid.primitive, coarsest), solid, local, reach);
+}
+
+bool ReachesLocally(const PlacedSolid& solid, Vec3 local, float reach) {
+    const Vec3 half = solid.halfSize;
+    const bool isRound = half.x == half.z;
+    switch (solid.primitive) {
+        case Primitive::Box: return Length(glm::max(glm::abs(local) - half, 0.0F)) < reach;
+        case Primitive::Sphere:
+            if (isRound && half.x == half.y) return Length(local) < half.x + reach;
+            break;
+        case Primitive::Cylinder:
+            if (isRound) {
+                const Vec2 outside(Length(Vec2(local.x, local.z)) - half.x, std::abs(local.y) - half.y);
+                return Length(glm::max(outside, 0.0F)) < reach;
+            }
+            break;
+        case Primitive::Torus: return TorusReaches(solid, local, reach);
+        default: break;
+    }
+    if (IsConvex(solid.primitive)) return ConvexReaches(solid, [&](Vec3 /*direction*/) { return local; }, reach);
+    return MeshesReach(solid, local, reach);
 }
 
 }  // namespace
@@ -142,16 +207,33 @@ bool IsThin(const Shape& shape) {
     return sides[0] < Slight && (sides[1] < Slight || sides[2] < Small);
 }
 
+Bounds PlacedSolid::WorldBounds() const {
+    const auto span = [&](Vec3 axis) { return glm::abs(rotation * (axis * halfSize)); };
+    return Bounds::Around(position, 2.0F * (span(Axis::Right) + span(Axis::Up) + span(Axis::Forward)));
+}
+
+bool Reaches(const PlacedSolid& solid, Vec3 point, float reach) {
+    return ReachesLocally(solid, solid.Local(point), reach);
+}
+
 bool Reaches(const Shape& shape, Vec3 point, float reach) {
-    const ShapeInstance instance = shape.Record().instance;
-    const Quat rotation(instance.rotation.w, instance.rotation.x, instance.rotation.y, instance.rotation.z);
-    const Vec3 local = Inverse(rotation) * (point - instance.position);
-    const Primitive primitive = shape.GetMesh();
-    if (IsCurved(primitive)) return CurvedReaches(instance, primitive, local, reach);
-    // A hexagon is drawn with chamfered rims near and with sharp ones far, and each stands out of the other somewhere.
-    const int finest = DistinctDetail(primitive, 0), coarsest = DistinctDetail(primitive, DetailCount - 1);
-    if (MeshReaches(MeshOf(primitive, finest), instance, local, reach)) return true;
-    return coarsest != finest && MeshReaches(MeshOf(primitive, coarsest), instance, local, reach);
+    return Reaches(shape.Placed(), point, reach);
+}
+
+bool ReachesAlong(const PlacedSolid& solid, Vec3 from, Vec3 to, float reach) {
+    const Vec3 start = solid.Local(from), end = solid.Local(to);
+    if (IsConvex(solid.primitive)) {
+        const auto line = [&](Vec3 direction) { return Dot(end - start, direction) > 0 ? end : start; };
+        return ConvexReaches(solid, line, reach);
+    }
+    // Closer than the thinnest part of a shape that could hide a body.
+    constexpr float Spacing = 0.2F;  // Metres.
+    constexpr int MostSamples = 32;
+    const int samples = std::clamp(static_cast<int>(std::ceil(Distance(start, end) / Spacing)), 1, MostSamples);
+    for (int i = 0; i < samples; ++i) {
+        if (ReachesLocally(solid, Lerp(start, end, (i + 0.5F) / samples), reach)) return true;
+    }
+    return false;
 }
 
 std::vector<const Shape*> SolidShapesIn(const World& world, const Bounds& bounds) {

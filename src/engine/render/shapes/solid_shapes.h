@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/maths/bounds.h"
+#include "engine/render/shapes/placed_solid.h"
 
 namespace Engine {
 
@@ -19,7 +20,12 @@ bool IsThin(const Shape& shape);
 /// Whether a shape holds `point`, or its surface comes nearer to it than `reach`, as it is drawn at any detail. A
 /// curved solid is tested by its own exact distance: its meshes lie inside it with their corners on its surface, so
 /// that a point beside a rounded edge or a flat face may count as near by up to half a percent of the shape's size.
+bool Reaches(const PlacedSolid& solid, Vec3 point, float reach);
 bool Reaches(const Shape& shape, Vec3 point, float reach);
+
+/// The same for any point of the line from `from` to `to`. Convex solids are measured whole; a ring, a star and a
+/// rock at points a few centimetres apart.
+bool ReachesAlong(const PlacedSolid& solid, Vec3 from, Vec3 to, float reach);
 
 /// The enabled solid shapes whose bounds meet `bounds`.
 std::vector<const Shape*> SolidShapesIn(const World& world, const Bounds& bounds);
