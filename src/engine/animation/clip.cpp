@@ -41,7 +41,13 @@ Pose PartMotion::Sample(const Pose& rest, float phase) const {
     std::array<float, ChannelNames.size()> values{0, 0, 0, 0, 0, 0, 1, 1, 1, 1};
     for (const Channel& channel : _channels) values[channel.index] = channel.track.Sample(phase);
     const auto [x, y, z, rx, ry, rz, sx, sy, sz, s] = values;
-    return {rest.position + Vec3(x, y, z), rest.rotation * Euler(rx, ry, rz), rest.scale * Vec3(sx, sy, sz) * s};
+    // The turn about each axis in the order that `Euler` takes them; most parts turn about one axis or none, and
+    // leaving out the others saves their sines in every frame.
+    Quat rotation = rest.rotation;
+    if (ry != 0) rotation *= glm::angleAxis(Radians(ry), Axis::Up);
+    if (rx != 0) rotation *= glm::angleAxis(Radians(rx), Axis::Right);
+    if (rz != 0) rotation *= glm::angleAxis(Radians(rz), Axis::Forward);
+    return {rest.position + Vec3(x, y, z), rotation, rest.scale * Vec3(sx, sy, sz) * s};
 }
 
 const PartMotion* Clip::Find(std::string_view part) const {

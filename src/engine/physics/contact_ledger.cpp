@@ -51,8 +51,9 @@ void ContactLedger::Deliver(const Contact& contact, Phase phase) const {
         const Collision collision{*sides[1 - side], contact.point, contact.normal * sign,
                                   contact.relativeVelocity * sign};
         const auto tell = [&](SceneObject& object) {
-            object.ForEach<Component>(
-                [&](Component& receiver) { receiver.Guarded([&] { DeliverTo(receiver, collision, phase); }); });
+            object.ForEach<Component>([&](Component& receiver) {
+                if (receiver.Type().hasContacts) receiver.Guarded([&] { DeliverTo(receiver, collision, phase); });
+            });
         };
         SceneObject& object = sides[side]->Object();
         Rigidbody* body = sides[side]->AttachedBody();

@@ -23,6 +23,7 @@ struct ComponentType {
     bool hasUpdate;
     bool hasLateUpdate;
     bool hasOnMoved;
+    bool hasContacts;  ///< Overrides one of the trigger or collision callbacks.
 };
 
 /// A piece of behaviour on a scene object, which owns it. An exception in a callback is logged and the frame goes on.
@@ -120,6 +121,24 @@ namespace Detail {
 template <class Method>
 concept Inherited = std::same_as<Method, void (Component::*)()>;
 
+/// The same for the callbacks of contacts, with a collider or a collision.
+template <class Method>
+concept InheritedContact = std::same_as<Method, void (Component::*)(Collider&)> ||
+                           std::same_as<Method, void (Component::*)(const Collision&)>;
+
+/// Whether a type declares any of the callbacks of contacts again.
+template <class T>
+constexpr bool HasContacts() {
+    return !requires {
+        { &T::OnTriggerEnter } -> InheritedContact;
+        { &T::OnTriggerStay } -> InheritedContact;
+        { &T::OnTriggerExit } -> InheritedContact;
+        { &T::OnCollisionEnter } -> InheritedContact;
+        { &T::OnCollisionStay } -> InheritedContact;
+        { &T::OnCollisionExit } -> InheritedContact;
+    };
+}
+
 }  // namespace Detail
 
 template <class T>
@@ -135,6 +154,7 @@ inline constexpr ComponentType ComponentTypeOf{
 }, .hasOnMoved = !requires {
     { &T::OnMoved } -> Detail::Inherited;
 },
+    .hasContacts = Detail::HasContacts<T>(),
 }
 ;
 
