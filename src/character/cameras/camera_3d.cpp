@@ -222,7 +222,7 @@ void Camera3D::GatherNearSolids(Vec3 pivot) {
     const bool isLost = Distance(pivot, _nearFor) > Drift;
     if (isLost || _gatheredUpTo == 0) {
         _gatheringFor = pivot;
-        _gathering.clear();
+        _gathering.Clear();
         _gatheredUpTo = 0;
     }
     const float reach = _zoomLimits.y + _radius + Drift + Moving;
@@ -240,17 +240,27 @@ void Camera3D::GatherNearSolids(Vec3 pivot) {
     _gatheredUpTo = 0;
 }
 
-void Camera3D::Gather(const Shape& shape, Vec3 around, float reach, std::vector<NearSolid>& solids) {
+void Camera3D::NearSolids::Clear() {
+    gathered.clear();
+    solids.clear();
+}
+
+void Camera3D::NearSolids::Add(const Shape& shape, const Bounds& bounds) {
+    gathered.push_back(bounds);
+    solids.push_back({.shape = &shape, .isThin = IsThin(shape)});
+}
+
+void Camera3D::Gather(const Shape& shape, Vec3 around, float reach, NearSolids& solids) {
     // Characters come and go behind the player, and a camera that jumped in front of each would be restless.
     if (!IsSolid(shape)) return;
     const Bounds bounds = shape.WorldBounds();
     if (bounds.Intersects(Bounds{around, around}.Grown(reach)) && !IsOfACharacter(shape.Object()))
-        solids.push_back({.shape = &shape, .isThin = IsThin(shape), .gathered = bounds});
+        solids.Add(shape, bounds);
 }
 
 // One that was gathered while it was enabled before is kept, though disabled, and needs no second place.
-void Camera3D::GatherNew(const Shape& shape, Vec3 around, float reach, std::vector<NearSolid>& solids) {
-    if (std::ranges::none_of(solids, [&](const NearSolid& solid) { return solid.shape.Get() == &shape; }))
+void Camera3D::GatherNew(const Shape& shape, Vec3 around, float reach, NearSolids& solids) {
+    if (std::ranges::none_of(solids.solids, [&](const NearSolid& solid) { return solid.shape.Get() == &shape; }))
         Gather(shape, around, reach, solids);
 }
 
@@ -268,31 +278,33 @@ void Camera3D::PlaceSolids() {
     const Bounds near =
         Bounds{_clearPivot, _clearPivot}.Grown(reach).Merged(Bounds{center, center}.Grown(BodyReach + SightClearance));
     const Bounds roughly = near.Grown(Moving);
-    for (NearSolid& solid : _nearSolids) {
-        if (!solid.gathered.Intersects(roughly) || !solid.shape || !solid.shape->IsActiveAndEnabled()) continue;
+    for (size_t i = 0; i < _nearSolids.gathered.size(); ++i) {
+        if (!_nearSolids.gathered[i].Intersects(roughly)) continue;
+        NearSolid& solid = _nearSolids.solids[i];
+        if (!solid.shape || !solid.shape->IsActiveAndEnabled()) continue;
         if (solid.placedAt != solid.shape->Changes()) {
             solid.placed = solid.shape->Placed();
             solid.bounds = solid.placed.WorldBounds();
             solid.placedAt = solid.shape->Changes();
         }
-        if (solid.bounds.Intersects(near)) _solids.push_back(&solid);
+        if (solid.bounds.Intersects(near)) _solids.push_back({solid.placed, solid.bounds, solid.isThin});
     }
 }
 
-bool Camera3D::Touches(const NearSolid& solid, Vec3 point) const {
+bool Camera3D::Touches(const Solid& solid, Vec3 point) const {
     return solid.bounds.Intersects(Bounds{point, point}.Grown(_radius)) && Reaches(solid.placed, point, _radius);
 }
 
 bool Camera3D::IsBlocked(Vec3 point) const {
-    return std::ranges::any_of(_behind, [&](const NearSolid* solid) { return Touches(*solid, point); });
+    return std::ranges::any_of(_behind, [&](const Solid* solid) { return Touches(*solid, point); });
 }
 
 // Those of the solids that may lie between `from` and `to`.
 void Camera3D::SolidsAlong(Vec3 from, Vec3 to) {
     const Bounds sight = Bounds{from, from}.Merged({to, to}).Grown(_radius);
     _behind.clear();
-    for (const NearSolid* solid : _solids) {
-        if (!solid->isThin && solid->bounds.Intersects(sight)) _behind.push_back(solid);
+    for (const Solid& solid : _solids) {
+        if (!solid.isThin && solid.bounds.Intersects(sight)) _behind.push_back(&solid);
     }
 }
 
@@ -330,7 +342,7 @@ float Camera3D::DrawnFreeDistance(Vec3 pivot, Vec3 back, float distance) {
 float Camera3D::DrawnFreeSight(Vec3 pivot, Vec3 back, float distance) {
     constexpr float Step = 0.25F;  // Metres.
     // Coming in closer would not get out of what is at the pivot already, such as the body's hiding place.
-    std::erase_if(_behind, [&](const NearSolid* solid) { return Touches(*solid, pivot); });
+    std::erase_if(_behind, [&](const Solid* solid) { return Touches(*solid, pivot); });
     for (float along = Step; along < distance + Step; along += Step) {
         const float at = std::min(along, distance);
         if (IsBlocked(pivot + back * at)) return LastClear(pivot, back, along - Step, at);
@@ -399,10 +411,10 @@ void Camera3D::SolidsInSight() {
                              .Grown(std::max(_distance, LeastView))
                              .Merged(Bounds{center, center}.Grown(BodyReach))
                              .Grown(SightClearance);
-    for (const NearSolid* solid : _solids) {
-        const Bounds bounds = solid->bounds.Grown(SightClearance);
-        if (bounds.Intersects(sight) && !(bounds.Contains(center) && Reaches(solid->placed, center, 0)))
-            _acrossSight.push_back({solid, solid->isThin && IsNarrow(solid->placed), bounds});
+    for (const Solid& solid : _solids) {
+        const Bounds bounds = solid.bounds.Grown(SightClearance);
+        if (bounds.Intersects(sight) && !(bounds.Contains(center) && Reaches(solid.placed, center, 0)))
+            _acrossSight.push_back({&solid, solid.isThin && IsNarrow(solid.placed), bounds});
     }
 }
 
@@ -481,8 +493,8 @@ void Camera3D::KeepOutOfThin(Vec3 back, float wanted) {
     const Vec3 from = _clearPivot + back * nearest, to = _clearPivot + back * std::max(_shownDistance, wanted);
     const Bounds sight = Bounds{from, from}.Merged({to, to}).Grown(_radius);
     const auto gather = [&](bool thin) {
-        for (const NearSolid* solid : _solids) {
-            if (solid->isThin == thin && solid->bounds.Intersects(sight)) _behind.push_back(solid);
+        for (const Solid& solid : _solids) {
+            if (solid.isThin == thin && solid.bounds.Intersects(sight)) _behind.push_back(&solid);
         }
     };
     _behind.clear();

@@ -65,10 +65,12 @@ private:
     float FreeDistance(Vec3 from, Vec3 direction, float distance, float radius) const;
     void GatherNearSolids(Vec3 pivot);
     struct NearSolid;
-    static void Gather(const Engine::Shape& shape, Vec3 around, float reach, std::vector<NearSolid>& solids);
-    static void GatherNew(const Engine::Shape& shape, Vec3 around, float reach, std::vector<NearSolid>& solids);
+    struct NearSolids;
+    struct Solid;
+    static void Gather(const Engine::Shape& shape, Vec3 around, float reach, NearSolids& solids);
+    static void GatherNew(const Engine::Shape& shape, Vec3 around, float reach, NearSolids& solids);
     void PlaceSolids();
-    bool Touches(const NearSolid& solid, Vec3 point) const;
+    bool Touches(const Solid& solid, Vec3 point) const;
     void SolidsAlong(Vec3 from, Vec3 to);
     bool IsBlocked(Vec3 point) const;
     float LastClear(Vec3 from, Vec3 direction, float clear, float blocked) const;
@@ -110,27 +112,41 @@ private:
     float _shownDistance = 0;
     float _distanceVelocity = 0;
 
-    /// A drawn solid within the camera's reach, whether it is thin, and where it was when it was gathered.
+    /// A drawn solid within the camera's reach, and whether it is thin.
     struct NearSolid {
         Ref<const Engine::Shape> shape;
         bool isThin = false;
-        Engine::Bounds gathered;
         /// Where it was placed last, which holds while the shape's count of changes is the same.
         Engine::PlacedSolid placed;
         Engine::Bounds bounds;
         std::optional<uint32_t> placedAt;
     };
-    std::vector<NearSolid> _nearSolids;
+    /// The drawn solids within reach, with where each was when it was gathered kept apart, since every frame looks
+    /// through those first.
+    struct NearSolids {
+        std::vector<Engine::Bounds> gathered;
+        std::vector<NearSolid> solids;
+
+        void Clear();
+        void Add(const Engine::Shape& shape, const Engine::Bounds& bounds);
+    };
+    NearSolids _nearSolids;
     Vec3 _nearFor{Infinity};            ///< Where the pivot was when they were gathered.
-    std::vector<NearSolid> _gathering;  ///< The next such list, as it is made.
+    NearSolids _gathering;  ///< The next such list, as it is made.
     Vec3 _gatheringFor{Infinity};
     size_t _gatheredUpTo = 0;                   ///< How many of the shapes it has looked at.
     uint64_t _additionsSeen = 0;                ///< The shape index's additions that it has looked at.
-    std::vector<const NearSolid*> _solids;  ///< Those that this frame may meet, placed where they are this frame.
-    std::vector<const NearSolid*> _behind;  ///< Those along this frame's line of sight.
+    /// One that this frame may meet, placed where it is this frame.
+    struct Solid {
+        Engine::PlacedSolid placed;
+        Engine::Bounds bounds;
+        bool isThin = false;
+    };
+    std::vector<Solid> _solids;
+    std::vector<const Solid*> _behind;  ///< Those along this frame's line of sight.
     /// Those that may stand between the camera and the player.
     struct Across {
-        const NearSolid* solid = nullptr;
+        const Solid* solid = nullptr;
         /// A pole, a rail or a ring: too narrow to hide the body unless it is near enough to fill much of the view.
         /// A board, however thin, can hide the body from anywhere.
         bool isNarrow = false;
