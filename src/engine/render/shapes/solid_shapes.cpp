@@ -199,7 +199,7 @@ bool IsSolid(const Shape& shape) {
 bool IsThin(const Shape& shape) {
     constexpr float Slight = 0.9F;  // Metres across: about the camera's width and a half.
     constexpr float Small = 2.5F;   // Metres: a flag, not a wall.
-    const Vec3 size = shape.Record().instance.halfSize * 2.0F;
+    const Vec3 size = shape.Placed().halfSize * 2.0F;
     // A ring is as thick as its tube, which is its height.
     if (shape.GetMesh() == Primitive::Torus) return size.y < Slight;
     std::array<float, 3> sides{size.x, size.y, size.z};
