@@ -227,7 +227,11 @@ void Camera3D::GatherNearSolids(Vec3 pivot) {
     }
     const float reach = _zoomLimits.y + _radius + Drift + Moving;
     const size_t end = isLost ? shapes.size() : std::min(shapes.size(), _gatheredUpTo + shapes.size() / Slices + 1);
-    for (; _gatheredUpTo < end; ++_gatheredUpTo) Gather(*shapes[_gatheredUpTo], _gatheringFor, reach, _gathering);
+    const Bounds around = Bounds{_gatheringFor, _gatheringFor}.Grown(reach);
+    for (; _gatheredUpTo < end; ++_gatheredUpTo) {
+        // Most shapes are out of reach, which the index's kept bounds tell without a look at the shape.
+        if (index->BoundsOf(_gatheredUpTo).Intersects(around)) Gather(*shapes[_gatheredUpTo], _gatheringFor, reach, _gathering);
+    }
     // A shape that appears, such as a burst of flame, may stand in front of the player at once.
     index->ForEachAddedSince(_additionsSeen, [&](const Shape& shape) {
         GatherNew(shape, _nearFor, reach, _nearSolids);
@@ -247,14 +251,13 @@ void Camera3D::NearSolids::Clear() {
 
 void Camera3D::NearSolids::Add(const Shape& shape, const Bounds& bounds) {
     gathered.push_back(bounds);
-    solids.push_back({.shape = &shape, .isThin = IsThin(shape)});
+    solids.push_back({.shape = &shape});
 }
 
 void Camera3D::Gather(const Shape& shape, Vec3 around, float reach, NearSolids& solids) {
     // Characters come and go behind the player, and a camera that jumped in front of each would be restless.
-    if (!IsSolid(shape)) return;
     const Bounds bounds = shape.WorldBounds();
-    if (bounds.Intersects(Bounds{around, around}.Grown(reach)) && !IsOfACharacter(shape.Object()))
+    if (bounds.Intersects(Bounds{around, around}.Grown(reach)) && IsSolid(shape) && !IsOfACharacter(shape.Object()))
         solids.Add(shape, bounds);
 }
 
@@ -285,6 +288,7 @@ void Camera3D::PlaceSolids() {
         if (solid.placedAt != solid.shape->Changes()) {
             solid.placed = solid.shape->Placed();
             solid.bounds = solid.placed.WorldBounds();
+            solid.isThin = IsThin(solid.placed);
             solid.placedAt = solid.shape->Changes();
         }
         if (solid.bounds.Intersects(near)) _solids.push_back({solid.placed, solid.bounds, solid.isThin});

@@ -112,11 +112,11 @@ private:
     float _shownDistance = 0;
     float _distanceVelocity = 0;
 
-    /// A drawn solid within the camera's reach, and whether it is thin.
+    /// A drawn solid within the camera's reach.
     struct NearSolid {
         Ref<const Engine::Shape> shape;
+        /// Where it was placed last and whether it is thin, which hold while the shape's count of changes is the same.
         bool isThin = false;
-        /// Where it was placed last, which holds while the shape's count of changes is the same.
         Engine::PlacedSolid placed;
         Engine::Bounds bounds;
         std::optional<uint32_t> placedAt;

@@ -9,6 +9,8 @@ void ShapeIndex::Add(Shape& shape) {
     shape._slot = _shapes.size();
     _shapes.push_back(&shape);
     _changed.push_back(1);
+    _bounds.emplace_back();
+    _hasBounds.push_back(0);
     shape._addition = _additions;
     _recent[_additions++ % RecentCount] = &shape;
 }
@@ -19,8 +21,20 @@ void ShapeIndex::Remove(Shape& shape) {
     _shapes[slot] = _shapes.back();
     _shapes[slot]->_slot = slot;
     _changed[slot] = 1;
+    _bounds[slot] = _bounds.back();
+    _hasBounds[slot] = _hasBounds.back();
     _shapes.pop_back();
     _changed.pop_back();
+    _bounds.pop_back();
+    _hasBounds.pop_back();
+}
+
+const Bounds& ShapeIndex::BoundsOf(size_t slot) const {
+    if (!_hasBounds[slot]) {
+        _bounds[slot] = _shapes[slot]->WorldBounds();
+        _hasBounds[slot] = 1;
+    }
+    return _bounds[slot];
 }
 
 size_t ShapeIndex::Refresh() {

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/maths/bounds.h"
 #include "engine/render/shapes/shape_record.h"
 
 namespace Engine {
@@ -19,7 +20,10 @@ class ShapeIndex {
 public:
     void Add(Shape& shape);
     void Remove(Shape& shape);
-    void MarkChanged(size_t slot) { _changed[slot] = 1; }
+    void MarkChanged(size_t slot) {
+        _changed[slot] = 1;
+        _hasBounds[slot] = 0;
+    }
     void MarkMaterialsChanged() { _materialsChanged = true; }
 
     /// Returns how many records it had to make anew.
@@ -30,6 +34,9 @@ public:
     std::span<Shape* const> Shapes() const { return _shapes; }
     std::span<const Vec4> Spheres() const { return _spheres; }
     std::span<const ShapeRecord> Records() const { return _records; }
+    /// The box round the shape in a slot in the world, kept side by side with the others until the shape changes, so
+    /// that a search through many shapes looks at only those that moved.
+    const Bounds& BoundsOf(size_t slot) const;
 
     /// How many times a shape has been enabled so far.
     uint64_t Additions() const { return _additions; }
@@ -54,6 +61,8 @@ private:
     std::vector<uint8_t> _changed;
     std::vector<Vec4> _spheres;
     std::vector<ShapeRecord> _records;
+    mutable std::vector<Bounds> _bounds;
+    mutable std::vector<uint8_t> _hasBounds;
     std::set<std::string> _textures;  ///< What records point to, since a material may go before them.
     bool _materialsChanged = false;
     /// The latest shapes enabled, by their addition; one disabled since is cleared.

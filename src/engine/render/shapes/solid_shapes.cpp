@@ -196,15 +196,19 @@ bool IsSolid(const Shape& shape) {
     return shape.GetMesh() != Primitive::Quad && shape.GetColor().a >= 1;
 }
 
-bool IsThin(const Shape& shape) {
+bool IsThin(const PlacedSolid& solid) {
     constexpr float Slight = 0.9F;  // Metres across: about the camera's width and a half.
     constexpr float Small = 2.5F;   // Metres: a flag, not a wall.
-    const Vec3 size = shape.Placed().halfSize * 2.0F;
+    const Vec3 size = solid.halfSize * 2.0F;
     // A ring is as thick as its tube, which is its height.
-    if (shape.GetMesh() == Primitive::Torus) return size.y < Slight;
+    if (solid.primitive == Primitive::Torus) return size.y < Slight;
     std::array<float, 3> sides{size.x, size.y, size.z};
     std::ranges::sort(sides);
     return sides[0] < Slight && (sides[1] < Slight || sides[2] < Small);
+}
+
+bool IsThin(const Shape& shape) {
+    return IsThin(shape.Placed());
 }
 
 Bounds PlacedSolid::WorldBounds() const {

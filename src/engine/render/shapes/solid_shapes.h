@@ -15,6 +15,7 @@ bool IsSolid(const Shape& shape);
 
 /// Whether a solid is too slight to hide anything or to be worth a jump of the camera, so that it may pass through:
 /// a pole, a rail, a ring, a bar, a small ball or a flag.
+bool IsThin(const PlacedSolid& solid);
 bool IsThin(const Shape& shape);
 
 /// Whether a shape holds `point`, or its surface comes nearer to it than `reach`, as it is drawn at any detail. A
