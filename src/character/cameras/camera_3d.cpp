@@ -230,7 +230,8 @@ void Camera3D::GatherNearSolids(Vec3 pivot) {
     const Bounds around = Bounds{_gatheringFor, _gatheringFor}.Grown(reach);
     for (; _gatheredUpTo < end; ++_gatheredUpTo) {
         // Most shapes are out of reach, which the index's kept bounds tell without a look at the shape.
-        if (index->BoundsOf(_gatheredUpTo).Intersects(around)) Gather(*shapes[_gatheredUpTo], _gatheringFor, reach, _gathering);
+        if (index->BoundsOf(_gatheredUpTo).Intersects(around))
+            Gather(*shapes[_gatheredUpTo], _gatheringFor, reach, _gathering);
     }
     // A shape that appears, such as a burst of flame, may stand in front of the player at once.
     index->ForEachAddedSince(_additionsSeen, [&](const Shape& shape) {

@@ -131,11 +131,11 @@ private:
         void Add(const Engine::Shape& shape, const Engine::Bounds& bounds);
     };
     NearSolids _nearSolids;
-    Vec3 _nearFor{Infinity};            ///< Where the pivot was when they were gathered.
-    NearSolids _gathering;  ///< The next such list, as it is made.
+    Vec3 _nearFor{Infinity};  ///< Where the pivot was when they were gathered.
+    NearSolids _gathering;    ///< The next such list, as it is made.
     Vec3 _gatheringFor{Infinity};
-    size_t _gatheredUpTo = 0;                   ///< How many of the shapes it has looked at.
-    uint64_t _additionsSeen = 0;                ///< The shape index's additions that it has looked at.
+    size_t _gatheredUpTo = 0;     ///< How many of the shapes it has looked at.
+    uint64_t _additionsSeen = 0;  ///< The shape index's additions that it has looked at.
     /// One that this frame may meet, placed where it is this frame.
     struct Solid {
         Engine::PlacedSolid placed;
@@ -155,8 +155,8 @@ private:
     static bool IsNarrow(const Engine::PlacedSolid& solid);
     std::vector<Across> _acrossSight;
     std::vector<const Across*> _acrossHere;  ///< Of those, the ones near the lines from one way back.
-    Vec3 _clearPivot{0};  ///< This frame's pivot, out of the walls.
-    Vec3 _lastBack{0};    ///< The way that this frame last asked about, and what it found.
+    Vec3 _clearPivot{0};                     ///< This frame's pivot, out of the walls.
+    Vec3 _lastBack{0};                       ///< The way that this frame last asked about, and what it found.
     Room _lastRoom;
     Engine::ViewDodge _dodge;
 };

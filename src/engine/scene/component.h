@@ -123,8 +123,8 @@ concept Inherited = std::same_as<Method, void (Component::*)()>;
 
 /// The same for the callbacks of contacts, with a collider or a collision.
 template <class Method>
-concept InheritedContact = std::same_as<Method, void (Component::*)(Collider&)> ||
-                           std::same_as<Method, void (Component::*)(const Collision&)>;
+concept InheritedContact =
+    std::same_as<Method, void (Component::*)(Collider&)> || std::same_as<Method, void (Component::*)(const Collision&)>;
 
 /// Whether a type declares any of the callbacks of contacts again.
 template <class T>
@@ -153,8 +153,7 @@ inline constexpr ComponentType ComponentTypeOf{
     { &T::LateUpdate } -> Detail::Inherited;
 }, .hasOnMoved = !requires {
     { &T::OnMoved } -> Detail::Inherited;
-},
-    .hasContacts = Detail::HasContacts<T>(),
+}, .hasContacts = Detail::HasContacts<T>(),
 }
 ;
 

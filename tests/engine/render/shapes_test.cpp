@@ -235,7 +235,6 @@ TEST_F(Shapes, ASolidIsReachedExactlyWhereItsSurfaceComesWithinReach) {
     EXPECT_TRUE(Reaches(ball.Get<Shape>(), Vec3(0), Reach)) << "deep inside";
 }
 
-
 // A line that passes a convex solid along its surface, 5 m either way of the point where it comes nearest, comes
 // within reach of it exactly where that point does, and a line straight through reaches it wherever it starts.
 TEST_F(Shapes, ALineReachesASolidExactlyWhereItComesWithinReach) {
@@ -253,8 +252,7 @@ TEST_F(Shapes, ALineReachesASolidExactlyWhereItComesWithinReach) {
         EXPECT_TRUE(ReachesAlong(solid, placed.At(3), placed.At(-0.01F), Reach)) << shape << ", into it";
     }
     // A ring is not convex: a line through its hole passes it, and one through its tube does not.
-    const PlacedSolid ring =
-        Make(R"({"Shape": {"mesh": "Torus", "size": [12, 1.2, 12]}})").Get<Shape>().Placed();
+    const PlacedSolid ring = Make(R"({"Shape": {"mesh": "Torus", "size": [12, 1.2, 12]}})").Get<Shape>().Placed();
     EXPECT_FALSE(ReachesAlong(ring, {0, 5, 0}, {0, -5, 0}, Reach)) << "through the hole";
     EXPECT_TRUE(ReachesAlong(ring, {5.4F, 5, 0}, {5.4F, -5, 0}, Reach)) << "through the tube";
     EXPECT_FALSE(ReachesAlong(ring, {6 + Reach + 0.01F, 5, 0}, {6 + Reach + 0.01F, -5, 0}, Reach)) << "beside it";

@@ -147,11 +147,8 @@ bool ConvexReaches(const PlacedSolid& solid, Probe probe, float reach) {
     // A hexagon is drawn with chamfered rims near and with sharp ones far, and each stands out of the other somewhere.
     const int finest = DistinctDetail(solid.primitive, 0), coarsest = DistinctDetail(solid.primitive, DetailCount - 1);
     const auto ofMesh = [&](int detail) {
-        return within(
-            [&, &mesh = MeshOf(solid.primitive, detail)](Vec3 direction) {
-                return FarthestVertex(mesh, solid, direction);
-            },
-            0);
+        const Mesh& mesh = MeshOf(solid.primitive, detail);
+        return within([&](Vec3 direction) { return FarthestVertex(mesh, solid, direction); }, 0);
     };
     return ofMesh(finest) || (coarsest != finest && ofMesh(coarsest));
 }
