@@ -3,7 +3,7 @@
 #include "core/game.h"
 #include "engine/maths/bounds.h"
 #include "engine/render/cameras/view_dodge.h"
-#include "engine/render/shapes/solid_shapes.h"
+#include "engine/render/shapes/placed_solid.h"
 
 namespace Engine {
 class Shape;
