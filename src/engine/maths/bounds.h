@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "engine/maths/vector.h"
 
@@ -19,8 +20,10 @@ struct Bounds {
     Vec3 ClosestPoint(Vec3 point) const { return glm::clamp(point, min, max); }
     bool Contains(Vec3 point) const { return ClosestPoint(point) == point; }
     bool Intersects(const Bounds& other) const {
-        return min.x <= other.max.x && max.x >= other.min.x && min.y <= other.max.y && max.y >= other.min.y &&
-               min.z <= other.max.z && max.z >= other.min.z;
+        // All six at once, without a branch for each: searches test many boxes, of which a good share pass.
+        const glm::bvec3 below = glm::lessThanEqual(min, other.max);
+        const glm::bvec3 above = glm::greaterThanEqual(max, other.min);
+        return (int{below.x} & int{above.x} & int{below.y} & int{above.y} & int{below.z} & int{above.z}) != 0;
     }
     Bounds Merged(const Bounds& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
     Bounds Grown(float margin) const { return {min - margin, max + margin}; }
