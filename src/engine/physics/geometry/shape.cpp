@@ -5,9 +5,19 @@ namespace {
 
 constexpr int RoundSides = 24;
 
+/// The first of the farthest, as the searches for nearest points ask of round hulls dozens of times a step: each
+/// corner's reach is worked out once.
 Vec3 FarthestCorner(std::span<const Vec3> corners, Vec3 direction) {
-    return *std::max_element(corners.begin(), corners.end(),
-                             [&](Vec3 a, Vec3 b) { return Dot(a, direction) < Dot(b, direction); });
+    size_t farthest = 0;
+    float most = Dot(corners[0], direction);
+    for (size_t i = 1; i < corners.size(); ++i) {
+        const float reach = Dot(corners[i], direction);
+        if (reach > most) {
+            most = reach;
+            farthest = i;
+        }
+    }
+    return corners[farthest];
 }
 
 void AddFace(Hull& hull, Vec3 outward) {
