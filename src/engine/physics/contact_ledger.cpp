@@ -51,6 +51,7 @@ void ContactLedger::Deliver(const Contact& contact, Phase phase) const {
         const Collision collision{*sides[1 - side], contact.point, contact.normal * sign,
                                   contact.relativeVelocity * sign};
         const auto tell = [&](SceneObject& object) {
+            if (!object.HasContactReceivers()) return;
             object.ForEach<Component>([&](Component& receiver) {
                 if (receiver.Type().hasContacts) receiver.Guarded([&] { DeliverTo(receiver, collision, phase); });
             });

@@ -130,6 +130,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, const Compo
     attached._type = &type;
     attached._key = std::move(key);
     _hasMoveWatchers |= type.hasOnMoved;
+    _hasContactReceivers |= type.hasContacts;
     attached.CreateIfDue();
     attached.EnableOrDisableIfDue();
     return attached;

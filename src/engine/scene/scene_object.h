@@ -105,6 +105,9 @@ public:
     // Components. `T` is a component class, one of its bases or an interface; each `Find` gives null for none.
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    /// Whether a component here has a trigger or collision callback, so that contacts of an object without one cost
+    /// no look at its components.
+    bool HasContactReceivers() const { return _hasContactReceivers; }
 
     /// On an active object it is created and enabled at once. It is not injected.
     template <class T, class... Args>
@@ -214,6 +217,7 @@ private:
     int _layer = 0;
     mutable bool _isPoseStale = true;  ///< If so, it is for all below too.
     bool _hasMoveWatchers = false;
+    bool _hasContactReceivers = false;
     bool _isStatic = false;
     bool _isActiveSelf = true;
     bool _isActiveInHierarchy = false;
