@@ -16,8 +16,13 @@ SceneObject* FindDescendant(const SceneObject& object, std::string_view name) {
 }
 
 /// Metres from the camera within which the parts are posed in every frame, drawn or not. The gameplay camera keeps out
-/// of what is drawn within about 35 m of itself, and one animator's parts span less than the rest.
+/// of what is drawn within about 35 m of itself, one animator's parts span less than the rest, and a camera that does
+/// not cut travels a few metres between two looks.
 constexpr float NearView = 60;
+/// Frames between an animator's looks at how near the camera is: a look visits its object, which most frames need not.
+constexpr int64_t LookInterval = 8;
+/// Metres that the camera moves in a frame when it cuts to somewhere else, which has every animator look again.
+constexpr float Cut = 10;
 
 }  // namespace
 
@@ -25,15 +30,18 @@ constexpr float NearView = 60;
 struct Animator::View {
     int64_t frame = -1;
     std::optional<Vec3> camera;
+    uint32_t cuts = 0;
 
-    bool IsNear(Vec3 point) {
-        if (const int64_t now = Time().Frame(); now != frame) {
-            frame = now;
-            const Camera* main = Camera::Main();
-            camera = main ? std::optional(main->Object().Position()) : std::nullopt;
-        }
-        return !camera || Dot(*camera - point, *camera - point) < NearView * NearView;
+    void Refresh() {
+        const int64_t now = Time().Frame();
+        if (now == frame) return;
+        frame = now;
+        const Camera* main = Camera::Main();
+        const std::optional<Vec3> seen = main ? std::optional(main->Object().Position()) : std::nullopt;
+        if (seen.has_value() != camera.has_value() || (seen && Distance(*seen, *camera) > Cut)) ++cuts;
+        camera = seen;
     }
+    bool IsNear(Vec3 point) const { return !camera || Dot(*camera - point, *camera - point) < NearView * NearView; }
 };
 
 void Animator::Describe(Fields& fields) {
@@ -54,6 +62,7 @@ void Animator::OnCreate() {
 
 void Animator::OnEnable() {
     _view = &Shared<View>();
+    _nearLook = {};
     // Posing again in the same frame changes nothing, unless a state was played since.
     if (!_movesColliders) World::Current().Hooks.OnBeforeDraw.Subscribe(WhileEnabled(), [this] { PoseForFrame(); });
     // Parts that something else has moved meanwhile, such as a ragdoll, ease back.
@@ -75,8 +84,12 @@ void Animator::LateUpdate() {
 
 // What is near enough to be seen up close is posed before the late updates that follow, the camera's among them, so
 // that a frame places the camera alike whether it is drawn or not.
-bool Animator::IsNearView() const {
-    return _view->IsNear(Object().Position());
+bool Animator::IsNearView() {
+    _view->Refresh();
+    const int64_t now = Time().Frame();
+    if (now - _nearLook.frame >= LookInterval || _nearLook.cuts != _view->cuts)
+        _nearLook = {now, _view->cuts, _view->IsNear(Object().Position())};
+    return _nearLook.isNear;
 }
 
 void Animator::OnDisable() {

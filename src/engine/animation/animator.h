@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/animation/animator_controller.h"
 #include "engine/scene/scene_object.h"
 
@@ -69,7 +71,7 @@ private:
     void BeginFade(float seconds);
     void Advance(float seconds);
 
-    bool IsNearView() const;
+    bool IsNearView();
     void PoseForFrame();
     /// Moves every part this share of the way to where the clip has it.
     void PoseParts(float weight);
@@ -80,6 +82,12 @@ private:
     bool _movesColliders = false;
     bool _isPosedNearView = true;
     View* _view = nullptr;  ///< The world's; set while enabled.
+    /// Its last look at how near the camera is.
+    struct NearLook {
+        int64_t frame = std::numeric_limits<int64_t>::min() / 2;
+        uint32_t cuts = 0;
+        bool isNear = false;
+    } _nearLook;
 
     std::vector<ParameterValue> _parameters;
     std::vector<Part> _parts;

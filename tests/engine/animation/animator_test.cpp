@@ -86,6 +86,17 @@ TEST_F(AnimatorTest, PosesNearTheCameraOrForDrawingUnlessItMovesColliders) {
     }
 }
 
+// Nearness is looked at only now and then, but a camera that cuts to the parts finds them posed in its first frame.
+TEST_F(AnimatorTest, ACameraThatCutsToThePartsFindsThemPosedAtOnce) {
+    SceneObject& eye = Make(R"({"Camera": {}})", {.position = Vec3(0, 0, -90)});
+    MakeWalker().SetFloat("Speed", 1);
+    Step(15);
+    ASSERT_EQ(leg->LocalPosition().z, 0);
+    eye.SetPosition(Vec3(0, 2, -7));
+    Step();
+    EXPECT_GT(leg->LocalPosition().z, 0.4F);
+}
+
 TEST_F(AnimatorTest, FadesEvenlyAndHandsOverAnExactPoseWhenDisabled) {
     Animator& animator = MakeWalker();
     animator.SetBool("Grounded", false);
