@@ -97,6 +97,22 @@ TEST_F(CameraTest, InPlayItKeepsOutOfDrawnSceneryAndKeepsThePlayerInSight) {
     EXPECT_LT(Eye().z, Soles().z - 1) << "it stays behind";
 }
 
+// The camera keeps where each solid is in the index of shapes, which a solid leaves while it is disabled. One that is
+// enabled again, in the same slot or another, is still kept out of.
+TEST_F(CameraTest, KeepsOutOfAWallThatWasDisabledAndEnabledAgain) {
+    PlayWithCamera(std::string(Floor) +
+                   R"(, {"name": "Wall", "position": [0, 4, -7.5], "Shape": {"size": [12, 8, 2]}})");
+    const auto isOut = [&] { return Eye().z > Named("Wall").Position().z + 1 + 0.3F; };
+    Run(1.5F);
+    ASSERT_TRUE(isOut());
+    Named("Wall").SetActive(false);
+    Named("Wall").SetActive(true);
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        ASSERT_TRUE(isOut()) << "frame " << frame;
+    }
+}
+
 // One of the prison's turning cogs stands beside the place of the camera, and its teeth sweep through it. The camera
 // keeps out of them where they are in this frame, and a frame that is drawn, which poses every part for the picture,
 // places it just as one that is not.

@@ -42,6 +42,9 @@ constexpr float FaceReach = 0.6F;  // Metres from the middle of the head to in f
 constexpr float BodyReach = 0.7F;  // Metres from the body's middle to its head and its feet.
 /// Metres that a moving part may come while the solids near the camera are gathered, which takes half a second.
 constexpr float Moving = 4;
+/// Metres by which the box of solids that the next frames may meet is grown, so that it is found again only every few
+/// metres that the camera travels.
+constexpr float CandidateMargin = 1.5F;
 
 /// Whether an object is a character's body or a part of one. Bodies are tagged so, which is far cheaper to find than
 /// their component.
@@ -231,16 +234,17 @@ void Camera3D::GatherNearSolids(Vec3 pivot) {
     for (; _gatheredUpTo < end; ++_gatheredUpTo) {
         // Most shapes are out of reach, which the index's kept bounds tell without a look at the shape.
         if (index->BoundsOf(_gatheredUpTo).Intersects(around))
-            Gather(*shapes[_gatheredUpTo], _gatheringFor, reach, _gathering);
+            Gather(*index, *shapes[_gatheredUpTo], _gatheringFor, reach, _gathering);
     }
     // A shape that appears, such as a burst of flame, may stand in front of the player at once.
     index->ForEachAddedSince(_additionsSeen, [&](const Shape& shape) {
-        GatherNew(shape, _nearFor, reach, _nearSolids);
-        GatherNew(shape, _gatheringFor, reach, _gathering);
+        if (GatherNew(*index, shape, _nearFor, reach, _nearSolids)) _candidatesFor.reset();
+        GatherNew(*index, shape, _gatheringFor, reach, _gathering);
     });
     _additionsSeen = index->Additions();
     if (_gatheredUpTo < shapes.size()) return;
     std::swap(_nearSolids, _gathering);
+    _candidatesFor.reset();
     _nearFor = _gatheringFor;
     _gatheredUpTo = 0;
 }
@@ -250,22 +254,37 @@ void Camera3D::NearSolids::Clear() {
     solids.clear();
 }
 
-void Camera3D::NearSolids::Add(const Shape& shape, const Bounds& bounds) {
+void Camera3D::NearSolids::Add(const ShapeIndex& index, const Shape& shape, const Bounds& bounds) {
     gathered.push_back(bounds);
-    solids.push_back({.shape = &shape});
+    solids.push_back({.tenancy = index.TenancyOf(shape), .shape = &shape});
 }
 
-void Camera3D::Gather(const Shape& shape, Vec3 around, float reach, NearSolids& solids) {
+bool Camera3D::Gather(const ShapeIndex& index, const Shape& shape, Vec3 around, float reach, NearSolids& solids) {
     // Characters come and go behind the player, and a camera that jumped in front of each would be restless.
     const Bounds bounds = shape.WorldBounds();
-    if (bounds.Intersects(Bounds{around, around}.Grown(reach)) && IsSolid(shape) && !IsOfACharacter(shape.Object()))
-        solids.Add(shape, bounds);
+    if (!bounds.Intersects(Bounds{around, around}.Grown(reach)) || !IsSolid(shape) || IsOfACharacter(shape.Object()))
+        return false;
+    solids.Add(index, shape, bounds);
+    return true;
 }
 
 // One that was gathered while it was enabled before is kept, though disabled, and needs no second place.
-void Camera3D::GatherNew(const Shape& shape, Vec3 around, float reach, NearSolids& solids) {
-    if (std::ranges::none_of(solids.solids, [&](const NearSolid& solid) { return solid.shape.Get() == &shape; }))
-        Gather(shape, around, reach, solids);
+bool Camera3D::GatherNew(const ShapeIndex& index, const Shape& shape, Vec3 around, float reach, NearSolids& solids) {
+    return std::ranges::none_of(solids.solids, [&](const NearSolid& solid) { return solid.shape.Get() == &shape; }) &&
+           Gather(index, shape, around, reach, solids);
+}
+
+// Without a branch for each solid, which would be guessed wrong for many of them.
+void Camera3D::FindCandidates(const Bounds& around) {
+    const std::vector<Bounds>& gathered = _nearSolids.gathered;
+    _candidates.resize(gathered.size());
+    size_t count = 0;
+    for (size_t i = 0; i < gathered.size(); ++i) {
+        _candidates[count] = static_cast<uint32_t>(i);
+        count += gathered[i].Intersects(around) ? 1 : 0;
+    }
+    _candidates.resize(count);
+    _candidatesFor = around;
 }
 
 // Of the gathered solids, those that anything the camera tests this frame may meet: the places that it may stand,
@@ -276,24 +295,32 @@ void Camera3D::PlaceSolids() {
     _acrossHere.clear();
     _solids.clear();
     // The first person's eye is kept out of walls by the casts alone.
-    if (IsFirstPerson()) return;
+    const ShapeIndex* index = World::Current().FindShared<ShapeIndex>();
+    if (IsFirstPerson() || !index) return;
     const Vec3 center = target->position() + BodyShift();
     const float reach = std::max({_distance, _shownDistance, LeastView}) + std::max(_radius, SightClearance);
     const Bounds near =
         Bounds{_clearPivot, _clearPivot}.Grown(reach).Merged(Bounds{center, center}.Grown(BodyReach + SightClearance));
     const Bounds roughly = near.Grown(Moving);
-    for (size_t i = 0; i < _nearSolids.gathered.size(); ++i) {
+    if (!_candidatesFor || !_candidatesFor->Contains(roughly)) FindCandidates(roughly.Grown(CandidateMargin));
+    for (const uint32_t i : _candidates) {
         if (!_nearSolids.gathered[i].Intersects(roughly)) continue;
         NearSolid& solid = _nearSolids.solids[i];
-        if (!solid.shape || !solid.shape->IsActiveAndEnabled()) continue;
-        if (solid.placedAt != solid.shape->Changes()) {
-            solid.placed = solid.shape->Placed();
-            solid.bounds = solid.placed.WorldBounds();
-            solid.isThin = IsThin(solid.placed);
-            solid.placedAt = solid.shape->Changes();
+        if (!index->Holds(solid.tenancy) && !IsStillEnabled(*index, solid)) continue;
+        if (const uint32_t changes = index->ChangesAt(solid.tenancy.slot); solid.placedAt != changes) {
+            const PlacedSolid placed = solid.shape->Placed();
+            solid.solid = {placed.WorldBounds(), IsThin(placed), placed};
+            solid.placedAt = changes;
         }
-        if (solid.bounds.Intersects(near)) _solids.push_back({solid.placed, solid.bounds, solid.isThin});
+        if (solid.solid.bounds.Intersects(near)) _solids.push_back(&solid.solid);
     }
+}
+
+// A shape whose slot in the index went to another was disabled, or moved to another slot when one before it went.
+bool Camera3D::IsStillEnabled(const ShapeIndex& index, NearSolid& solid) {
+    if (!solid.shape || !solid.shape->IsActiveAndEnabled()) return false;
+    solid.tenancy = index.TenancyOf(*solid.shape);
+    return true;
 }
 
 bool Camera3D::Touches(const Solid& solid, Vec3 point) const {
@@ -308,8 +335,8 @@ bool Camera3D::IsBlocked(Vec3 point) const {
 void Camera3D::SolidsAlong(Vec3 from, Vec3 to) {
     const Bounds sight = Bounds{from, from}.Merged({to, to}).Grown(_radius);
     _behind.clear();
-    for (const Solid& solid : _solids) {
-        if (!solid.isThin && solid.bounds.Intersects(sight)) _behind.push_back(&solid);
+    for (const Solid* solid : _solids) {
+        if (!solid->isThin && solid->bounds.Intersects(sight)) _behind.push_back(solid);
     }
 }
 
@@ -416,10 +443,10 @@ void Camera3D::SolidsInSight() {
                              .Grown(std::max(_distance, LeastView))
                              .Merged(Bounds{center, center}.Grown(BodyReach))
                              .Grown(SightClearance);
-    for (const Solid& solid : _solids) {
-        const Bounds bounds = solid.bounds.Grown(SightClearance);
-        if (bounds.Intersects(sight) && !(bounds.Contains(center) && Reaches(solid.placed, center, 0)))
-            _acrossSight.push_back({&solid, solid.isThin && IsNarrow(solid.placed), bounds});
+    for (const Solid* solid : _solids) {
+        const Bounds bounds = solid->bounds.Grown(SightClearance);
+        if (bounds.Intersects(sight) && !(bounds.Contains(center) && Reaches(solid->placed, center, 0)))
+            _acrossSight.push_back({solid, solid->isThin && IsNarrow(solid->placed), bounds});
     }
 }
 
@@ -498,8 +525,8 @@ void Camera3D::KeepOutOfThin(Vec3 back, float wanted) {
     const Vec3 from = _clearPivot + back * nearest, to = _clearPivot + back * std::max(_shownDistance, wanted);
     const Bounds sight = Bounds{from, from}.Merged({to, to}).Grown(_radius);
     const auto gather = [&](bool thin) {
-        for (const Solid& solid : _solids) {
-            if (solid.isThin == thin && solid.bounds.Intersects(sight)) _behind.push_back(&solid);
+        for (const Solid* solid : _solids) {
+            if (solid->isThin == thin && solid->bounds.Intersects(sight)) _behind.push_back(solid);
         }
     };
     _behind.clear();

@@ -4,6 +4,7 @@
 #include "engine/maths/bounds.h"
 #include "engine/render/cameras/view_dodge.h"
 #include "engine/render/shapes/placed_solid.h"
+#include "engine/render/shapes/shape_index.h"
 
 namespace Engine {
 class Shape;
@@ -67,8 +68,12 @@ private:
     struct NearSolid;
     struct NearSolids;
     struct Solid;
-    static void Gather(const Engine::Shape& shape, Vec3 around, float reach, NearSolids& solids);
-    static void GatherNew(const Engine::Shape& shape, Vec3 around, float reach, NearSolids& solids);
+    static bool Gather(const Engine::ShapeIndex& index, const Engine::Shape& shape, Vec3 around, float reach,
+                       NearSolids& solids);
+    static bool GatherNew(const Engine::ShapeIndex& index, const Engine::Shape& shape, Vec3 around, float reach,
+                          NearSolids& solids);
+    static bool IsStillEnabled(const Engine::ShapeIndex& index, NearSolid& solid);
+    void FindCandidates(const Engine::Bounds& around);
     void PlaceSolids();
     bool Touches(const Solid& solid, Vec3 point) const;
     void SolidsAlong(Vec3 from, Vec3 to);
@@ -112,14 +117,21 @@ private:
     float _shownDistance = 0;
     float _distanceVelocity = 0;
 
-    /// A drawn solid within the camera's reach.
-    struct NearSolid {
-        Ref<const Engine::Shape> shape;
-        /// Where it was placed last and whether it is thin, which hold while the shape's count of changes is the same.
+    /// A drawn solid as a frame meets it, placed where it is this frame.
+    struct Solid {
+        Engine::Bounds bounds;
         bool isThin = false;
         Engine::PlacedSolid placed;
-        Engine::Bounds bounds;
+    };
+    /// A drawn solid within the camera's reach. What every frame reads of it comes first.
+    struct NearSolid {
+        /// Where the index keeps it while it is enabled, so that a frame can tell that it is there, and whether it
+        /// changed, without a look at the shape.
+        Engine::ShapeIndex::Tenancy tenancy;
+        /// The shape's count of changes when it was placed last, for which `solid` holds.
         std::optional<uint32_t> placedAt;
+        Solid solid;
+        Ref<const Engine::Shape> shape;
     };
     /// The drawn solids within reach, with where each was when it was gathered kept apart, since every frame looks
     /// through those first.
@@ -128,21 +140,19 @@ private:
         std::vector<NearSolid> solids;
 
         void Clear();
-        void Add(const Engine::Shape& shape, const Engine::Bounds& bounds);
+        void Add(const Engine::ShapeIndex& index, const Engine::Shape& shape, const Engine::Bounds& bounds);
     };
     NearSolids _nearSolids;
     Vec3 _nearFor{Infinity};  ///< Where the pivot was when they were gathered.
     NearSolids _gathering;    ///< The next such list, as it is made.
     Vec3 _gatheringFor{Infinity};
-    size_t _gatheredUpTo = 0;     ///< How many of the shapes it has looked at.
-    uint64_t _additionsSeen = 0;  ///< The shape index's additions that it has looked at.
-    /// One that this frame may meet, placed where it is this frame.
-    struct Solid {
-        Engine::PlacedSolid placed;
-        Engine::Bounds bounds;
-        bool isThin = false;
-    };
-    std::vector<Solid> _solids;
+    size_t _gatheredUpTo = 0;  ///< How many of the shapes it has looked at.
+    /// Of the near solids, the places of those whose gathered bounds meet `_candidatesFor`: the frames that follow
+    /// look through only these, until what they may meet goes beyond that box or the solids change.
+    std::vector<uint32_t> _candidates;
+    std::optional<Engine::Bounds> _candidatesFor;
+    uint64_t _additionsSeen = 0;        ///< The shape index's additions that it has looked at.
+    std::vector<const Solid*> _solids;  ///< Those that this frame may meet.
     std::vector<const Solid*> _behind;  ///< Those along this frame's line of sight.
     /// Those that may stand between the camera and the player.
     struct Across {

@@ -19,6 +19,7 @@ struct Bounds {
     Vec3 Extents() const { return Size() * 0.5F; }
     Vec3 ClosestPoint(Vec3 point) const { return glm::clamp(point, min, max); }
     bool Contains(Vec3 point) const { return ClosestPoint(point) == point; }
+    bool Contains(const Bounds& other) const { return Contains(other.min) && Contains(other.max); }
     bool Intersects(const Bounds& other) const {
         // All six at once, without a branch for each: searches test many boxes, of which a good share pass.
         const glm::bvec3 below = glm::lessThanEqual(min, other.max);

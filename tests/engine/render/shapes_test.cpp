@@ -89,6 +89,36 @@ TEST_F(Shapes, OnlyThoseThatChangedAreWorkedOutAgain) {
     EXPECT_EQ(sum, Vec3(190 - 3 - 4, 1, 14));
 }
 
+// A slot kept by someone else tells whether the same shape still holds it, enabled, and how often it has changed.
+TEST_F(Shapes, TheIndexTellsWhoHoldsASlotAndHowOftenItChanged) {
+    SceneObject& row = Make(R"({"children": [{"repeat": 3, "Shape": {}}]})");
+    const ShapeIndex& index = Shared<ShapeIndex>();
+    const auto shape = [&](int i) -> Shape& { return row.Child(i).Get<Shape>(); };
+    const ShapeIndex::Tenancy first = index.TenancyOf(shape(0)), last = index.TenancyOf(shape(2));
+    EXPECT_TRUE(index.Holds(first) && index.Holds(last));
+
+    shape(2).SetSize(Vec3(2));
+    row.Child(2).SetPosition({0, 3, 0});
+    EXPECT_EQ(index.ChangesAt(last.slot), shape(2).Changes());
+
+    // The last takes the place of the first.
+    row.Child(0).SetActive(false);
+    EXPECT_FALSE(index.Holds(first));
+    EXPECT_FALSE(index.Holds(last));
+    const ShapeIndex::Tenancy moved = index.TenancyOf(shape(2));
+    EXPECT_TRUE(index.Holds(moved));
+    EXPECT_EQ(moved.slot, first.slot);
+    EXPECT_EQ(index.ChangesAt(moved.slot), shape(2).Changes());
+
+    // Enabled again, a shape is a new holder even of the slot that it had.
+    const ShapeIndex::Tenancy middle = index.TenancyOf(shape(1));
+    row.Child(1).SetActive(false);
+    row.Child(1).SetActive(true);
+    EXPECT_EQ(index.TenancyOf(shape(1)).slot, middle.slot);
+    EXPECT_FALSE(index.Holds(middle));
+    EXPECT_TRUE(index.Holds(moved));
+}
+
 // A shape that appears is told of at once, and one that went again, or one of too many, is not.
 TEST_F(Shapes, TheIndexTellsOfTheShapesEnabledSinceAskedWhileTheyLast) {
     SceneObject& row = Make(R"({"children": [{"repeat": 3, "active": false, "Shape": {}}]})");

@@ -28,7 +28,7 @@ void BoundsTree::Remove(Leaf leaf) {
 
 void BoundsTree::Move(Leaf leaf, const Bounds& bounds) {
     const Bounds& held = _nodes[leaf].bounds;
-    if (held.Contains(bounds.min) && held.Contains(bounds.max)) return;
+    if (held.Contains(bounds)) return;
     Detach(leaf);
     _nodes[leaf].bounds = bounds.Grown(MovingSlack);
     Attach(leaf);

@@ -109,7 +109,7 @@ void Shape::OnDisable() {
 
 void Shape::MarkChanged() {
     ++_changes;
-    if (_index) _index->MarkChanged(_slot);
+    if (_index) _index->MarkChanged(_slot, _changes);
 }
 
 }  // namespace Engine

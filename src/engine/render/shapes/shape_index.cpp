@@ -11,6 +11,8 @@ void ShapeIndex::Add(Shape& shape) {
     _changed.push_back(1);
     _bounds.emplace_back();
     _hasBounds.push_back(0);
+    _tenants.push_back(++_lastTenant);
+    _changeCounts.push_back(shape._changes);
     shape._addition = _additions;
     _recent[_additions++ % RecentCount] = &shape;
 }
@@ -23,10 +25,18 @@ void ShapeIndex::Remove(Shape& shape) {
     _changed[slot] = 1;
     _bounds[slot] = _bounds.back();
     _hasBounds[slot] = _hasBounds.back();
+    _tenants[slot] = _tenants.back();
+    _changeCounts[slot] = _changeCounts.back();
     _shapes.pop_back();
     _changed.pop_back();
     _bounds.pop_back();
     _hasBounds.pop_back();
+    _tenants.pop_back();
+    _changeCounts.pop_back();
+}
+
+ShapeIndex::Tenancy ShapeIndex::TenancyOf(const Shape& shape) const {
+    return {static_cast<uint32_t>(shape._slot), _tenants[shape._slot]};
 }
 
 const Bounds& ShapeIndex::BoundsOf(size_t slot) const {

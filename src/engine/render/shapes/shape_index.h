@@ -20,9 +20,10 @@ class ShapeIndex {
 public:
     void Add(Shape& shape);
     void Remove(Shape& shape);
-    void MarkChanged(size_t slot) {
+    void MarkChanged(size_t slot, uint32_t changes) {
         _changed[slot] = 1;
         _hasBounds[slot] = 0;
+        _changeCounts[slot] = changes;
     }
     void MarkMaterialsChanged() { _materialsChanged = true; }
 
@@ -37,6 +38,21 @@ public:
     /// The box round the shape in a slot in the world, kept side by side with the others until the shape changes, so
     /// that a search through many shapes looks at only those that moved.
     const Bounds& BoundsOf(size_t slot) const;
+
+    /// A slot and who holds it, which is new each time that a shape is enabled: one who keeps where a shape is can
+    /// tell that it is still there, and enabled, without a look at the shape. A shape that moves to another slot
+    /// when one before it goes keeps its holder, and is found again by `TenancyOf`.
+    struct Tenancy {
+        uint32_t slot = 0;
+        uint32_t tenant = 0;
+    };
+    /// Of an enabled shape.
+    Tenancy TenancyOf(const Shape& shape) const;
+    bool Holds(Tenancy tenancy) const {
+        return tenancy.slot < _tenants.size() && _tenants[tenancy.slot] == tenancy.tenant;
+    }
+    /// The count of changes of the shape in a slot that it holds, as `Shape::Changes` tells it.
+    uint32_t ChangesAt(size_t slot) const { return _changeCounts[slot]; }
 
     /// How many times a shape has been enabled so far.
     uint64_t Additions() const { return _additions; }
@@ -63,6 +79,9 @@ private:
     std::vector<ShapeRecord> _records;
     mutable std::vector<Bounds> _bounds;
     mutable std::vector<uint8_t> _hasBounds;
+    std::vector<uint32_t> _tenants;
+    uint32_t _lastTenant = 0;
+    std::vector<uint32_t> _changeCounts;
     std::set<std::string> _textures;  ///< What records point to, since a material may go before them.
     bool _materialsChanged = false;
     /// The latest shapes enabled, by their addition; one disabled since is cleared.
