@@ -3,6 +3,7 @@
 #include "engine/content/fields.h"
 #include "engine/engine.h"
 #include "engine/render/cameras/camera.h"
+#include "engine/render/shapes/shape.h"
 
 namespace Engine {
 namespace {
@@ -15,10 +16,10 @@ SceneObject* FindDescendant(const SceneObject& object, std::string_view name) {
     return nullptr;
 }
 
-/// Metres from the camera within which the parts are posed in every frame, drawn or not. The gameplay camera keeps out
-/// of what is drawn within about 35 m of itself, one animator's parts span less than the rest, and a camera that does
-/// not cut travels a few metres between two looks.
-constexpr float NearView = 60;
+/// Metres from the camera within which what is drawn is posed in every frame, drawn or not: the gameplay camera keeps
+/// out of what is drawn within about 35 m of itself, and a camera that does not cut travels a few metres between two
+/// looks.
+constexpr float NearView = 40;
 /// Frames between an animator's looks at how near the camera is: a look visits its object, which most frames need not.
 constexpr int64_t LookInterval = 8;
 /// Metres that the camera moves in a frame when it cuts to somewhere else, which has every animator look again.
@@ -41,7 +42,9 @@ struct Animator::View {
         if (seen.has_value() != camera.has_value() || (seen && Distance(*seen, *camera) > Cut)) ++cuts;
         camera = seen;
     }
-    bool IsNear(Vec3 point) const { return !camera || Dot(*camera - point, *camera - point) < NearView * NearView; }
+    bool IsNear(Vec3 point, float reach) const {
+        return !camera || Dot(*camera - point, *camera - point) < (NearView + reach) * (NearView + reach);
+    }
 };
 
 void Animator::Describe(Fields& fields) {
@@ -63,6 +66,7 @@ void Animator::OnCreate() {
 void Animator::OnEnable() {
     _view = &Shared<View>();
     _nearLook = {};
+    _partsReach.reset();
     // Posing again in the same frame changes nothing, unless a state was played since.
     if (!_movesColliders) World::Current().Hooks.OnBeforeDraw.Subscribe(WhileEnabled(), [this] { PoseForFrame(); });
     // Parts that something else has moved meanwhile, such as a ragdoll, ease back.
@@ -87,9 +91,61 @@ void Animator::LateUpdate() {
 bool Animator::IsNearView() {
     _view->Refresh();
     const int64_t now = Time().Frame();
-    if (now - _nearLook.frame >= LookInterval || _nearLook.cuts != _view->cuts)
-        _nearLook = {now, _view->cuts, _view->IsNear(Object().Position())};
+    if (now - _nearLook.frame >= LookInterval || _nearLook.cuts != _view->cuts) {
+        if (!_partsReach) _partsReach = PartsReach();
+        _nearLook = {now, _view->cuts, _view->IsNear(Object().Position(), *_partsReach)};
+    }
     return _nearLook.isNear;
+}
+
+// How far, over all the states, the clips move a part in its parent's units, and how much they scale it.
+Animator::MotionSpan Animator::MotionSpanOf(const Part& part) const {
+    MotionSpan span;
+    for (const AnimatorState& state : _controller->States()) {
+        if (const PartMotion* motion = state.clip.Find(part.name)) {
+            span.travel = std::max(span.travel, motion->Travel());
+            span.growth = std::max(span.growth, motion->Growth());
+        }
+    }
+    return span;
+}
+
+// Metres from this object that a part's origin may come to: a part above it carries it round its own origin.
+float Animator::OriginReach(size_t index, std::vector<float>& known) const {
+    if (known[index] >= 0) return known[index];
+    const SceneObject& pivot = *_parts[index].object;
+    const SceneObject* parent = pivot.Parent();
+    const Vec3 scale = parent ? glm::abs(parent->WorldPose().scale) : Vec3(1);
+    const float travel = MotionSpanOf(_parts[index]).travel * std::max({scale.x, scale.y, scale.z});
+    float reach = Distance(Object().Position(), pivot.Position()) + travel;
+    for (const SceneObject* above = parent; above && above != &Object(); above = above->Parent()) {
+        const auto carrier = std::ranges::find_if(_parts, [&](const Part& part) { return part.object.Get() == above; });
+        if (carrier == _parts.end()) continue;
+        reach = OriginReach(static_cast<size_t>(carrier - _parts.begin()), known) +
+                Distance(above->Position(), pivot.Position()) + travel;
+        break;
+    }
+    return known[index] = reach;
+}
+
+// Metres from this object that the shapes below the parts may come to, however the clips turn, move and scale them.
+float Animator::PartsReach() const {
+    std::vector<float> known(_parts.size(), -1);
+    float reach = 0;
+    for (size_t index = 0; index < _parts.size(); ++index) {
+        const Part& part = _parts[index];
+        if (!part.object) continue;
+        const Vec3 pivot = part.object->Position();
+        float size = 0;
+        part.object->ForEachInChildren<Shape>(
+            [&](const Shape& shape) {
+                const Bounds bounds = shape.WorldBounds();
+                size = std::max(size, Length(glm::max(glm::abs(bounds.min - pivot), glm::abs(bounds.max - pivot))));
+            },
+            Include::Inactive);
+        reach = std::max(reach, OriginReach(index, known) + size * MotionSpanOf(part).growth);
+    }
+    return reach;
 }
 
 void Animator::OnDisable() {

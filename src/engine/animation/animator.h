@@ -72,6 +72,13 @@ private:
     void Advance(float seconds);
 
     bool IsNearView();
+    struct MotionSpan {
+        float travel = 0;
+        float growth = 1;
+    };
+    MotionSpan MotionSpanOf(const Part& part) const;
+    float OriginReach(size_t index, std::vector<float>& known) const;
+    float PartsReach() const;
     void PoseForFrame();
     /// Moves every part this share of the way to where the clip has it.
     void PoseParts(float weight);
@@ -88,6 +95,7 @@ private:
         uint32_t cuts = 0;
         bool isNear = false;
     } _nearLook;
+    std::optional<float> _partsReach;  ///< Worked out at its first look since it was enabled.
 
     std::vector<ParameterValue> _parameters;
     std::vector<Part> _parts;

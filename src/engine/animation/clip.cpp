@@ -50,6 +50,23 @@ Pose PartMotion::Sample(const Pose& rest, float phase) const {
     return {rest.position + Vec3(x, y, z), rotation, rest.scale * Vec3(sx, sy, sz) * s};
 }
 
+float PartMotion::Travel() const {
+    Vec3 farthest(0);
+    for (const Channel& channel : _channels) {
+        if (channel.index < 3) farthest[static_cast<int>(channel.index)] = channel.track.Farthest();
+    }
+    return Length(farthest);
+}
+
+float PartMotion::Growth() const {
+    float most = 1, whole = 1;
+    for (const Channel& channel : _channels) {
+        if (channel.index >= 6 && channel.index < 9) most = std::max(most, channel.track.Farthest());
+        if (channel.index == 9) whole = std::max(whole, channel.track.Farthest());
+    }
+    return most * whole;
+}
+
 const PartMotion* Clip::Find(std::string_view part) const {
     const auto found = std::find_if(motions.begin(), motions.end(),
                                     [part](const PartMotion& motion) { return motion.Part() == part; });

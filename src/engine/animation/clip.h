@@ -18,6 +18,10 @@ public:
 
     const std::string& Part() const { return _part; }
     Pose Sample(const Pose& rest, float phase) const;
+    /// The farthest that it moves its part from where it rests, in the units of the part's parent.
+    float Travel() const;
+    /// The most by which it scales its part.
+    float Growth() const;
 
 private:
     struct Channel {

@@ -37,4 +37,10 @@ float Track::Sample(float phase) const {
     return Hermite(from.y, _slopes[next - 1] * span, to.y, _slopes[next] * span, InverseLerp(from.x, to.x, phase));
 }
 
+float Track::Farthest() const {
+    float farthest = 0;
+    for (const Vec2 key : _keys) farthest = std::max(farthest, std::abs(key.y));
+    return farthest;
+}
+
 }  // namespace Engine

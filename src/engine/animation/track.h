@@ -16,6 +16,8 @@ public:
 
     /// `phase` runs from 0 to 1.
     float Sample(float phase) const;
+    /// The largest size of a value that it takes: its slopes never overshoot the keys.
+    float Farthest() const;
 
 private:
     std::vector<Vec2> _keys;

@@ -86,6 +86,33 @@ TEST_F(AnimatorTest, PosesNearTheCameraOrForDrawingUnlessItMovesColliders) {
     }
 }
 
+// How near the camera must come follows how far the parts' shapes may reach from the animator: a leg that the clips
+// move by up to 4 m, with a mast on it 45 m long, is posed for a camera 85 m away, near the mast's top, and a bare leg
+// is not posed for one 50 m away.
+TEST_F(AnimatorTest, PosesWhatReachesNearTheCamera) {
+    const struct {
+        const char* mast;
+        float away;
+        bool isPosed;
+    } cases[] = {{"", 50, false},
+                 {R"(, "children": [{"position": [0, 0, -45], "Shape": {}}])", 85, true},
+                 {R"(, "children": [{"position": [0, 0, -45], "Shape": {}}])", 100, false}};
+    for (const auto& [mast, away, isPosed] : cases) {
+        SCOPED_TRACE(fmt::format("{} m away{}", away, *mast ? ", with the mast" : ""));
+        SceneObject& eye = Make(R"({"Camera": {}})", {.position = Vec3(0, 1, -away)});
+        SceneObject& walker =
+            Make(fmt::format(R"({{"Animator": {{"controller": "walker"}}, "children": [{{"name": "Hips",
+            "children": [{{"name": "Leg", "position": [0, 1, 0]{}}}]}}]}})",
+                             mast));
+        walker.Get<Animator>().SetFloat("Speed", 1);
+        Step(15);
+        EXPECT_EQ(walker.FindChild("Hips/Leg")->LocalPosition().z > 0.4F, isPosed);
+        walker.Destroy();
+        eye.Destroy();
+        Step();
+    }
+}
+
 // Nearness is looked at only now and then, but a camera that cuts to the parts finds them posed in its first frame.
 TEST_F(AnimatorTest, ACameraThatCutsToThePartsFindsThemPosedAtOnce) {
     SceneObject& eye = Make(R"({"Camera": {}})", {.position = Vec3(0, 0, -90)});
