@@ -51,10 +51,11 @@ void ContactLedger::Deliver(const Contact& contact, Phase phase) const {
         const Collision collision{*sides[1 - side], contact.point, contact.normal * sign,
                                   contact.relativeVelocity * sign};
         const auto tell = [&](SceneObject& object) {
-            if (!object.HasContactReceivers()) return;
-            object.ForEach<Component>([&](Component& receiver) {
-                if (receiver.Type().hasContacts) receiver.Guarded([&] { DeliverTo(receiver, collision, phase); });
-            });
+            // By place, since a receiver may give the object more, which wait for the next contact.
+            for (size_t i = 0, count = object.ContactReceivers().size(); i < count; ++i) {
+                Component& receiver = *object.ContactReceivers()[i];
+                receiver.Guarded([&] { DeliverTo(receiver, collision, phase); });
+            }
         };
         SceneObject& object = sides[side]->Object();
         Rigidbody* body = sides[side]->AttachedBody();

@@ -130,7 +130,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, const Compo
     attached._type = &type;
     attached._key = std::move(key);
     _hasMoveWatchers |= type.hasOnMoved;
-    _hasContactReceivers |= type.hasContacts;
+    if (type.hasContacts) _contactReceivers.push_back(&attached);
     attached.CreateIfDue();
     attached.EnableOrDisableIfDue();
     return attached;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -105,9 +106,9 @@ public:
     // Components. `T` is a component class, one of its bases or an interface; each `Find` gives null for none.
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
-    /// Whether a component here has a trigger or collision callback, so that contacts of an object without one cost
-    /// no look at its components.
-    bool HasContactReceivers() const { return _hasContactReceivers; }
+    /// Those of its components that have a trigger or collision callback, in order, so that a contact looks at no
+    /// other. Components go only with their object.
+    std::span<Component* const> ContactReceivers() const { return _contactReceivers; }
 
     /// On an active object it is created and enabled at once. It is not injected.
     template <class T, class... Args>
@@ -217,7 +218,7 @@ private:
     int _layer = 0;
     mutable bool _isPoseStale = true;  ///< If so, it is for all below too.
     bool _hasMoveWatchers = false;
-    bool _hasContactReceivers = false;
+    std::vector<Component*> _contactReceivers;
     bool _isStatic = false;
     bool _isActiveSelf = true;
     bool _isActiveInHierarchy = false;
