@@ -110,12 +110,22 @@ std::vector<Intrusion> CameraSight::Intrusions(Engine::World& world, const Engin
     return found;
 }
 
+// The work that only the picture needs, such as posing the climbers' limbs, is done first, as the renderer does it,
+// once a frame; the simulation only marks what changed.
+Engine::ShapeIndex* CameraSight::DrawnShapes(Engine::World& world) {
+    auto* index = world.FindShared<Engine::ShapeIndex>();
+    if (!index) return nullptr;
+    const std::pair<const Engine::World*, int64_t> shown(&world, world.GetClock().Frame());
+    if (_shownFrame != shown) world.Hooks.OnBeforeDraw.Raise();
+    _shownFrame = shown;
+    index->Refresh();
+    return index;
+}
+
 void CameraSight::AddDrawnIntrusions(Engine::World& world, const Engine::View& view, const NearPlane& plane,
                                      std::vector<Intrusion>& found) {
-    auto* index = world.FindShared<Engine::ShapeIndex>();
+    Engine::ShapeIndex* index = DrawnShapes(world);
     if (!index) return;
-    // What a drawn frame would show now; the simulation only marks what changed.
-    index->Refresh();
     const float reach = std::max(Length(plane.halfSize), Distance(plane.eye, plane.center));
     const auto spheres = index->Spheres();
     const auto records = index->Records();
@@ -188,9 +198,8 @@ PlayerSight CameraSight::SightOf(Engine::World& world, const Engine::View& view,
 float CameraSight::DistanceToBody(Engine::World& world, Vec3 eye, const Engine::SceneObject& body) {
     constexpr float Far = 3;  // Metres; beyond this the distance makes no difference to the check.
     float nearest = Engine::Infinity;
-    auto* index = world.FindShared<Engine::ShapeIndex>();
+    Engine::ShapeIndex* index = DrawnShapes(world);
     if (!index) return nearest;
-    index->Refresh();
     const auto spheres = index->Spheres();
     for (size_t i = 0; i < spheres.size(); ++i) {
         if (Distance(Vec3(spheres[i]), eye) > spheres[i].w + Far || index->Records()[i].transparent ||
@@ -211,8 +220,7 @@ std::optional<std::string> CameraSight::Blocker(Engine::World& world, const Engi
 
     float nearest = 1;
     std::optional<std::string> blocker;
-    if (auto* index = world.FindShared<Engine::ShapeIndex>()) {
-        index->Refresh();
+    if (Engine::ShapeIndex* index = DrawnShapes(world)) {
         const auto spheres = index->Spheres();
         const auto records = index->Records();
         for (size_t i = 0; i < spheres.size(); ++i) {

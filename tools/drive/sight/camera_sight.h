@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/view.h"
@@ -8,6 +11,7 @@
 
 namespace Engine {
 class SceneObject;
+class ShapeIndex;
 class World;
 }  // namespace Engine
 
@@ -54,6 +58,8 @@ public:
                         const Engine::SceneObject& body);
 
 private:
+    /// The index of shapes as a drawn frame would find it now.
+    Engine::ShapeIndex* DrawnShapes(Engine::World& world);
     void AddDrawnIntrusions(Engine::World& world, const Engine::View& view, const NearPlane& plane,
                             std::vector<Intrusion>& found);
     static void AddColliderIntrusions(Engine::World& world, const NearPlane& plane, std::vector<Intrusion>& found);
@@ -62,6 +68,7 @@ private:
     float DistanceToBody(Engine::World& world, Vec3 eye, const Engine::SceneObject& body);
 
     DrawnSolid _solid;
+    std::optional<std::pair<const Engine::World*, int64_t>> _shownFrame;  ///< The frame last made ready to be drawn.
 };
 
 }  // namespace Drive
