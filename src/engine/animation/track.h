@@ -20,8 +20,12 @@ public:
     float Farthest() const;
 
 private:
-    std::vector<Vec2> _keys;
-    std::vector<float> _slopes;
+    /// A key with the slope through it, side by side, since every frame that samples the track reads both.
+    struct Key {
+        Vec2 point;  ///< (share of the clip's length, value)
+        float slope = 0;
+    };
+    std::vector<Key> _keys;
 };
 
 }  // namespace Engine
