@@ -20,6 +20,14 @@ COLUMNS = [("Simulation, ms", 0.2, ".3f"), ("99th percentile, ms", 1, ".2f"), ("
            ("Drawn frame, ms", 14, ".1f"), ("Draw calls", 100, ".0f"), ("Memory, MB", 250, ".0f"), ("Load, s", 0.5, ".2f")]
 
 
+def load_average():
+    """The machine's one-minute load average: a quiet machine keeps it under 1 for the whole run."""
+    try:
+        return float(Path("/proc/loadavg").read_text().split()[0])
+    except (OSError, ValueError, IndexError):
+        return float("nan")
+
+
 def drive(*commands):
     run = subprocess.run([DRIVER], input="\n".join(commands), text=True, capture_output=True)
     if run.returncode != 0:
@@ -50,12 +58,17 @@ def main():
     print("| Level | " + " | ".join(title for title, _, _ in COLUMNS) + " |")
     print("|---" * (len(COLUMNS) + 1) + "|")
     print("| *budget* | " + " | ".join(f"*{budget}*" for _, budget, _ in COLUMNS) + " |")
+    loads = [load_average()]
     for level in levels:
         cells = [f"**{value:{form}}**" if value > budget else f"{value:{form}}"
                  for value, (_, budget, form) in zip(measure(level), COLUMNS)]
         print(f"| {level} | " + " | ".join(cells) + " |", flush=True)
+        loads.append(load_average())
     if not sys.argv[1:]:
         print(f"\nMemory after 50 more scene changes: {memory_growth(levels):+.1f} MB (budget: 5).")
+    # The benchmark itself keeps one core busy, so a load of about 1 is the machine at rest.
+    quiet = "quiet" if max(loads) < 1.5 else "BUSY: the figures are not comparable"
+    print(f"\nOne-minute load average during the run: {min(loads):.2f} to {max(loads):.2f} ({quiet}).")
 
 
 if __name__ == "__main__":
