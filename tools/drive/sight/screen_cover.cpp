@@ -60,7 +60,7 @@ bool ScreenCover::IsCovered(Engine::World& world) {
         }
     };
     paint();
-    if (_atlas.IsFull()) {  // With what earlier screens showed; a glyph left out would hide nothing, but be sure.
+    if (_atlas.IsFull()) {  // Of what earlier screens showed: the screen starts it afresh then, and so does this.
         _atlas.Clear();
         paint();
     }
