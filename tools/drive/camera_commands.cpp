@@ -129,7 +129,8 @@ struct Watch {
     FaultLog hidden;
     std::optional<double> hiddenSince;  ///< When the player last went out of sight, while it is.
     CameraSight sight;
-    std::unique_ptr<ScreenCover> cover = std::make_unique<ScreenCover>();  ///< Holds a painter, which stays put.
+    /// Its atlas points back at it, so it stays where it is when the watch starts afresh.
+    std::unique_ptr<ScreenCover> cover = std::make_unique<ScreenCover>();
     std::optional<std::filesystem::path> shots;  ///< Where the first frame of each spell is saved, if anywhere.
 };
 
