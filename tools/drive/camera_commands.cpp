@@ -8,12 +8,12 @@
 #include "character/cameras/player_camera.h"
 #include "character/player/player.h"
 #include "character/player/player_input_manager.h"
-#include "core/transitions/transition_manager.h"
 #include "engine/render/cameras/camera.h"
 #include "tools/drive/commands.h"
 #include "tools/drive/picture_commands.h"
 #include "tools/drive/player_commands.h"
 #include "tools/drive/sight/camera_sight.h"
+#include "tools/drive/sight/screen_cover.h"
 
 namespace Drive {
 namespace {
@@ -129,6 +129,8 @@ struct Watch {
     FaultLog hidden;
     std::optional<double> hiddenSince;  ///< When the player last went out of sight, while it is.
     CameraSight sight;
+    /// Its atlas points back at it, so it stays where it is when the watch starts afresh.
+    std::unique_ptr<ScreenCover> cover = std::make_unique<ScreenCover>();
     std::optional<std::filesystem::path> shots;  ///< Where the first frame of each spell is saved, if anywhere.
 };
 
@@ -141,9 +143,13 @@ void SaveShot(Session& session, const Watch& watch, std::string_view kind, size_
 }
 
 void WatchFrame(Session& session, Watch& watch) {
-    // The overlay hides the picture while a scene changes.
-    const auto transitions = Cragspire::SceneLoader::TransitionManager::Instance();
-    if (transitions && transitions->IsBusy()) return;
+    // A loading screen, a fade or a transition's overlay may hide the picture while a scene changes or the player is
+    // put back: what the camera sees then, nobody sees.
+    if (watch.cover->IsCovered(session.GetWorld())) {
+        watch.hidden.wasFaulty = false;
+        watch.hiddenSince.reset();
+        return;
+    }
     std::optional<CameraReport> report = LookAtCamera(session, watch.sight);
     if (!report) return;
     ++watch.frames;

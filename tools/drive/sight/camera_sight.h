@@ -56,6 +56,9 @@ public:
     /// Tests the line of sight to the head, the middle and the feet of `body`, whose origin is its middle.
     PlayerSight SightOf(Engine::World& world, const Engine::View& view, float nearClip,
                         const Engine::SceneObject& body);
+    /// What first stands between the eye and `point`, if anything: an opaque drawn shape or a collider of the
+    /// scenery. Bodies are looked through, and so is what lies within a hand's breadth of the point.
+    std::optional<std::string> Blocker(Engine::World& world, const Engine::View& view, Vec3 point);
 
 private:
     /// The index of shapes as a drawn frame would find it now.
@@ -63,8 +66,6 @@ private:
     void AddDrawnIntrusions(Engine::World& world, const Engine::View& view, const NearPlane& plane,
                             std::vector<Intrusion>& found);
     static void AddColliderIntrusions(Engine::World& world, const NearPlane& plane, std::vector<Intrusion>& found);
-    /// What first stands between the eye and `point`, if anything.
-    std::optional<std::string> Blocker(Engine::World& world, const Engine::View& view, Vec3 point);
     float DistanceToBody(Engine::World& world, Vec3 eye, const Engine::SceneObject& body);
 
     DrawnSolid _solid;
