@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Installs the game and plays it in a real window: real_window.py BUILD_FOLDER, from the repository's root.
 
-The sound goes to a file, which is how the test sees from outside that a click arrived.
+The sound goes to a file, which is how the test sees from outside that a click arrived. The display keeps its picture
+in a file too, which is how it sees that a level's intro leaves nothing of its bars behind.
 """
 
 import array
 import contextlib
+import json
 import os
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -16,6 +19,8 @@ from pathlib import Path
 
 PATIENCE = 120  # Seconds; only a failure takes that long.
 WAVE_HEADER = 128  # Bytes, rounded up.
+SCREEN = (1280, 720)
+BARS = (0x15, 0x12, 0x3C)  # The colour of an intro's bars.
 
 
 def check(condition, failure):
@@ -78,6 +83,56 @@ def play(command, wave):
         check(game.wait(PATIENCE) == 0, "SIGTERM did not quit the game cleanly")
 
 
+class Screen:
+    """The display's picture, which it keeps in a file in the X window dump format."""
+
+    def __init__(self, file):
+        self._file = file
+
+    def rows(self, top, count, left, width):
+        """Those rows of the picture, each a list of (red, green, blue)."""
+        data = self._file.read_bytes()
+        fields = struct.unpack(">25I", data[:100])
+        header, byte_order, bits, stride, colours = fields[0], fields[7], fields[11], fields[12], fields[19]
+        check(bits == 32 and byte_order == 0, f"the display keeps {bits}-bit pixels in byte order {byte_order}")
+        start = header + colours * 12
+        rows = []
+        for y in range(top, top + count):
+            line = data[start + y * stride + left * 4:start + y * stride + (left + width) * 4]
+            rows.append([(line[x + 2], line[x + 1], line[x]) for x in range(0, len(line), 4)])
+        return rows
+
+
+def is_band(row, colour, tolerance=6):
+    return all(all(abs(a - b) <= tolerance for a, b in zip(pixel, colour)) for pixel in row)
+
+
+def window_box(window):
+    shell = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", window).splitlines())
+    return int(shell["X"]), int(shell["Y"]), int(shell["WIDTH"]), int(shell["HEIGHT"])
+
+
+def watch_intro(command, screen):
+    """A level's first visit: its intro's bars come, and when it ends they go away whole, at the top and the bottom."""
+    with running(command) as game:
+        window = wait_for(lambda: xdotool("search", "--onlyvisible", "--name", "^Cragspire$"), game, "the window")
+        left, top, width, height = window_box(window)
+        check((width, height) == SCREEN, f"the window is {width}x{height}")
+
+        def edges():
+            return screen.rows(top, 12, left, width) + screen.rows(top + height - 12, 12, left, width)
+
+        wait_for(lambda: all(is_band(row, BARS) for row in edges()), game, "the intro's bars")
+        # Halfway down their full height, which is 80 rows here, they have begun to close.
+        wait_for(lambda: not is_band(screen.rows(top + 40, 1, left, width)[0], BARS), game, "the intro's end")
+        deadline = time.monotonic() + 20
+        while any(bands := [is_band(row, BARS) for row in edges()]):
+            check(game.poll() is None, "the game ended after the intro")
+            check(time.monotonic() < deadline, f"after the intro, {sum(bands[:12])} rows at the top and "
+                  f"{sum(bands[12:])} at the bottom of the window are still of the bars' colour")
+            time.sleep(0.2)
+
+
 def main(build, folder):
     subprocess.run(["cmake", "--install", build, "--prefix", folder], check=True, stdout=subprocess.DEVNULL)
     wave = folder / "heard.wav"
@@ -93,10 +148,19 @@ def main(build, folder):
                       ALSOFT_CONF=str(folder / "alsoft.conf"), ASAN_OPTIONS="detect_leaks=0")
     check_refusal(command, "no display")
 
-    server = ["Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"]
+    server = ["Xvfb", "-displayfd", "1", "-screen", "0", "{}x{}x24".format(*SCREEN), "-nolisten", "tcp", "-noreset",
+              "-fbdir", folder]
     with running(server, signal.SIGTERM, stdout=subprocess.PIPE, text=True) as display:
         os.environ["DISPLAY"] = ":" + display.stdout.readline().strip()
         play(command, wave)
+
+        # A player who has answered the first launch's questions, and has not been to the level yet.
+        answered = folder / "answered"
+        answered.mkdir()
+        (answered / "preferences.json").write_text(json.dumps({"ad_consent": "granted", "age_group": "age_18"}))
+        size = "{}x{}".format(*SCREEN)
+        watch_intro([folder / "bin/cragspire", "--data", answered, "--scene", "lvl1", "--size", size],
+                    Screen(folder / "Xvfb_screen0"))
 
 
 if __name__ == "__main__":

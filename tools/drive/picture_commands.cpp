@@ -8,7 +8,9 @@
 #include <numeric>
 
 #include "engine/base/finally.h"
+#include "engine/maths/color.h"
 #include "engine/platform/app_window.h"
+#include "engine/render/art/bitmap.h"
 #include "engine/render/cameras/camera.h"
 #include "tools/drive/allocation_counter.h"
 #include "tools/drive/commands.h"
@@ -69,6 +71,36 @@ void TakeShot(Call call) {
         if (camera) camera->SetActive(false);
     });
     DrawFrame(call.session).SavePng(file);
+}
+
+/// Whether row `y` of the frame is `colour` from edge to edge, to within the rounding of a blend.
+bool IsBand(Engine::Bitmap& frame, int y, Engine::Rgba8 colour) {
+    constexpr int Tolerance = 6;  // Levels of 255.
+    const auto near = [](uint8_t a, uint8_t b) { return std::abs(int{a} - int{b}) <= Tolerance; };
+    for (int x = 0; x < frame.size.x; ++x) {
+        const Engine::Rgba8 pixel = frame.At(x, y);
+        if (!near(pixel.r, colour.r) || !near(pixel.g, colour.g) || !near(pixel.b, colour.b)) return false;
+    }
+    return true;
+}
+
+// Counts the rows of one colour at the frame's top and bottom, as a letterbox leaves them.
+void FindBands(Call call) {
+    const std::string text = call.arguments.Word();
+    call.arguments.ExpectEnd();
+    const std::optional<Engine::Color> colour = Engine::Color::FromHex(text);
+    if (!colour) throw std::runtime_error("not a colour: " + text);
+    Engine::Bitmap frame = DrawFrame(call.session).ReadFrame();
+    const Engine::Rgba8 bytes = Engine::Rgba8::Of(*colour);
+    int top = 0;
+    while (top < frame.size.y && IsBand(frame, top, bytes)) ++top;
+    int bottom = 0;
+    while (bottom < frame.size.y - top && IsBand(frame, frame.size.y - 1 - bottom, bytes)) ++bottom;
+    call.answer.Set("top", top);
+    call.answer.Set("bottom", bottom);
+    if (top > 0 || bottom > 0) {
+        throw std::runtime_error(fmt::format("{} rows at the top and {} at the bottom are {}", top, bottom, text));
+    }
 }
 
 double ResidentMegabytes() {
@@ -137,6 +169,7 @@ Engine::Renderer& DrawFrame(Session& session) {
 void AddPictureCommands(CommandTable& table) {
     table.Add("view", SetView);
     table.Add("shot", TakeShot);
+    table.Add("bands", FindBands);
     table.Add("measure", [&table](Call call) { Measure(table, call); });
 }
 

@@ -3,6 +3,7 @@
 #include "core/boot/full_load.h"
 #include "core/transitions/transition_manager.h"
 #include "engine/content/fields.h"
+#include "engine/render/cameras/camera.h"
 #include "engine/render/cameras/virtual_camera.h"
 #include "engine/ui/button.h"
 #include "levels/checkpoint/level_init.h"
@@ -63,6 +64,8 @@ void InGameShopCaller::Fade() {
 void InGameShopCaller::SetShopShown(bool isShown) {
     _shopTransform->SetActive(isShown);
     _virtualCamera->priority = isShown ? ShopCameraPriority : 0;
+    // The fade hides the change of view, so it must not still be under way when the fade opens.
+    if (Camera* main = Camera::Main()) main->CutToLive();
     if (_interfaceTransform) _interfaceTransform->SetActive(!isShown);
     if (_mobileInterfaceTransform && !FullLoad::IsPC()) _mobileInterfaceTransform->SetActive(!isShown);
 

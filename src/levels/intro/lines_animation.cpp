@@ -29,12 +29,12 @@ TaskHandle LinesAnimation::Play(bool reverse) {
 }
 
 Task<> LinesAnimation::Animation(bool reverse) {
-    // The last step drawn is the last one not past the end, so the bars reach full or no height only when a step
-    // lands on it; the levels keep the sliver that may be left.
-    for (float t = 0; t <= 1 && _lineUp && _lineDown; t += Time().Delta() * _animateSpeed) {
+    for (float t = 0; t < 1 && _lineUp && _lineDown; t += Time().Delta() * _animateSpeed) {
         SetHeight(_startSize * (reverse ? 1 - t : t));
         co_await NextFrame();
     }
+    // A step seldom lands on the end, and a long frame can stop a fifth short of it: a sliver would stay.
+    if (_lineUp && _lineDown) SetHeight(reverse ? 0 : _startSize);
 }
 
 void LinesAnimation::SetHeight(float height) const {

@@ -6,7 +6,7 @@ namespace {
 
 using Cameras = WorldTest;
 
-TEST_F(Cameras, TheMainCameraCutsToTheFirstAndBlendsToAHigherPriority) {
+TEST_F(Cameras, TheMainCameraCutsToTheFirstBlendsToAHigherPriorityAndCutsWhenTold) {
     PlayScene(R"([{"Camera": {}}, {"name": "Game", "position": [10, 0, 0], "VirtualCamera": {}},
                   {"name": "Shop", "position": [20, 0, 0], "VirtualCamera": {"priority": 0, "blendTime": 1, "fieldOfView": 30}}])");
     const SceneObject& main = Camera::Main()->Object();
@@ -20,6 +20,14 @@ TEST_F(Cameras, TheMainCameraCutsToTheFirstAndBlendsToAHigherPriority) {
     EXPECT_EQ(main.Position().x, 20);
     EXPECT_EQ(Camera::Main()->lens.fieldOfView, 30);
 
+    world.FindObject("Shop")->Get<VirtualCamera>().priority = 0;
+    Camera::Main()->CutToLive();
+    Step();
+    EXPECT_EQ(main.Position().x, 10);
+    EXPECT_EQ(Camera::Main()->lens.fieldOfView, 60);
+
+    world.FindObject("Shop")->Get<VirtualCamera>().priority = 20;
+    Step();
     world.FindObject("Shop")->Destroy();
     Run(1);
     EXPECT_EQ(main.Position().x, 10);

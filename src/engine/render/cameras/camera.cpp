@@ -73,6 +73,12 @@ void Camera::FollowLiveCamera() {
     lens.fieldOfView = Lerp(live->fieldOfView, _blendStart.fieldOfView, 1 - t);
 }
 
+void Camera::CutToLive() {
+    _live = VirtualCamera::Live();
+    _blended = Infinity;
+    if (_live) _wasLed = true;
+}
+
 void Camera::Shake(float degrees, float seconds) {
     _shakeDegrees = degrees;
     _shakeSeconds = seconds;

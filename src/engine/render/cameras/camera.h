@@ -25,6 +25,9 @@ public:
     /// The pixel of a point and, as z, how far in front of the camera it is.
     Vec3 WorldToScreenPoint(Vec3 point) const;
     bool IsBlending() const { return _live && _blended < _live->blendTime; }
+    /// Goes to the live virtual camera with no blend: for a change of view that a cover hides, which must be over
+    /// when the cover lifts.
+    void CutToLive();
     /// Rattles the picture by up to `degrees`, dying down over `seconds`. The object itself stays still.
     void Shake(float degrees, float seconds);
 
