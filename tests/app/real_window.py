@@ -78,6 +78,17 @@ def play(command, wave):
         check(game.wait(PATIENCE) == 0, "SIGTERM did not quit the game cleanly")
 
 
+def play_too_large(command, folder):
+    """A window asked for larger than the display opens within it, in the shape asked for, and says so."""
+    log = folder / "too_large.log"
+    with log.open("w") as errors, running([*command[:-2], "--size", "8192x8192"], stderr=errors) as game:
+        window = wait_for(lambda: xdotool("search", "--onlyvisible", "--name", "^Cragspire$"), game, "the window")
+        size = wait_for(lambda: xdotool("getwindowgeometry", window).split("Geometry: ")[-1], game, "its geometry")
+    check(size == "720x720", f"a window of 8192x8192 on a 1280x720 display opened at {size}")
+    line = "A window of 8192x8192 is larger than the display (1280x720); it opens at 720x720"
+    check(line in log.read_text(), f"no line said so: {log.read_text()[-2000:]}")
+
+
 def main(build, folder):
     subprocess.run(["cmake", "--install", build, "--prefix", folder], check=True, stdout=subprocess.DEVNULL)
     wave = folder / "heard.wav"
@@ -97,6 +108,7 @@ def main(build, folder):
     with running(server, signal.SIGTERM, stdout=subprocess.PIPE, text=True) as display:
         os.environ["DISPLAY"] = ":" + display.stdout.readline().strip()
         play(command, wave)
+        play_too_large(command, folder)
 
 
 if __name__ == "__main__":
