@@ -78,15 +78,20 @@ def play(command, wave):
         check(game.wait(PATIENCE) == 0, "SIGTERM did not quit the game cleanly")
 
 
+# Sizes asked for on the 1280x720 display, and those that the window opens at.
+TOO_LARGE = {"8192x8192": "720x720", "2560x720": "1280x360"}
+
+
 def play_too_large(command, folder):
     """A window asked for larger than the display opens within it, in the shape asked for, and says so."""
-    log = folder / "too_large.log"
-    with log.open("w") as errors, running([*command[:-2], "--size", "8192x8192"], stderr=errors) as game:
-        window = wait_for(lambda: xdotool("search", "--onlyvisible", "--name", "^Cragspire$"), game, "the window")
-        size = wait_for(lambda: xdotool("getwindowgeometry", window).split("Geometry: ")[-1], game, "its geometry")
-    check(size == "720x720", f"a window of 8192x8192 on a 1280x720 display opened at {size}")
-    line = "A window of 8192x8192 is larger than the display (1280x720); it opens at 720x720"
-    check(line in log.read_text(), f"no line said so: {log.read_text()[-2000:]}")
+    for asked, fitted in TOO_LARGE.items():
+        log = folder / f"{asked}.log"
+        with log.open("w") as errors, running([*command[:-2], "--size", asked], stderr=errors) as game:
+            window = wait_for(lambda: xdotool("search", "--onlyvisible", "--name", "^Cragspire$"), game, "the window")
+            size = wait_for(lambda: xdotool("getwindowgeometry", window).split("Geometry: ")[-1], game, "its geometry")
+        check(size == fitted, f"a window of {asked} on a 1280x720 display opened at {size}")
+        line = f"A window of {asked} is larger than the display (1280x720); it opens at {fitted}"
+        check(line in log.read_text(), f"no line said so: {log.read_text()[-2000:]}")
 
 
 def main(build, folder):
