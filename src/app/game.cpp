@@ -33,6 +33,9 @@ Game::Game(const Options& options, Host host) : _registry(AllTypes()) {
     _world->Shared<InputState>().SetScreen({options.width, options.height});
     MainThread::Init(*_world);
     Services::ProvideLocalProviders(*_world);
+    // A failed write is tried again on the clock that the game is stepped on, so that a driver's virtual seconds
+    // count as a player's do. Not the wall clock: a player who sets it back would hold the tries off.
+    _world->Hooks.OnFrameEnd.Subscribe(*_world, [this] { _preferences.Tick(_world->GetClock().Real()); });
 }
 
 Game::~Game() {

@@ -35,7 +35,8 @@ public:
     /// As `LoadScene`, but a scene whose scope needs the boot's, such as a level, is entered the way a player enters
     /// it: after the boot, from the main menu.
     void StartIn(const std::string& name);
-    /// Ends as a killed process would: nothing more is saved. The game may only be destroyed afterwards.
+    /// Ends with nothing more saved than the writes it has already asked for, which are finished first; a killed
+    /// process could lose those too. The game may only be destroyed afterwards.
     void Abandon();
 
 private:

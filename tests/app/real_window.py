@@ -133,6 +133,22 @@ def watch_intro(command, screen):
             time.sleep(0.2)
 
 
+# Sizes asked for on the 1280x720 display, and those that the window opens at.
+TOO_LARGE = {"8192x8192": "720x720", "2560x720": "1280x360"}
+
+
+def play_too_large(command, folder):
+    """A window asked for larger than the display opens within it, in the shape asked for, and says so."""
+    for asked, fitted in TOO_LARGE.items():
+        log = folder / f"{asked}.log"
+        with log.open("w") as errors, running([*command[:-2], "--size", asked], stderr=errors) as game:
+            window = wait_for(lambda: xdotool("search", "--onlyvisible", "--name", "^Cragspire$"), game, "the window")
+            size = wait_for(lambda: xdotool("getwindowgeometry", window).split("Geometry: ")[-1], game, "its geometry")
+        check(size == fitted, f"a window of {asked} on a 1280x720 display opened at {size}")
+        line = f"A window of {asked} is larger than the display (1280x720); it opens at {fitted}"
+        check(line in log.read_text(), f"no line said so: {log.read_text()[-2000:]}")
+
+
 def main(build, folder):
     subprocess.run(["cmake", "--install", build, "--prefix", folder], check=True, stdout=subprocess.DEVNULL)
     wave = folder / "heard.wav"
@@ -153,6 +169,7 @@ def main(build, folder):
     with running(server, signal.SIGTERM, stdout=subprocess.PIPE, text=True) as display:
         os.environ["DISPLAY"] = ":" + display.stdout.readline().strip()
         play(command, wave)
+        play_too_large(command, folder)
 
         # A player who has answered the first launch's questions, and has not been to the level yet.
         answered = folder / "answered"

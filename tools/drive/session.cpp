@@ -1,15 +1,56 @@
 #include "tools/drive/session.h"
 
+#include <cstdlib>
 #include <filesystem>
 
+#include "engine/base/log.h"
 #include "engine/platform/system.h"
 
 namespace Drive {
+namespace {
 
-Session::Session(Cragspire::Options options, int frameRate)
+std::string MakeTemporaryFolder() {
+    std::string path = std::filesystem::temp_directory_path() / "cragspire-XXXXXX";
+    if (!mkdtemp(path.data())) throw std::system_error(errno, std::generic_category(), "cannot make " + path);
+    return path;
+}
+
+}  // namespace
+
+Session::Session(Cragspire::Options options, int frameRate, const Engine::Json& carried)
     : _options(std::move(options)), _frameTime(1.0F / static_cast<float>(frameRate)), _wallTime(Engine::SystemTime()) {
-    if (_options.dataFolder.empty()) _options.dataFolder = _temporaryData.emplace().Path();
+    if (carried.IsObject()) {
+        _options.dataFolder = carried.Find("data")->AsString();
+        if (carried.Find("temporary")->AsBool()) _temporaryData = _options.dataFolder;
+        _wallTime = carried.Find("wall_time")->AsDouble();
+        _earlierErrors = carried.Find("errors")->AsInt();
+        disk.isFull = carried.Find("disk_full")->AsBool();
+        for (const Engine::Json& url : carried.Find("urls")->AsArray()) openedUrls.push_back(url.AsString());
+        for (const auto& [pointer, value] : carried.Find("kept")->AsObject()) kept[pointer] = value;
+    } else if (_options.dataFolder.empty()) {
+        _options.dataFolder = _temporaryData = MakeTemporaryFolder();
+    }
     std::filesystem::create_directories(_options.dataFolder);
+}
+
+Session::~Session() {
+    _game.reset();
+    std::error_code ignored;
+    if (!_temporaryData.empty()) std::filesystem::remove_all(_temporaryData, ignored);
+}
+
+Engine::Json Session::Carry() const {
+    Engine::Json::Object keptValues;
+    for (const auto& [pointer, value] : kept) keptValues.push_back({pointer, value});
+    return Engine::Json::Object{
+        {"data", _options.dataFolder},     {"temporary", !_temporaryData.empty()},
+        {"wall_time", _wallTime},          {"errors", Errors()},
+        {"disk_full", disk.isFull.load()}, {"urls", Engine::Json::Array(openedUrls.begin(), openedUrls.end())},
+        {"kept", std::move(keptValues)}};
+}
+
+int Session::Errors() const {
+    return _earlierErrors + Engine::Log::ErrorCount();
 }
 
 void Session::Launch(const std::string& scene) {
@@ -21,6 +62,7 @@ void Session::Launch(const std::string& scene) {
 }
 
 Engine::World& Session::GetWorld() {
+    if (_isKilled) throw std::runtime_error("the game was killed, and nothing more runs in this process");
     if (!_game) Launch(_options.scene);
     return _game->GetWorld();
 }
@@ -31,18 +73,16 @@ void Session::LoadScene(const std::string& name) {
 }
 
 void Session::Quit() {
-    if (!_game) return;
+    if (!_game || _isKilled) return;
     _wallTime = GetWorld().GetClock().Wall();
     _game.reset();
 }
 
 void Session::Kill() {
-    if (!_game) return;
+    if (!_game || _isKilled) return;
     _wallTime = GetWorld().GetClock().Wall();
-    _game->Abandon();
-    _game.reset();
+    _isKilled = true;
 }
-
 void Session::Frame() {
     Engine::World& world = GetWorld();
     if (world.ExitCode()) throw std::runtime_error(fmt::format("the game has quit with code {}", *world.ExitCode()));

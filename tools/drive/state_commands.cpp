@@ -1,9 +1,7 @@
 #include <map>
-#include <memory>
 #include <utility>
 
 #include "engine/audio/audio_system.h"
-#include "engine/base/log.h"
 #include "engine/platform/preferences.h"
 #include "tools/drive/commands.h"
 
@@ -12,10 +10,8 @@ namespace {
 
 using Engine::Json;
 
-/// Values that `keep` put aside, by their pointers, for an `expect ... kept` after a relaunch.
-using KeptValues = std::map<std::string, Json>;
-
-bool Satisfies(const Json& actual, Arguments& arguments, const KeptValues& kept, const std::string& pointer) {
+bool Satisfies(const Json& actual, Arguments& arguments, const std::map<std::string, Json>& kept,
+               const std::string& pointer) {
     if (arguments.Accept("kept")) {
         const auto found = kept.find(pointer);
         if (found == kept.end()) throw std::runtime_error("nothing was kept at " + pointer);
@@ -33,7 +29,7 @@ void AddEngineState(Session& session, Json& state) {
     Engine::World& world = session.GetWorld();
     state.Set("scene", world.SceneName());
     state.Set("time", world.GetClock().Now());
-    state.Set("errors", Engine::Log::ErrorCount());
+    state.Set("errors", session.Errors());
     const std::optional<int> exitCode = world.ExitCode();
     state.Set("exit_code", exitCode ? Json(*exitCode) : Json());
     state.Set("cursor_locked", session.Input().IsCursorLocked());
@@ -60,25 +56,24 @@ void AddStateCommands(CommandTable& table) {
     const auto valueAt = [&table](Session& session, const std::string& pointer) {
         return Json::Parse(ValueAt(table.State(session), pointer).Dump());
     };
-    auto kept = std::make_shared<KeptValues>();
-    table.Add("keep", [valueAt, kept](Call call) {
+    table.Add("keep", [valueAt](Call call) {
         const std::string pointer = call.arguments.Word();
-        (*kept)[pointer] = valueAt(call.session, pointer);
+        call.session.kept[pointer] = valueAt(call.session, pointer);
     });
-    table.Add("expect", [valueAt, kept](Call call) {
+    table.Add("expect", [valueAt](Call call) {
         const std::string pointer = call.arguments.Word();
         const Json actual = valueAt(call.session, pointer);
-        if (!Satisfies(actual, call.arguments, *kept, pointer))
+        if (!Satisfies(actual, call.arguments, call.session.kept, pointer))
             throw std::runtime_error(pointer + " is " + actual.Dump());
     });
     // The comparison's words are read afresh at every frame, since reading them uses them up.
-    table.Add("until state", [valueAt, kept](Call call) {
+    table.Add("until state", [valueAt](Call call) {
         const std::string pointer = call.arguments.Word();
         const Arguments comparison = std::exchange(call.arguments, Arguments(""));
         call.session.RunUntil(
             [&] {
                 Arguments words = comparison;
-                return Satisfies(valueAt(call.session, pointer), words, *kept, pointer);
+                return Satisfies(valueAt(call.session, pointer), words, call.session.kept, pointer);
             },
             Session::UsualLimit, pointer + " as asked");
     });

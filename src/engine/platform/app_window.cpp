@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
 #include <fmt/core.h>
+
+#include "engine/base/log.h"
 
 namespace Engine {
 namespace {
@@ -14,6 +17,21 @@ namespace {
 bool HasFallenBackOnNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+}
+
+/// A window larger than the display shows a slice of the picture, with buttons out of sight that clicks still reach,
+/// and costs memory for pixels that nobody sees: it is brought within the display, in the shape that was asked for.
+glm::ivec2 WithinDisplay(const WindowSettings& settings) {
+    const glm::ivec2 asked(settings.width, settings.height);
+    SDL_Rect usable = {};
+    if (settings.offscreen || settings.fullscreen || SDL_GetDisplayUsableBounds(0, &usable) != 0) return asked;
+    const float scale = std::min({1.0F, static_cast<float>(usable.w) / static_cast<float>(asked.x),
+                                  static_cast<float>(usable.h) / static_cast<float>(asked.y)});
+    if (scale == 1.0F) return asked;
+    const glm::ivec2 fitted = glm::max(glm::ivec2(glm::vec2(asked) * scale), glm::ivec2(1));
+    Log::Warning("A window of {}x{} is larger than the display ({}x{}); it opens at {}x{}", asked.x, asked.y, usable.w,
+                 usable.h, fitted.x, fitted.y);
+    return fitted;
 }
 
 SDL_Window* CreateGlWindow(const WindowSettings& settings) {
@@ -25,8 +43,9 @@ SDL_Window* CreateGlWindow(const WindowSettings& settings) {
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                            settings.height, flags);
+    const glm::ivec2 size = WithinDisplay(settings);
+    return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                            flags);
 }
 
 }  // namespace

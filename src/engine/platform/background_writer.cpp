@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-BackgroundWriter::BackgroundWriter(std::function<void(const std::string&)> store, std::chrono::milliseconds retryPause)
+BackgroundWriter::BackgroundWriter(std::function<void(const std::string&)> store, double retryPause)
     : _store(std::move(store)), _retryPause(retryPause), _thread([this] { Run(); }) {}
 
 BackgroundWriter::~BackgroundWriter() {
@@ -26,6 +26,22 @@ void BackgroundWriter::Submit(std::string text) {
     _changed.notify_all();
 }
 
+void BackgroundWriter::Tick(double now) {
+    if (!_isFailing) return;
+    const std::lock_guard lock(_mutex);
+    if (!_waiting || _tryNow || _busy) return;
+    if (!_retryAt) _retryAt = now + _retryPause;
+    if (now < *_retryAt) return;
+    _retryAt.reset();
+    _tryNow = true;
+    _changed.notify_all();
+}
+
+bool BackgroundWriter::IsWriting() {
+    const std::lock_guard lock(_mutex);
+    return _busy || (_waiting && _tryNow);
+}
+
 bool BackgroundWriter::Flush() {
     std::unique_lock lock(_mutex);
     _tryNow = true;
@@ -38,11 +54,7 @@ void BackgroundWriter::Run() {
     std::unique_lock lock(_mutex);
     const auto isWanted = [this] { return _tryNow || _stopping; };
     while (true) {
-        if (_waiting) {
-            _changed.wait_for(lock, _retryPause, isWanted);
-        } else {
-            _changed.wait(lock, isWanted);
-        }
+        _changed.wait(lock, isWanted);
         if (_stopping) return;
         _tryNow = false;
         if (auto text = std::exchange(_waiting, std::nullopt)) {
@@ -52,6 +64,8 @@ void BackgroundWriter::Run() {
             lock.lock();
             _busy = false;
             if (!stored && !_waiting) _waiting = std::move(text);
+            // The pause before the next try starts at the owner's next tick.
+            if (!stored) _retryAt.reset();
         }
         _changed.notify_all();
     }

@@ -126,4 +126,12 @@ bool Preferences::IsSaveFailing() const {
     return _writer && _writer->IsFailing();
 }
 
+void Preferences::Tick(double now) {
+    if (_writer) _writer->Tick(now);
+}
+
+bool Preferences::IsWriting() const {
+    return _writer && _writer->IsWriting();
+}
+
 }  // namespace Engine

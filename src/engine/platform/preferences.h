@@ -45,6 +45,10 @@ public:
     bool Flush();
     /// True from a write that failed until one goes through.
     bool IsSaveFailing() const;
+    /// Called once a frame with the game's clock, in seconds, on which a failed write is tried again.
+    void Tick(double now);
+    /// True while a write that was asked for is under way; not while a failed one waits for its next try.
+    bool IsWriting() const;
 
 private:
     Values _values;

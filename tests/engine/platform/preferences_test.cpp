@@ -4,7 +4,8 @@
 
 #include <atomic>
 #include <filesystem>
-#include <future>
+#include <functional>
+#include <thread>
 
 #include "engine/platform/background_writer.h"
 #include "engine/platform/data_folder.h"
@@ -160,18 +161,44 @@ TEST_F(PreferencesTest, TheGoodCopyOnlyEverHoldsATextThatPassesTheCheck) {
     EXPECT_EQ(preferences.Get("coins"), "bad");
 }
 
-TEST(BackgroundWriterTest, RetriesUnaskedAndOffTheCallersThread) {
-    std::promise<std::thread::id> stored;
-    int tries = 0;
-    const auto store = [&](const std::string&) {
-        if (++tries < 3) throw std::runtime_error("the disk is full");
-        stored.set_value(std::this_thread::get_id());
-    };
-    BackgroundWriter writer(store, std::chrono::milliseconds(1));
+/// Polls, since the writer's thread gives no sign: `done` must come true within the test's patience.
+bool Eventually(const std::function<bool()>& done) {
+    for (int tries = 0; tries < 30'000 && !done(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return done();
+}
+
+TEST(BackgroundWriterTest, RetriesUnaskedOnTheOwnersClockAndOffTheCallersThread) {
+    std::atomic<int> tries = 0;
+    std::atomic<bool> hasRoom = false;
+    std::atomic<std::thread::id> storedOn;
+    BackgroundWriter writer(
+        [&](const std::string&) {
+            ++tries;
+            if (!hasRoom) throw std::runtime_error("the disk is full");
+            storedOn = std::this_thread::get_id();
+        },
+        2.0);
     writer.Submit("text");
-    auto thread = stored.get_future();
-    ASSERT_EQ(thread.wait_for(std::chrono::seconds(30)), std::future_status::ready);
-    EXPECT_NE(thread.get(), std::this_thread::get_id());
+    ASSERT_TRUE(Eventually([&] { return tries == 1 && !writer.IsWriting(); }));
+    EXPECT_TRUE(writer.IsFailing());
+
+    // The pause counts from the first tick after the failure, on the clock that the ticks bring.
+    writer.Tick(100);
+    writer.Tick(101.9);
+    // A try that was asked for is under way, or done and counted.
+    EXPECT_FALSE(writer.IsWriting());
+    EXPECT_EQ(tries, 1);
+    writer.Tick(102);
+    ASSERT_TRUE(Eventually([&] { return tries == 2 && !writer.IsWriting(); }));
+
+    hasRoom = true;
+    writer.Tick(103);
+    EXPECT_FALSE(writer.IsWriting());
+    EXPECT_EQ(tries, 2);
+    writer.Tick(105);
+    ASSERT_TRUE(Eventually([&] { return !writer.IsFailing(); }));
+    EXPECT_EQ(tries, 3);
+    EXPECT_NE(storedOn.load(), std::this_thread::get_id());
 }
 
 TEST(DataFolderTest, OneCopyOfTheGameHasItAtATime) {
