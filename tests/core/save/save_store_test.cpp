@@ -64,17 +64,19 @@ TEST_F(SaveStore, AnUnreadableValueIsLoggedAndAMissingOneIsNot) {
     EXPECT_TRUE(MockSave().TryLoad("anything", value));
 }
 
-TEST_F(SaveStore, ADamagedTableIsRefusedAsAWholeCopyThenKeptAsideAndTheStoreStartsEmpty) {
+TEST_F(SaveStore, ADamagedTableIsRefusedAsAWholeCopyAndTheStoreStartsEmpty) {
+    const PreferenceFormat& format = StoredTableFormat::Instance();
     // One unreadable value spoils that key alone.
-    EXPECT_NO_THROW(SaveLoadSystem::CheckStored({{"SaveKey", R"({"a":"{oops"})"}, {"other", "[["}}));
-    EXPECT_NO_THROW(SaveLoadSystem::CheckStored({{"SaveKey", ""}}));
-    int copy = 0;
+    EXPECT_NO_THROW(format.Check({{"SaveKey", R"({"a":"{oops"})"}, {"other", "[["}}));
+    EXPECT_NO_THROW(format.Check({{"SaveKey", ""}}));
     for (const char* text : {"garbage", "null", "[1]", R"({"a":"1","b":2})"}) {
-        EXPECT_THROW(SaveLoadSystem::CheckStored({{"SaveKey", text}}), JsonError) << text;
+        EXPECT_THROW(format.Check({{"SaveKey", text}}), JsonError) << text;
         SaveLoadSystem& store = Open(text);
         EXPECT_TRUE(store.IsInit());
         EXPECT_EQ(store.Snapshot().Dump(), "{}");
-        EXPECT_EQ(Stored(fmt::format("SaveKey.damaged-{}", ++copy).c_str()), text);
+        // The file that held it is kept by the preferences; no write carries it again.
+        EXPECT_EQ(Stored(), "{}");
+        EXPECT_EQ(Shared<Preferences>().All().size(), 1);
         EXPECT_NE(TakeErrors(), "");
     }
 }
