@@ -21,7 +21,11 @@ void AddLaunchCommands(CommandTable& table) {
     table.Add("relaunch", [](Call call) { call.session.Quit(); });
     table.Add("kill", [](Call call) { call.session.Kill(); });
     table.Add("disk full", [](Call call) { call.session.disk.isFull = true; });
-    table.Add("disk free", [](Call call) { call.session.disk.isFull = false; });
+    table.Add("disk garble", [](Call call) { call.session.disk.isGarbling = true; });
+    table.Add("disk free", [](Call call) {
+        call.session.disk.isFull = false;
+        call.session.disk.isGarbling = false;
+    });
     table.Add("providers", [](Call call) {
         Engine::ReplaceFile(call.session.DataPath() + "/providers.json", call.arguments.Value().Dump());
     });

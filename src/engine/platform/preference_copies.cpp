@@ -167,18 +167,19 @@ void PreferenceCopies::Store(const std::string& text) {
 }
 
 PreferenceCopies::Values PreferenceCopies::ReadBack(const std::string& text) const {
+    // Either way the writer says so, shows the player that nothing was saved, and tries again.
+    const auto refuse = [&](const std::string& why) {
+        return std::runtime_error(fmt::format("{} {}; {} keeps the last text that did", _file, why, _copy));
+    };
     try {
-        if (ReadRegularFile(_file, FileLimit) != text) throw std::runtime_error("it reads back otherwise");
-        Values values = ParseValues(text);
-        if (const std::string fault = Fault(values); !fault.empty()) throw std::runtime_error(fault);
-        return values;
-    } catch (const std::system_error&) {
-        throw;
-    } catch (const std::runtime_error& error) {
-        // So that the writer says so, shows the player that nothing was saved, and tries again.
-        throw std::runtime_error(fmt::format("{} does not read back whole ({}); {} keeps the last text that did", _file,
-                                             error.what(), _copy));
+        if (ReadRegularFile(_file, FileLimit) != text) throw refuse("does not read back as it was written");
+    } catch (const UnfitFile& error) {
+        throw refuse(fmt::format("does not read back ({})", error.what()));
     }
+    Values values = ParseValues(text);
+    if (const std::string fault = Fault(values); !fault.empty())
+        throw refuse("does not read back whole (" + fault + ")");
+    return values;
 }
 
 }  // namespace Engine

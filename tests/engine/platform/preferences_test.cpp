@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <future>
@@ -9,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/background_writer.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/set_aside.h"
 
 namespace Engine {
 namespace {
@@ -128,6 +132,48 @@ TEST_F(PreferencesTest, EachDamagedFileIsSetAsideAndTheOtherCopyUsed) {
             EXPECT_EQ(ReadFileIfPresent(damaged + ".damaged-" + std::to_string(++number)), damage) << damaged;
         }
     }
+}
+
+TEST_F(PreferencesTest, WhatIsNotASmallRegularFileIsSetAsideUnreadAndTheOtherCopyUsed) {
+    const std::string huge = "{\"coins\":\"" + std::string(4 << 20, '9') + "\"}";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a named pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
+        {"a link to a device", [&] { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"a folder", [&] { std::filesystem::create_directory(file); }},
+        {"a save over the limit", [&] { ReplaceFile(file, huge); }},
+    };
+    int number = 0;
+    for (const auto& [name, make] : cases) {
+        Store("7");
+        std::filesystem::remove(file);
+        make();
+        EXPECT_EQ(StoredCoins(), "7") << name;
+        EXPECT_TRUE(std::filesystem::is_symlink(file + ".damaged-" + std::to_string(++number)) ||
+                    std::filesystem::exists(file + ".damaged-" + std::to_string(number)))
+            << name;
+        EXPECT_LT(std::filesystem::file_size(file), 100) << name;
+    }
+}
+
+TEST_F(PreferencesTest, SettingAsideKeepsEachDamageOnceAndOnlyTheNewestFew) {
+    const auto setAside = [&](const std::string& damage) {
+        ReplaceFile(file, damage);
+        const std::string aside = SetFileAside(file);
+        EXPECT_FALSE(std::filesystem::exists(file));
+        EXPECT_EQ(ReadFileIfPresent(aside), damage);
+        return aside;
+    };
+    EXPECT_EQ(setAside("one"), file + ".damaged-1");
+    EXPECT_EQ(setAside("one"), file + ".damaged-1");
+    for (const char* damage : {"two", "three", "four", "five"}) setAside(damage);
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        kept.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(kept);
+    EXPECT_EQ(kept, (std::vector<std::string>{"preferences.json.damaged-3", "preferences.json.damaged-4",
+                                              "preferences.json.damaged-5"}));
+    EXPECT_EQ(setAside("six"), file + ".damaged-6");
 }
 
 /// Values that read unless they are "?", in preferences that cannot be used at all when "table" is "bad".
