@@ -108,10 +108,10 @@ PreferenceCopies::Values PreferenceCopies::Read() {
 
     Values values = source ? *source->values : Values{};
     if (source == &newest && good.values) _format.Mend(values, *good.values);
-    if (source == &good) Log::Warning("Going on from {}", _copy);
     for (const Copy* copy : {&newest, &good}) {
         if (!copy->damage.empty()) SetAside(*copy);
     }
+    if (source == &good) Log::Warning("Going on from {}", _copy);
     if (source && !CanKeep(values)) {
         // Keep what can be kept: the owner of the part that does not read has to deal with it.
         Log::Warning("No copy of {} reads back whole; going on from what it holds", _file);

@@ -58,7 +58,10 @@ std::string SetFileAside(const std::string& path) {
         fs::remove(file);
         return path + ".damaged-" + std::to_string(number);
     }
-    const int number = copies.empty() ? 1 : copies.rbegin()->first + 1;
+    int number = copies.empty() ? 1 : copies.rbegin()->first + 1;
+    // A folder that cannot be listed hides its copies, and a rename would replace one.
+    std::error_code error;
+    while (fs::exists(fs::symlink_status(path + ".damaged-" + std::to_string(number), error))) ++number;
     std::string aside = path + ".damaged-" + std::to_string(number);
     fs::rename(file, fs::absolute(aside));
     copies.emplace(number, aside);
