@@ -18,7 +18,7 @@ Game::Game(const Options& options, Host host) : _registry(AllTypes()) {
     Log::SetThreshold(options.debug ? Log::Severity::Info : Log::Severity::Warning);
     if (!options.dataFolder.empty()) {
         _preferences.Open(_dataFolder.emplace(options.dataFolder).Path(),
-                          host.files ? *host.files : FileCalls::System(), &Save::SaveLoadSystem::CheckStored);
+                          host.files ? *host.files : FileCalls::System(), &Save::StoredTableFormat::Instance());
     }
 
     _world.emplace(_registry,

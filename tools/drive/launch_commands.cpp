@@ -40,7 +40,11 @@ void AddLaunchCommands(CommandTable& table) {
     table.Add("until stored",
               [](Call call) { WaitUntilStored(call.session.GetWorld().Shared<Engine::Preferences>()); });
     table.Add("disk full", [](Call call) { call.session.disk.isFull = true; });
-    table.Add("disk free", [](Call call) { call.session.disk.isFull = false; });
+    table.Add("disk garble", [](Call call) { call.session.disk.isGarbling = true; });
+    table.Add("disk free", [](Call call) {
+        call.session.disk.isFull = false;
+        call.session.disk.isGarbling = false;
+    });
     table.Add("providers", [](Call call) {
         Engine::ReplaceFile(call.session.DataPath() + "/providers.json", call.arguments.Value().Dump());
     });

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <set>
+#include <map>
+#include <vector>
 
 #include "core/contracts/load_condition.h"
 #include "engine/base/json_convert.h"
@@ -19,20 +20,23 @@ public:
     void Save(std::string_view key, const T& data) {
         using Engine::ToJson;
         Store(key, ToJson(data));
+        if (const auto failed = _failures.find(key); failed != _failures.end()) _failures.erase(failed);
     }
 
-    /// False, with `data` at its type's default, when the key is missing or unreadable; the latter is logged, once a
-    /// key, since some callers ask every frame.
+    /// False, with `data` at its type's default, when the key is missing or unreadable; the latter is logged once.
+    /// Some callers ask every frame: once a key has failed as a type, asking again costs nothing until it is saved.
     template <class T>
     bool TryLoad(std::string_view key, T& data) const {
         data = T{};
+        if (HasFailed(key, TypeTag<T>())) return false;
         try {
             using Engine::FromJson;
             const Json* stored = Find(key);
             if (stored && !stored->IsNull()) FromJson(*stored, data);
             return stored != nullptr;
         } catch (const std::exception& error) {
-            if (_reportedKeys.emplace(key).second) Log::Error("Failed to load {}: {}", key, error.what());
+            if (!HasFailed(key)) Log::Error("Failed to load {}: {}", key, error.what());
+            _failures[std::string(key)].push_back(TypeTag<T>());
             data = T{};
             return false;
         }
@@ -53,7 +57,20 @@ protected:
     virtual const Json* Find(std::string_view key) const = 0;
 
 private:
-    mutable std::set<std::string, std::less<>> _reportedKeys;  ///< Whose text was found unreadable.
+    /// One address for each type.
+    template <class T>
+    static const void* TypeTag() {
+        static constexpr char tag = 0;
+        return &tag;
+    }
+
+    bool HasFailed(std::string_view key, const void* type = nullptr) const {
+        const auto failed = _failures.find(key);
+        return failed != _failures.end() && (!type || std::ranges::find(failed->second, type) != failed->second.end());
+    }
+
+    /// The keys whose texts could not be read, with the types they were read as.
+    mutable std::map<std::string, std::vector<const void*>, std::less<>> _failures;
 };
 
 }  // namespace Cragspire::Save

@@ -3,28 +3,6 @@
 #include "core/boot/application_on_paused.h"
 
 namespace Cragspire::Save {
-namespace {
-
-std::optional<Json> TryParse(const std::string& text) {
-    try {
-        return Json::Parse(text);
-    } catch (const JsonError&) {
-        return std::nullopt;
-    }
-}
-
-/// Keeps text that the next write would replace, under a name not yet taken, and returns that name.
-std::string KeepCopy(const std::string& text) {
-    Preferences& preferences = Shared<Preferences>();
-    for (int number = 1;; ++number) {
-        std::string name = fmt::format("{}.damaged-{}", SaveLoadSystem::SaveKey, number);
-        if (preferences.Get(name, text) != text) continue;
-        preferences.Set(name, text);
-        return name;
-    }
-}
-
-}  // namespace
 
 void SaveLoadSystem::Construct() {
     // No frame follows either of these, so a mere request would be lost.
@@ -42,29 +20,17 @@ void SaveLoadSystem::Construct() {
     OnObjectInit.Raise();
 }
 
-std::vector<SaveLoadSystem::Entry> SaveLoadSystem::ParseTable(const std::string& stored) {
-    std::vector<Entry> entries;
-    if (stored.empty()) return entries;
-    const Json table = Json::Parse(stored);
-    for (const auto& [key, text] : table.AsObject())
-        entries.push_back({key, text.AsString(), TryParse(text.AsString())});
-    return entries;
-}
-
-void SaveLoadSystem::CheckStored(const Preferences::Values& preferences) {
-    if (const auto stored = preferences.find(SaveKey); stored != preferences.end()) ParseTable(stored->second);
-}
-
 void SaveLoadSystem::Read() {
     const std::string stored = Shared<Preferences>().Get(SaveKey);
     try {
         for (Entry& entry : ParseTable(stored)) EntryFor(entry.key) = std::move(entry);
     } catch (const JsonError& error) {
-        // The preferences go on from a copy that reads whole when there is one: this is the last resort.
+        // The preferences go on from a copy that reads whole when there is one, and keep the file of a damaged one:
+        // this is the last resort.
         _entries.clear();
         _indexOfKey.clear();
-        Log::Error("The saved data cannot be read ({}); it is kept as the preference {}", error.what(),
-                   KeepCopy(stored));
+        Shared<Preferences>().Set(SaveKey, TableText(_entries));
+        Log::Error("The saved data cannot be read ({}); the store starts empty", error.what());
     }
 }
 
@@ -85,7 +51,7 @@ const Json* SaveLoadSystem::Find(std::string_view key) const {
     const auto found = _indexOfKey.find(key);
     if (found == _indexOfKey.end()) return nullptr;
     const Entry& entry = _entries[found->second];
-    if (!entry.value) throw JsonError("not JSON: " + Log::Printable(entry.text));
+    if (!entry.value) throw JsonError("not JSON: " + Log::Excerpt(entry.text));
     return &*entry.value;
 }
 
@@ -100,10 +66,8 @@ void SaveLoadSystem::Write() {
 }
 
 void SaveLoadSystem::WriteTable() const {
-    Json::Object table;
-    for (const Entry& entry : _entries) table.push_back({entry.key, entry.text});
     Preferences& preferences = Shared<Preferences>();
-    preferences.Set(SaveKey, Json(std::move(table)).Dump());
+    preferences.Set(SaveKey, TableText(_entries));
     preferences.Save();
 }
 

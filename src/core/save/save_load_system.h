@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/contracts/save_load.h"
+#include "core/save/stored_table.h"
 #include "engine/injection/container_builder.h"
 #include "engine/platform/preferences.h"
 
@@ -11,10 +12,7 @@ namespace Cragspire::Save {
 /// The store, kept in one preference as an object whose members are the JSON texts of the values.
 class SaveLoadSystem : public ISaveLoad, public ILateTickable, public IDisposable, public Tracked {
 public:
-    static constexpr std::string_view SaveKey = "SaveKey";
-
-    /// Throws JsonError if the preferences hold a table that cannot be read. Any thread may call it.
-    static void CheckStored(const Preferences::Values& preferences);
+    static constexpr std::string_view SaveKey = TablePreference;
 
     /// Reads the stored table.
     void Construct();
@@ -34,14 +32,8 @@ protected:
     const Json* Find(std::string_view key) const override;
 
 private:
-    struct Entry {
-        std::string key;
-        std::string text;           ///< Written back as it was read, readable or not.
-        std::optional<Json> value;  ///< Empty when the text is not JSON.
-    };
+    using Entry = StoredEntry;
 
-    /// Throws JsonError if the text is not a table of texts.
-    static std::vector<Entry> ParseTable(const std::string& stored);
     Entry& EntryFor(std::string_view key);
     void Read();
     void Write();

@@ -27,15 +27,15 @@ public:
     bool end_array() override { return Close(); }
 
     bool key(std::string& name) override {
-        if (_open.back()->Find(name)) throw JsonError("the member \"" + Log::Printable(name) + "\" is given twice");
+        if (_open.back()->Find(name)) throw JsonError("the member \"" + Log::Excerpt(name) + "\" is given twice");
         _key = std::move(name);
         return true;
     }
 
     bool parse_error(size_t, const std::string&, const nlohmann::json::exception& error) override {
-        // The message quotes the bytes last read, which may be anything.
+        // The message quotes the bytes last read, which may be anything, and as many as the file holds.
         const std::string message = error.what();
-        throw JsonError(Log::Printable(std::string_view(message).substr(message.find("] ") + 2)));
+        throw JsonError(Log::Excerpt(std::string_view(message).substr(message.find("] ") + 2), 160));
     }
 
 private:

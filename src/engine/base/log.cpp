@@ -1,5 +1,6 @@
 #include "engine/base/log.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdio>
@@ -86,6 +87,14 @@ std::string Printable(std::string_view text) {
         }
     }
     return printable;
+}
+
+std::string Excerpt(std::string_view text, size_t characters) {
+    size_t end = 0;
+    for (size_t count = 0; end < text.size() && count < characters; ++count) {
+        end += std::max<size_t>(CharacterLength(text.substr(end)), 1);
+    }
+    return end < text.size() ? Printable(text.substr(0, end)) + "..." : Printable(text);
 }
 
 }  // namespace Engine::Log

@@ -20,6 +20,8 @@ int ErrorCount();
 /// Text that came from outside, fit for a line of the log: control characters and bytes that are not UTF-8 become
 /// \xNN escapes, so that a damaged file cannot break the log's lines or its encoding.
 std::string Printable(std::string_view text);
+/// The printable form of the start of a text of any size, at most `characters` long, with "..." where it was cut.
+std::string Excerpt(std::string_view text, size_t characters = 80);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

@@ -1,6 +1,7 @@
 #include "engine/platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -30,15 +31,19 @@ public:
         if (_file >= 0) close(_file);
     }
 
-    std::string ReadAll() {
+    /// Throws UnfitFile past `limit` bytes.
+    std::string ReadAll(size_t limit = std::string::npos) {
         std::string bytes;
         char block[16384];
         while (const long count = read(_file, block, sizeof block)) {
             if (count < 0 && errno != EINTR) ThrowFileError("read", _path);
             if (count > 0) bytes.append(block, count);
+            if (bytes.size() > limit) throw UnfitFile("it has grown past " + std::to_string(limit) + " bytes");
         }
         return bytes;
     }
+
+    int Descriptor() const { return _file; }
 
     void WriteAll(std::string_view bytes) {
         while (!bytes.empty()) {
@@ -107,13 +112,34 @@ std::optional<std::string> ReadFileIfPresent(const std::string& path) {
     return OpenFile(FileCalls::System(), path, O_RDONLY).ReadAll();
 }
 
-std::string SetFileAside(const std::string& path) {
-    for (int number = 1;; ++number) {
-        std::string aside = path + ".damaged-" + std::to_string(number);
-        if (std::filesystem::exists(aside)) continue;
-        std::filesystem::rename(path, aside);
-        return aside;
+/// Throws UnfitFile unless the file is a regular one of at most `limit` bytes.
+void CheckFit(const struct stat& status, size_t limit) {
+    if (S_ISREG(status.st_mode)) {
+        if (static_cast<uintmax_t>(status.st_size) > limit) {
+            throw UnfitFile("it holds " + std::to_string(status.st_size) + " bytes, more than the " +
+                            std::to_string(limit) + " that it may");
+        }
+        return;
     }
+    if (S_ISFIFO(status.st_mode)) throw UnfitFile("it is a named pipe, not a file");
+    if (S_ISDIR(status.st_mode)) throw UnfitFile("it is a folder, not a file");
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) throw UnfitFile("it is a device, not a file");
+    throw UnfitFile("it is not a regular file");
+}
+
+std::optional<std::string> ReadRegularFile(const std::string& path, size_t limit) {
+    // Looked at before it is opened, since opening a device may do something.
+    struct stat status{};
+    if (stat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT) return std::nullopt;
+        ThrowFileError("read", path);
+    }
+    CheckFit(status, limit);
+    // Without O_NONBLOCK, opening a named pipe waits for a writer, and no signal ends the wait.
+    OpenFile file(FileCalls::System(), path, O_RDONLY | O_NONBLOCK);
+    if (fstat(file.Descriptor(), &status) != 0) ThrowFileError("read", path);
+    CheckFit(status, limit);
+    return file.ReadAll(limit);
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,13 @@ void ReplaceFile(const std::string& path, std::string_view bytes, FileCalls& cal
 /// Nothing if there is no such file. Throws std::system_error if there is one and it cannot be read.
 std::optional<std::string> ReadFileIfPresent(const std::string& path);
 
-/// Renames a damaged file to a name not yet taken ("NAME.damaged-1") and returns that. Throws std::system_error.
-std::string SetFileAside(const std::string& path);
+/// A file that is there, but is not what a file of the game's can be: not a regular file, or too large.
+struct UnfitFile : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Nothing if there is no such file. Reads a regular file of at most `limit` bytes, and never waits on a pipe or
+/// touches a device: anything else throws UnfitFile. Throws std::system_error if the file system refuses.
+std::optional<std::string> ReadRegularFile(const std::string& path, size_t limit);
 
 }  // namespace Engine

@@ -7,27 +7,29 @@
 #include <string_view>
 
 #include "engine/platform/files.h"
+#include "engine/platform/preference_format.h"
 
 namespace Engine {
 
 class BackgroundWriter;
+class PreferenceCopies;
 
 /// The strings that last from one launch to the next: `world.Shared<Preferences>()`.
 /// Until `Open` is called, as in most tests, they live in memory only.
 class Preferences {
 public:
-    using Values = std::map<std::string, std::string, std::less<>>;
-    /// Throws std::runtime_error when values that were read from a file cannot be used whole, as when a value that
-    /// holds a table of its own is damaged. It runs on the writer's thread too.
-    using Check = std::function<void(const Values&)>;
+    using Values = PreferenceFormat::Values;
 
     Preferences();
     /// Finishes the write that `Save` asked for; later changes are lost.
     ~Preferences();
 
-    /// Reads preferences.json in `folder`, or else the last copy of it that read back whole. A file that is damaged,
-    /// or whose values fail `check`, is set aside.
-    void Open(const std::string& folder, FileCalls& calls = FileCalls::System(), Check check = {});
+    /// Reads preferences.json in `folder`, and takes from the last copy of it that read back whole what it lost, or
+    /// all when it is gone. A damaged file is set aside. Throws std::runtime_error, and changes nothing, when a file is
+    /// there that cannot be read and no copy can: a new start would write over the player's progress. `format`, which
+    /// must outlive the preferences, tells which parts of the values read.
+    void Open(const std::string& folder, FileCalls& calls = FileCalls::System(),
+              const PreferenceFormat* format = nullptr);
 
     /// Finishes the write that `Save` asked for, and goes on in memory only.
     void Close();
@@ -53,6 +55,7 @@ public:
 private:
     Values _values;
     bool _changed = false;
+    std::unique_ptr<PreferenceCopies> _copies;  ///< Outlives the writer, which stores through it.
     std::unique_ptr<BackgroundWriter> _writer;
 };
 

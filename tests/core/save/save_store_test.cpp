@@ -3,6 +3,7 @@
 #include "engine/platform/life_cycle.h"
 #include "engine/platform/preferences.h"
 #include "tests/support/game_test.h"
+#include "tools/drive/allocation_counter.h"
 
 namespace Cragspire::Save {
 namespace {
@@ -64,19 +65,72 @@ TEST_F(SaveStore, AnUnreadableValueIsLoggedAndAMissingOneIsNot) {
     EXPECT_TRUE(MockSave().TryLoad("anything", value));
 }
 
-TEST_F(SaveStore, ADamagedTableIsRefusedAsAWholeCopyThenKeptAsideAndTheStoreStartsEmpty) {
+TEST_F(SaveStore, ADamagedTableIsRefusedAsAWholeCopyAndTheStoreStartsEmpty) {
+    const PreferenceFormat& format = StoredTableFormat::Instance();
     // One unreadable value spoils that key alone.
-    EXPECT_NO_THROW(SaveLoadSystem::CheckStored({{"SaveKey", R"({"a":"{oops"})"}, {"other", "[["}}));
-    EXPECT_NO_THROW(SaveLoadSystem::CheckStored({{"SaveKey", ""}}));
-    int copy = 0;
+    EXPECT_NO_THROW(format.Check({{"SaveKey", R"({"a":"{oops"})"}, {"other", "[["}}));
+    EXPECT_NO_THROW(format.Check({{"SaveKey", ""}}));
     for (const char* text : {"garbage", "null", "[1]", R"({"a":"1","b":2})"}) {
-        EXPECT_THROW(SaveLoadSystem::CheckStored({{"SaveKey", text}}), JsonError) << text;
+        EXPECT_THROW(format.Check({{"SaveKey", text}}), JsonError) << text;
         SaveLoadSystem& store = Open(text);
         EXPECT_TRUE(store.IsInit());
         EXPECT_EQ(store.Snapshot().Dump(), "{}");
-        EXPECT_EQ(Stored(fmt::format("SaveKey.damaged-{}", ++copy).c_str()), text);
+        // The file that held it is kept by the preferences; no write carries it again.
+        EXPECT_EQ(Stored(), "{}");
+        EXPECT_EQ(Shared<Preferences>().All().size(), 1);
         EXPECT_NE(TakeErrors(), "");
     }
+}
+
+TEST_F(SaveStore, AValueThatFailedToLoadCostsNothingWhenAskedForAgainUntilItIsSaved) {
+    SaveLoadSystem& store = Open(R"({"fraction":"0.5","broken":"{oops","word":"\"five\""})");
+    int value = 0;
+    for (const char* key : {"fraction", "broken", "word"}) {
+        EXPECT_FALSE(store.TryLoad(key, value));
+        const size_t before = Drive::AllocationCount();
+        bool loaded = false;
+        for (int frame = 0; frame < 10; ++frame) loaded |= store.TryLoad(key, value);
+        EXPECT_EQ(Drive::AllocationCount() - before, 0) << key;
+        EXPECT_FALSE(loaded) << key;
+    }
+    EXPECT_EQ(store.Load<std::string>("word"), "five");
+    store.Save("fraction", 2);
+    EXPECT_EQ(store.Load<int>("fraction"), 2);
+    EXPECT_EQ(std::ranges::count(TakeErrors(), '\n'), 3);
+}
+
+TEST(StoredTable, TheCopyCheckTellsWhichValuesTheOtherCopyCouldReadAndMendsThem) {
+    struct Case {
+        const char* what;
+        const char* table;
+        const char* reference;
+        std::vector<std::string> missing, unreadable;
+        const char* mended;
+    };
+    const Case cases[] = {
+        {"a damaged value", R"({"a":"1","w":"{2x"})", R"({"w":"{}","a":"0"})", {}, {"w"}, R"({"a":"1","w":"{}"})"},
+        {"a misspelt key",
+         R"({"lvl1Prggress":"3"})",
+         R"({"lvl1Progress":"2"})",
+         {"lvl1Progress"},
+         {},
+         R"({"lvl1Prggress":"3","lvl1Progress":"2"})"},
+        {"a damaged table", "garbage", R"({"a":"1"})", {}, {"SaveKey"}, R"({"a":"1"})"},
+        {"damaged in both", R"({"w":"{2x"})", R"({"w":"{3x"})", {}, {}, R"({"w":"{2x"})"},
+        {"a damaged reference", R"({"a":"1"})", "garbage", {}, {}, R"({"a":"1"})"},
+        {"newer keys", R"({"a":"1","b":"2"})", R"({"a":"0"})", {}, {}, R"({"a":"1","b":"2"})"},
+    };
+    const PreferenceFormat& format = StoredTableFormat::Instance();
+    for (const Case& row : cases) {
+        Preferences::Values values{{"SaveKey", row.table}, {"other", "kept"}};
+        const Preferences::Values reference{{"SaveKey", row.reference}};
+        const PreferenceFormat::Losses losses = format.Lost(values, reference);
+        EXPECT_EQ(losses.missing, row.missing) << row.what;
+        EXPECT_EQ(losses.unreadable, row.unreadable) << row.what;
+        format.Mend(values, reference);
+        EXPECT_EQ(values, (Preferences::Values{{"SaveKey", row.mended}, {"other", "kept"}})) << row.what;
+    }
+    EXPECT_EQ(format.Lost({}, {{"SaveKey", R"({"a":"1"})"}}).missing, std::vector<std::string>{"SaveKey"});
 }
 
 TEST_F(SaveStore, WritesOnceAFrameOnRequestAndAtOnceWhenNoFrameWillFollow) {

@@ -34,5 +34,19 @@ TEST(PrintableText, AParseErrorQuotesTheBytesOfTheTextEscaped) {
     }
 }
 
+TEST(PrintableText, AnErrorAboutAHugeTextQuotesAShortExcerptOfIt) {
+    const std::string huge(20 << 20, 'x');
+    for (const std::string& text : {"{\"a\": \"" + huge, "{\"" + huge + "\": 1, \"" + huge + "\": 2}"}) {
+        try {
+            Json::Parse(text);
+            FAIL();
+        } catch (const JsonError& error) {
+            EXPECT_LT(std::string_view(error.what()).size(), 300) << std::string_view(error.what()).substr(0, 300);
+        }
+    }
+    EXPECT_EQ(Log::Excerpt("€€€\n", 2), "€€...");
+    EXPECT_EQ(Log::Excerpt("€€\n", 3), "€€\\x0A");
+}
+
 }  // namespace
 }  // namespace Engine

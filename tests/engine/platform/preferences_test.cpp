@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <functional>
 #include <thread>
 
+#include "engine/base/log.h"
 #include "engine/platform/background_writer.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/set_aside.h"
 
 namespace Engine {
 namespace {
@@ -130,35 +135,128 @@ TEST_F(PreferencesTest, EachDamagedFileIsSetAsideAndTheOtherCopyUsed) {
     }
 }
 
-TEST_F(PreferencesTest, TheGoodCopyOnlyEverHoldsATextThatPassesTheCheck) {
-    const Preferences::Check refuseBad = [](const Preferences::Values& values) {
-        if (values.contains("coins") && values.at("coins") == "bad") throw std::runtime_error("bad coins");
+TEST_F(PreferencesTest, WhatIsNotASmallRegularFileIsSetAsideUnreadAndTheOtherCopyUsed) {
+    const std::string huge = "{\"coins\":\"" + std::string(4 << 20, '9') + "\"}";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a named pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
+        {"a link to a device", [&] { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"a folder", [&] { std::filesystem::create_directory(file); }},
+        {"a save over the limit", [&] { ReplaceFile(file, huge); }},
     };
-    const auto open = [&](Preferences& preferences) {
-        preferences.Open(folder.Path(), FileCalls::System(), refuseBad);
+    int number = 0;
+    for (const auto& [name, make] : cases) {
+        Store("7");
+        std::filesystem::remove(file);
+        make();
+        EXPECT_EQ(StoredCoins(), "7") << name;
+        EXPECT_TRUE(std::filesystem::is_symlink(file + ".damaged-" + std::to_string(++number)) ||
+                    std::filesystem::exists(file + ".damaged-" + std::to_string(number)))
+            << name;
+        EXPECT_LT(std::filesystem::file_size(file), 100) << name;
+    }
+}
+
+TEST_F(PreferencesTest, SettingAsideKeepsEachDamageOnceAndOnlyTheNewestFew) {
+    const auto setAside = [&](const std::string& damage) {
+        ReplaceFile(file, damage);
+        const std::string aside = SetFileAside(file);
+        EXPECT_FALSE(std::filesystem::exists(file));
+        EXPECT_EQ(ReadFileIfPresent(aside), damage);
+        return aside;
     };
-    {
-        Preferences preferences;
-        open(preferences);
-        preferences.Set("coins", "7");
-        ASSERT_TRUE(preferences.Flush());
-        preferences.Set("coins", "bad");
-        ASSERT_TRUE(preferences.Flush());
+    EXPECT_EQ(setAside("one"), file + ".damaged-1");
+    EXPECT_EQ(setAside("one"), file + ".damaged-1");
+    for (const char* damage : {"two", "three", "four", "five"}) setAside(damage);
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        kept.push_back(entry.path().filename().string());
     }
-    EXPECT_EQ(ReadFileIfPresent(file + ".good"), "{\"coins\":\"7\"}\n");
-    {
-        Preferences preferences;
-        open(preferences);
-        EXPECT_EQ(preferences.Get("coins"), "7");
-        EXPECT_EQ(ReadFileIfPresent(file + ".damaged-1"), "{\"coins\":\"bad\"}\n");
-        preferences.Set("coins", "bad");
-        ASSERT_TRUE(preferences.Flush());
+    std::ranges::sort(kept);
+    EXPECT_EQ(kept, (std::vector<std::string>{"preferences.json.damaged-3", "preferences.json.damaged-4",
+                                              "preferences.json.damaged-5"}));
+    EXPECT_EQ(setAside("six"), file + ".damaged-6");
+}
+
+/// Values that read unless they are "?", in preferences that cannot be used at all when "table" is "bad".
+class QuestionsAreDamage final : public PreferenceFormat {
+public:
+    void Check(const Values& values) const override {
+        if (values.contains("table") && values.at("table") == "bad") throw std::runtime_error("bad table");
     }
-    // With no copy that passes, the newest is still read, for its owner to deal with.
-    std::filesystem::remove(file + ".good");
+    Losses Lost(const Values& values, const Values& reference) const override {
+        Losses losses;
+        for (const auto& [key, value] : reference) {
+            if (value == "?") continue;
+            if (!values.contains(key)) losses.missing.push_back(key);
+            if (values.contains(key) && values.at(key) == "?") losses.unreadable.push_back(key);
+        }
+        return losses;
+    }
+    void Mend(Values& values, const Values& reference) const override {
+        for (const auto& [key, value] : reference) {
+            if (value != "?" && (!values.contains(key) || values.at(key) == "?")) values[key] = value;
+        }
+    }
+};
+
+TEST_F(PreferencesTest, ThePartsThatTheNewestLostAreTakenFromTheGoodCopy) {
+    const QuestionsAreDamage format;
+    ReplaceFile(file, R"({"coins":"?","gems":"3","new":"1"})");
+    ReplaceFile(file + ".good", R"({"coins":"7","gems":"2","tickets":"5","old":"?"})");
     Preferences preferences;
-    open(preferences);
-    EXPECT_EQ(preferences.Get("coins"), "bad");
+    preferences.Open(folder.Path(), FileCalls::System(), &format);
+    EXPECT_EQ(preferences.All(), (Preferences::Values{{"coins", "7"}, {"gems", "3"}, {"new", "1"}, {"tickets", "5"}}));
+    EXPECT_EQ(ReadFileIfPresent(file + ".damaged-1"), R"({"coins":"?","gems":"3","new":"1"})");
+    ASSERT_TRUE(preferences.Flush());
+    EXPECT_EQ(ReadFileIfPresent(file + ".good"), ReadFileIfPresent(file));
+
+    // A part that the copy holds damaged and the newest reads spoils the copy alone.
+    ReplaceFile(file + ".good", R"({"coins":"?"})");
+    Preferences again;
+    again.Open(folder.Path(), FileCalls::System(), &format);
+    EXPECT_EQ(again.Get("coins"), "7");
+    EXPECT_EQ(ReadFileIfPresent(file + ".good.damaged-1"), R"({"coins":"?"})");
+}
+
+TEST_F(PreferencesTest, ATextThatDoesNotReadBackWholeIsAFailedWriteAndTheGoodCopyKeepsItsOwn) {
+    const QuestionsAreDamage format;
+    std::vector<std::string> errors;
+    const Log::Listener listener([&](Log::Severity severity, std::string_view line) {
+        if (severity == Log::Severity::Error) errors.emplace_back(line);
+    });
+    Preferences preferences;
+    preferences.Open(folder.Path(), FileCalls::System(), &format);
+    preferences.Set("coins", "7");
+    ASSERT_TRUE(preferences.Flush());
+    for (const char* damage : {"?", "bad"}) {
+        preferences.Set(damage == std::string("?") ? "coins" : "table", damage);
+        EXPECT_FALSE(preferences.Flush()) << damage;
+        EXPECT_TRUE(preferences.IsSaveFailing()) << damage;
+        // Tried again, and told once.
+        EXPECT_FALSE(preferences.Flush()) << damage;
+        EXPECT_EQ(ReadFileIfPresent(file + ".good"), "{\"coins\":\"7\"}\n") << damage;
+    }
+    EXPECT_EQ(errors.size(), 2);
+    preferences.Set("coins", "8");
+    preferences.Delete("table");
+    EXPECT_TRUE(preferences.Flush());
+    EXPECT_FALSE(preferences.IsSaveFailing());
+    EXPECT_EQ(ReadFileIfPresent(file + ".good"), "{\"coins\":\"8\"}\n");
+}
+
+TEST_F(PreferencesTest, WithNoCopyThatPassesTheNewestIsStillReadForItsOwnerToMend) {
+    const QuestionsAreDamage format;
+    ReplaceFile(file, R"({"table":"bad","coins":"7"})");
+    Preferences preferences;
+    preferences.Open(folder.Path(), FileCalls::System(), &format);
+    EXPECT_EQ(preferences.Get("coins"), "7");
+    EXPECT_EQ(preferences.Get("table"), "bad");
+    // Nothing is written until the owner mends it.
+    EXPECT_FALSE(std::filesystem::exists(file));
+    preferences.Set("table", "mended");
+    EXPECT_TRUE(preferences.Flush());
+    EXPECT_EQ(ReadFileIfPresent(file + ".good"), R"({"coins":"7","table":"mended"})"
+                                                 "\n");
 }
 
 /// Polls, since the writer's thread gives no sign: `done` must come true within the test's patience.
