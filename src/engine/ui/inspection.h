@@ -18,6 +18,8 @@ struct UiItem {
     std::string path;
     std::string text;  ///< A control's is that of its first label.
     Box box;
+    /// The painted panel that it reads on: its own box, or its parent's when the parent paints and it does not.
+    Box backdrop;
     bool isButton = false;  ///< True for anything that takes presses.
     bool isInteractable = false;
     bool overflows = false;  ///< A label that does not fit its rect, or anything that reaches off the screen.

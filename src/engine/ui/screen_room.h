@@ -30,7 +30,9 @@ public:
 
     std::span<const Box> Taken() const { return _taken; }
     void Take(const Box& box) { _taken.push_back(box); }
-    /// On the screen, and clear of everything taken.
+    /// Pixels that a label keeps from the room taken beside it: a share of the screen's height.
+    float Gap() const;
+    /// On the screen, and the gap clear of everything taken.
     bool IsClear(const Box& box) const;
     /// The shortest shift, within `reach` pixels along each axis, that makes the box clear, or none. Of two near
     /// equal ones it keeps nearer `previous`, so that a label does not swap sides from one picture to the next.
