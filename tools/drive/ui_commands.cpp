@@ -26,7 +26,7 @@ Engine::Json DescribeItem(const Engine::UiItem& item) {
         {"rect", Rect(item.box)},      {"backdrop", Rect(item.backdrop)},
         {"button", item.isButton},     {"interactable", item.isInteractable},
         {"overflows", item.overflows}, {"text_height", Pixels(item.textHeight)},
-        {"world", item.isInWorld},
+        {"world", item.isInWorld},     {"board", item.isOnBoard},
     };
 }
 
@@ -72,14 +72,14 @@ bool IsTouchArea(const Engine::UiItem& item, Engine::Vec2 screen) {
     return item.isButton && item.text.empty() && size.x * size.y > screen.x * screen.y / 8;
 }
 
-/// What a label in the world keeps from the interface of play and from the labels that float over things, panel to
-/// panel, in pixels: documented as a share of the screen's height. None for the names
+/// What a label in the world keeps from the interface of play, from the labels that float over things and from the
+/// boards of the scenery, panel to panel, in pixels: documented as a share of the screen's height. None for the names
 /// over the climbers among themselves, or for the interface itself: those only keep from covering each other.
 std::optional<float> GapBetween(const Engine::UiItem& a, const Engine::UiItem& b, float screenHeight) {
     constexpr float RoomGap = 0.015F;  // Of the screen's height.
     constexpr float Rounding = 0.5F;   // Pixels.
     const auto isName = [](const Engine::UiItem& item) {
-        return item.isInWorld && !item.object->FindInParents<Engine::FloatingLabel>();
+        return item.isInWorld && !item.isOnBoard && !item.object->FindInParents<Engine::FloatingLabel>();
     };
     if ((!a.isInWorld && !b.isInWorld) || (isName(a) && isName(b))) return std::nullopt;
     return RoomGap * screenHeight - Rounding;

@@ -34,7 +34,7 @@ void Declutter(std::span<TagSpot> spots, std::span<const Box> taken, float margi
 
 /// Arranges the shown name tags of the world before every picture, once the screen's room is laid out: near names
 /// keep a readable size and far ones do not shrink to specks, they fade with distance, and none covers another, the
-/// interface of play or a floating label, nor comes within the screen room's gap of those.
+/// interface of play, a board of the scenery or a floating label, nor comes within the screen room's gap of those.
 class NameTagLayout {
 public:
     explicit NameTagLayout(World& world);

@@ -75,7 +75,7 @@ std::optional<UiItem> ItemOf(const UiNode& node, const Box& screen) {
 }
 
 /// A label in the world is as wide as its words: its rect is often a roomy box around a short name.
-std::optional<UiItem> WorldItemOf(UiNode node, const Pose& canvas, const View& view) {
+std::optional<UiItem> WorldItemOf(UiNode node, const Pose& canvas, const View& view, bool isOnBoard) {
     Text* label = node.object->Find<Text>();
     if (!label || !label->IsEnabled() || label->GetText().empty() || node.alpha <= 0) return std::nullopt;
     const TextBlock& block = label->BlockIn(node.box.Size());
@@ -99,6 +99,7 @@ std::optional<UiItem> WorldItemOf(UiNode node, const Pose& canvas, const View& v
         .overflows = block.Overflows(),
         .textHeight = block.FontSize() * pixelsPerUnit,
         .isInWorld = true,
+        .isOnBoard = isOnBoard,
     };
 }
 
@@ -107,12 +108,14 @@ std::optional<UiItem> WorldItemOf(UiNode node, const Pose& canvas, const View& v
 std::vector<UiItem> InspectWorldLabels(const View& view) {
     std::vector<UiItem> items;
     for (const Canvas* canvas : Shared<UiSystem>().Canvases()) {
-        if (!canvas->IsInWorld() || !canvas->IsBillboard() || !view.Shows(canvas->Object().Layer())) continue;
+        if (!canvas->IsInWorld() || !canvas->IsReadFrom(view.position) || !view.Shows(canvas->Object().Layer()))
+            continue;
         const Pose pose = canvas->WorldPose(view.rotation);
         const float depth = view.ToScreen(pose.position).z;
         if (!canvas->IsDrawnAt(depth, Distance(pose.position, view.position))) continue;
         UiNode::Of(canvas->Object()).Walk([&](const UiNode& node) {
-            if (std::optional<UiItem> item = WorldItemOf(node, pose, view)) items.push_back(std::move(*item));
+            if (std::optional<UiItem> item = WorldItemOf(node, pose, view, !canvas->IsBillboard()))
+                items.push_back(std::move(*item));
         });
     }
     return items;

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/floating_label.h"
 #include "engine/ui/image.h"
+#include "engine/ui/projection.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_node.h"
 #include "engine/ui/ui_system.h"
@@ -52,6 +53,7 @@ void ScreenRoom::Arrange() {
     _screen = {Vec2(0), size};
     _taken.clear();
     TakePanels();
+    TakeBoards(view);
     std::erase_if(_labels, [](const Ref<FloatingLabel>& label) { return !label; });
     std::ranges::sort(_labels, std::less(), [&](const Ref<FloatingLabel>& label) { return label->Depth(view); });
     for (const Ref<FloatingLabel>& label : _labels) label->Place(*this, view, seconds);
@@ -74,6 +76,18 @@ void ScreenRoom::TakePanels() {
 
 float ScreenRoom::Gap() const {
     return GapShare * _screen.Size().y;
+}
+
+void ScreenRoom::TakeBoards(const View& view) {
+    for (const Canvas* canvas : _world.Shared<UiSystem>().Canvases()) {
+        if (!canvas->IsInWorld() || canvas->IsBillboard() || !view.Shows(canvas->Object().Layer()) ||
+            !canvas->IsReadFrom(view.position))
+            continue;
+        const Pose pose = canvas->WorldPose(view.rotation);
+        if (!canvas->IsDrawnAt(view.ToScreen(pose.position).z, Distance(pose.position, view.position))) continue;
+        const Box pixels = ProjectedBox(pose, UiNode::Of(canvas->Object()).box, view);
+        if (!pixels.IsEmpty()) Take(pixels);
+    }
 }
 
 bool ScreenRoom::IsClear(const Box& box) const {

@@ -15,9 +15,9 @@ class World;
 struct View;
 
 /// The screen as the labels that float in the world share it with the interface of play: `Shared<ScreenRoom>()`.
-/// Before each picture it takes the panels of the screen's canvases, places the floating labels clear of them, nearest
-/// first, and then hands the view to the layouts of other labels, which keep clear of all that. Boxes are in pixels
-/// from the top left, as pointers count.
+/// Before each picture it takes the panels of the screen's canvases and the boards of the scenery that face the eye,
+/// places the floating labels clear of them, nearest first, and then hands the view to the layouts of other labels,
+/// which keep clear of all that. Boxes are in pixels from the top left, as pointers count.
 class ScreenRoom {
 public:
     /// After the panels and the floating labels took their room.
@@ -43,6 +43,8 @@ public:
 
 private:
     void TakePanels();
+    /// A board is there to be read, however much of the screen it fills.
+    void TakeBoards(const View& view);
 
     World& _world;
     Box _screen;
