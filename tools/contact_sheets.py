@@ -104,7 +104,8 @@ def faults(items, width, height, touch):
     screen = [item for item in items if not item.get("world")]
     # Under a window the play is dimmed, and a pad that takes touches is no panel.
     hud = [item for item in screen if layer(item) == "play" and not is_area(item, width, height)]
-    for label in (item for item in items if item.get("world")):
+    # A board of the scenery may well lie under the HUD: it keeps its place in the world.
+    for label in (item for item in items if item.get("world") and not item.get("board")):
         for item in hud:
             if overlaps(label, item):
                 found.append(f'under the HUD: {label["path"]} "{label["text"]}" {label["rect"]} and {item["path"]} {item["rect"]}')

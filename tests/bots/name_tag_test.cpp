@@ -38,7 +38,7 @@ TEST(NameTags, NearerNamesStayAndFartherOnesClimbOverThemOrGiveWay) {
         // Handed over farthest first: the layout must find the nearest itself.
         for (const Spot& spot : std::views::reverse(each.spots))
             spots.push_back({.anchor = spot.anchor, .size = {100, 20}, .depth = spot.depth, .rank = spot.depth});
-        Declutter(spots, {}, 2);
+        Declutter(spots, {}, 2, 2);
         for (size_t i = 0; i < spots.size(); ++i) {
             EXPECT_EQ(spots[i].depth, each.spots[i].depth) << each.name;
             EXPECT_EQ(spots[i].isClear, each.spots[i].isClear) << each.name << ", tag " << i;
@@ -48,8 +48,8 @@ TEST(NameTags, NearerNamesStayAndFartherOnesClimbOverThemOrGiveWay) {
     }
 }
 
-// The interface's panels are room that no tag may take: a tag climbs over a low one, gives way under a tall one, and
-// gives way rather than reach off the top of the screen.
+// The interface's panels are room that no tag may take or come within 2 pixels of: a tag climbs over a low one, gives
+// way under a tall one, and gives way rather than reach off the top of the screen.
 TEST(NameTags, KeepOffTheInterfaceAndTheScreensTop) {
     struct RoomCase {
         const char* name;
@@ -61,13 +61,15 @@ TEST(NameTags, KeepOffTheInterfaceAndTheScreensTop) {
     const std::vector<RoomCase> cases{
         {"beside a panel, it stays", {{200, 90}, {300, 110}}, {100, 100}, 0, true},
         {"on a thin panel, it climbs over", {{80, 95}, {120, 105}}, {100, 100}, 17, true},
+        {"nearer a panel than the gap, it climbs over", {{151, 95}, {180, 105}}, {100, 100}, 17, true},
+        {"right under a panel, it gives way", {{0, 0}, {400, 89}}, {100, 100}, 0, false},
         {"under a tall panel, it gives way", {{0, 0}, {400, 95}}, {100, 100}, 0, false},
         {"at the top of the screen, it gives way", {{0, 0}, {0, 0}}, {100, 8}, 0, false},
     };
     for (const RoomCase& each : cases) {
         std::vector<TagSpot> spots{{.anchor = each.anchor, .size = {100, 20}, .depth = 5, .rank = 5}};
         const Box panels[] = {each.panel};
-        Declutter(spots, panels, 2);
+        Declutter(spots, panels, 2, 2);
         EXPECT_EQ(spots[0].isClear, each.isClear) << each.name;
         if (each.isClear) EXPECT_NEAR(spots[0].lift, each.lift, 0.01) << each.name;
     }

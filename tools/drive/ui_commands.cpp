@@ -2,6 +2,7 @@
 #include "engine/render/cameras/camera.h"
 #include "engine/render/view.h"
 #include "engine/scene/world.h"
+#include "engine/ui/floating_label.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/screen_room.h"
 #include "engine/ui/ui_node.h"
@@ -10,18 +11,22 @@
 namespace Drive {
 namespace {
 
+Engine::Json Pixels(float value) {
+    return Engine::Json(static_cast<int>(std::lround(value)));
+}
+
+Engine::Json Rect(const Engine::Box& box) {
+    const Engine::Vec2 size = box.Size();
+    return Engine::Json::Array{Pixels(box.min.x), Pixels(box.min.y), Pixels(size.x), Pixels(size.y)};
+}
+
 Engine::Json DescribeItem(const Engine::UiItem& item) {
-    const auto pixels = [](float value) { return Engine::Json(static_cast<int>(std::lround(value))); };
-    const Engine::Vec2 size = item.box.Size();
     return Engine::Json::Object{
-        {"path", item.path},
-        {"text", item.text},
-        {"rect", Engine::Json::Array{pixels(item.box.min.x), pixels(item.box.min.y), pixels(size.x), pixels(size.y)}},
-        {"button", item.isButton},
-        {"interactable", item.isInteractable},
-        {"overflows", item.overflows},
-        {"text_height", pixels(item.textHeight)},
-        {"world", item.isInWorld},
+        {"path", item.path},           {"text", item.text},
+        {"rect", Rect(item.box)},      {"backdrop", Rect(item.backdrop)},
+        {"button", item.isButton},     {"interactable", item.isInteractable},
+        {"overflows", item.overflows}, {"text_height", Pixels(item.textHeight)},
+        {"world", item.isInWorld},     {"board", item.isOnBoard},
     };
 }
 
@@ -67,8 +72,28 @@ bool IsTouchArea(const Engine::UiItem& item, Engine::Vec2 screen) {
     return item.isButton && item.text.empty() && size.x * size.y > screen.x * screen.y / 8;
 }
 
-/// Fails if an item that the first pattern names covers one that the second names, other than itself, its own parts,
-/// what it is part of or a touch pad; or if there was no such pair to look at.
+/// What a label in the world keeps from the interface of play, from the labels that float over things and from the
+/// boards of the scenery, panel to panel, in pixels: documented as a share of the screen's height. None for the names
+/// over the climbers among themselves, or for the interface itself: those only keep from covering each other.
+std::optional<float> GapBetween(const Engine::UiItem& a, const Engine::UiItem& b, float screenHeight) {
+    constexpr float RoomGap = 0.015F;  // Of the screen's height.
+    constexpr float Rounding = 0.5F;   // Pixels.
+    const auto isName = [](const Engine::UiItem& item) {
+        return item.isInWorld && !item.isOnBoard && !item.object->FindInParents<Engine::FloatingLabel>();
+    };
+    if ((!a.isInWorld && !b.isInWorld) || (isName(a) && isName(b))) return std::nullopt;
+    return RoomGap * screenHeight - Rounding;
+}
+
+/// How far apart two boxes are along the axis on which they are farthest apart; below 0 when they share area.
+float Separation(const Engine::Box& a, const Engine::Box& b) {
+    const Engine::Vec2 apart = glm::max(a.min - b.max, b.min - a.max);
+    return std::max(apart.x, apart.y);
+}
+
+/// Fails if an item that the first pattern names covers one that the second names by more than a pixel, or comes
+/// nearer it than the gap that they must keep (see `GapBetween`), other than itself, its own parts, what it is part of
+/// or a touch pad; or if there was no such pair to look at.
 void ExpectApart(Call call) {
     const std::string first = call.arguments.Word();
     const std::string second = call.arguments.Word();
@@ -83,9 +108,12 @@ void ExpectApart(Call call) {
                 b.object->IsBelow(*a.object))
                 continue;
             ++pairs;
-            const Engine::Vec2 shared = glm::min(a.box.max, b.box.max) - glm::max(a.box.min, b.box.min);
-            if (shared.x > 1 && shared.y > 1) {
-                throw std::runtime_error(fmt::format("{} \"{}\" covers {} \"{}\"", a.path, a.text, b.path, b.text));
+            const std::optional<float> gap = GapBetween(a, b, screen.y);
+            const float separation = gap ? Separation(a.backdrop, b.backdrop) : Separation(a.box, b.box);
+            if (separation < gap.value_or(-1)) {
+                const std::string how =
+                    separation < 0 ? "covers" : fmt::format("comes within {:.1f} pixels of", separation);
+                throw std::runtime_error(fmt::format("{} \"{}\" {} {} \"{}\"", a.path, a.text, how, b.path, b.text));
             }
         }
     }

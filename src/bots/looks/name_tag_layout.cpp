@@ -34,29 +34,33 @@ Box BoxOf(const TagSpot& spot) {
     return Box::Around(spot.anchor - Vec2(0, spot.lift), spot.size);
 }
 
-/// The top of the nearer clear tag or the taken room that `spot` covers where it is now, if any.
-std::optional<float> CoveredTop(const TagSpot& spot, std::span<const TagSpot> nearer, std::span<const Box> taken) {
+/// The line that the bottom of `spot` has to rise above, where it lies now, to clear the nearer clear tag that it
+/// covers by `Gap`, or the taken room that it covers or comes within `margin` pixels of by that margin; if any.
+std::optional<float> LineToClear(const TagSpot& spot, std::span<const TagSpot> nearer, std::span<const Box> taken,
+                                 float margin) {
     const Box box = BoxOf(spot);
     for (const TagSpot& other : nearer) {
-        if (other.isClear && box.Meets(BoxOf(other))) return BoxOf(other).min.y;
+        if (other.isClear && box.Meets(BoxOf(other))) return BoxOf(other).min.y - Gap * spot.size.y;
     }
+    // Half a pixel short of the margin is near enough, so that a tag that rose by just the margin is clear.
+    const Box kept = box.Grown(std::max(margin - 0.5F, 0.0F));
     for (const Box& room : taken) {
-        if (box.Meets(room)) return room.min.y;
+        if (kept.Meets(room)) return room.min.y - margin;
     }
     return std::nullopt;
 }
 
 }  // namespace
 
-void Declutter(std::span<TagSpot> spots, std::span<const Box> taken, float maxLift) {
+void Declutter(std::span<TagSpot> spots, std::span<const Box> taken, float margin, float maxLift) {
     std::ranges::sort(spots, std::less(), &TagSpot::rank);
     for (size_t i = 0; i < spots.size(); ++i) {
         TagSpot& spot = spots[i];
         spot.lift = 0;
         spot.isClear = true;
         // Lifts only grow, so this ends: on a clear spot, or above the room it may climb.
-        while (const std::optional<float> belowTop = CoveredTop(spot, spots.first(i), taken)) {
-            spot.lift = spot.anchor.y + spot.size.y * (0.5F + Gap) - *belowTop;
+        while (const std::optional<float> line = LineToClear(spot, spots.first(i), taken, margin)) {
+            spot.lift = spot.anchor.y + spot.size.y * 0.5F - *line;
             if (spot.lift > maxLift * spot.size.y) {
                 spot.isClear = false;
                 break;
@@ -102,7 +106,8 @@ void NameTagLayout::Arrange(const View& view) {
                           .alpha = Lerp(1.0F, FaintestAlpha, InverseLerp(FadeStart, FadeEnd, distance)),
                           .tag = tag.Get()});
     }
-    Declutter(_spots, _world.Shared<ScreenRoom>().Taken(), MaxLift);
+    const ScreenRoom& room = _world.Shared<ScreenRoom>();
+    Declutter(_spots, room.Taken(), room.Gap(), MaxLift);
 
     const float seconds = now - static_cast<float>(_lastArranged);
     _lastArranged = now;

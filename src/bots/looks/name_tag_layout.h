@@ -27,14 +27,14 @@ struct TagSpot {
     bool isClear = false;
 };
 
-/// By rank, each tag keeps its spot or climbs over the nearer tags and the `taken` room that it would cover, by at
-/// most `maxLift` times its own height. One that finds no room that way, or would reach off the top of the screen, is
-/// not clear, and the nearer ones and the interface stay readable.
-void Declutter(std::span<TagSpot> spots, std::span<const Box> taken, float maxLift);
+/// By rank, each tag keeps its spot or climbs over the nearer tags and the `taken` room that it would cover or come
+/// within `margin` pixels of, by at most `maxLift` times its own height. One that finds no room that way, or would
+/// reach off the top of the screen, is not clear, and the nearer ones and the interface stay readable.
+void Declutter(std::span<TagSpot> spots, std::span<const Box> taken, float margin, float maxLift);
 
 /// Arranges the shown name tags of the world before every picture, once the screen's room is laid out: near names
 /// keep a readable size and far ones do not shrink to specks, they fade with distance, and none covers another, the
-/// interface of play or a floating label.
+/// interface of play, a board of the scenery or a floating label, nor comes within the screen room's gap of those.
 class NameTagLayout {
 public:
     explicit NameTagLayout(World& world);

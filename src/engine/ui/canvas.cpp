@@ -38,4 +38,9 @@ Pose Canvas::WorldPose(Quat viewRotation) const {
     return {pose.position, _billboard ? viewRotation : pose.rotation, pose.scale / _unitsPerMetre};
 }
 
+bool Canvas::IsReadFrom(Vec3 eye) const {
+    const Pose& pose = Object().WorldPose();
+    return _billboard || Dot(eye - pose.position, pose.rotation * Vec3(0, 0, -1)) > 0;
+}
+
 }  // namespace Engine

@@ -33,6 +33,8 @@ public:
     float MaxDistance() const { return _maxDistance; }
     /// Whether a world canvas is drawn that many metres in front of the eye and that far away from it.
     bool IsDrawnAt(float depth, float distance) const { return depth > _minDistance && distance < _maxDistance; }
+    /// Whether an eye there sees its face: a billboard's always, a board's from its -z side only.
+    bool IsReadFrom(Vec3 eye) const;
 
 private:
     CanvasSpace _space = CanvasSpace::Screen;

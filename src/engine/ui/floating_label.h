@@ -9,8 +9,9 @@ class Canvas;
 class ScreenRoom;
 struct View;
 
-/// A world canvas, such as a signpost's text, that slides across the screen as little as it must to keep off the
-/// interface of play and the floating labels nearer than it, and eases back once the way is clear. It stays where its
+/// A world canvas, such as a signpost's text, that slides across the screen as little as it must to keep the screen
+/// room's gap from the interface of play, the boards of the scenery and the floating labels nearer than it, and eases
+/// back once the way is clear. It stays where its
 /// parent puts it when it is not in view, or when no slide within reach clears it.
 class FloatingLabel final : public Component {
 public:

@@ -18,15 +18,19 @@ struct UiItem {
     std::string path;
     std::string text;  ///< A control's is that of its first label.
     Box box;
+    /// The painted panel that it reads on: its own box, or its parent's when the parent paints and it does not.
+    Box backdrop;
     bool isButton = false;  ///< True for anything that takes presses.
     bool isInteractable = false;
     bool overflows = false;  ///< A label that does not fit its rect, or anything that reaches off the screen.
     float textHeight = 0;    ///< A label's font size as drawn, after it shrank to fit, in pixels; 0 for a control.
     bool isInWorld = false;  ///< On a world canvas: its box is the one around its picture on the screen.
+    bool isOnBoard = false;  ///< On a world canvas that keeps its place in the scenery, not one that faces the camera.
 };
 
 std::vector<UiItem> InspectUi();
-/// The labels that float over things in the world, on the canvases that face the camera, as they were last placed.
+/// The labels in the world, as they were last placed: those that float over things, on the canvases that face the
+/// camera, and those on the boards of the scenery that face it.
 std::vector<UiItem> InspectWorldLabels(const View& view);
 
 /// Where a tap reaches the object; nothing if it is hidden or covered.
