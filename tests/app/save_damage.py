@@ -11,6 +11,7 @@ hold root back.
 
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -276,7 +277,25 @@ def check(copies, name):
         return f"{name}: {str(failure)[:700]}"
 
 
+def staged_for_nobody(temporary):
+    """Root's checkout may lie where "nobody" cannot reach, as under a home folder that only root may enter: the game
+    is then run from a copy of the driver, with its content beside it where it looks for it."""
+    global DRIVER
+    staged = Path(temporary)
+    os.chmod(staged, 0o755)
+    (staged / "bin").mkdir()
+    shutil.copy2(DRIVER, staged / "bin")
+    content = (Path(DRIVER).resolve().parent.parent / "share/cragspire/content").resolve()
+    shutil.copytree(content, staged / "share/cragspire/content")
+    for path in (staged / "share", staged / "share/cragspire"):
+        os.chmod(path, 0o755)
+    DRIVER = str(staged / "bin" / Path(DRIVER).name)
+
+
 def main():
+    if AS_NOBODY:
+        stage = tempfile.TemporaryDirectory()
+        staged_for_nobody(stage.name)
     with tempfile.TemporaryDirectory() as temporary:
         folder = Path(temporary)
         give_to_the_game(folder)
