@@ -111,6 +111,24 @@ TEST_F(PresentationTest, StepsKeepTimeWithTheFeetAndSoundLikeTheGroundAndRunning
     EXPECT_TRUE(Part<ParticleSystem>("Feet/LandDust").IsPlaying());
 }
 
+// Reading a clip costs as much as a frame, and the first step of a level made its frame that much late.
+TEST_F(PresentationTest, AClimbersSoundsAreReadBeforeItMoves) {
+    Play(R"({"tag": "Surface/Wood", "position": [0, -0.5, 0], "BoxCollider": {"size": [200, 1, 200]}})");
+    const AudioSystem& audio = world.Shared<AudioSystem>();
+    std::vector<std::string> unread;
+    const std::vector<std::string> played{"sounds/step_wood", "sounds/jump", "sounds/land_wood"};
+    for (const std::string& clip : played) {
+        if (!audio.IsLoaded(clip)) unread.push_back(clip);
+    }
+    EXPECT_THAT(unread, testing::IsEmpty());
+    sounds.clear();
+    input->stick = Axis::Forward;
+    Run(1);
+    JumpAndWait(0.2F);
+    RunUntil([&] { return player->isGrounded(); });
+    EXPECT_THAT(sounds, testing::IsSupersetOf(played));
+}
+
 TEST_F(PresentationTest, ThePauserPausesItsSounds) {
     PlayOnFloor(R"({"name": "Pauser", "TestPauser": {}})");
     JumpAndWait(0.05F);
