@@ -12,7 +12,10 @@
 namespace Cragspire {
 namespace {
 
-class TestPauser : public Component, public ILevelPauseEvents {};
+class TestPauser : public Component, public ILevelPauseEvents {
+public:
+    void OnCreate() override { MakeKnown(); }
+};
 
 class TestWardrobe : public Component, public IWornOutfits {
 public:

@@ -77,7 +77,7 @@ void PlayerAudio::ListenToRails(Player& player) {
 }
 
 void PlayerAudio::ListenToPause() {
-    auto* pauser = World::Current().Find<ILevelPauseEvents>();
+    ILevelPauseEvents* pauser = ILevelPauseEvents::Known();
     if (!pauser) return;
     pauser->OnPause.Subscribe(this, [this] { m_audio->Pause(); });
     pauser->OnUnpause.Subscribe(this, [this] { m_audio->Resume(); });
