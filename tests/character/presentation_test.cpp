@@ -12,7 +12,10 @@
 namespace Cragspire {
 namespace {
 
-class TestPauser : public Component, public ILevelPauseEvents {};
+class TestPauser : public Component, public ILevelPauseEvents {
+public:
+    void OnCreate() override { MakeKnown(); }
+};
 
 class TestWardrobe : public Component, public IWornOutfits {
 public:
@@ -109,6 +112,24 @@ TEST_F(PresentationTest, StepsKeepTimeWithTheFeetAndSoundLikeTheGroundAndRunning
     RunUntil([&] { return player->isGrounded(); });
     EXPECT_THAT(sounds, testing::Contains("sounds/land_wood"));
     EXPECT_TRUE(Part<ParticleSystem>("Feet/LandDust").IsPlaying());
+}
+
+// Reading a clip costs as much as a frame, and the first step of a level made its frame that much late.
+TEST_F(PresentationTest, AClimbersSoundsAreReadBeforeItMoves) {
+    Play(R"({"tag": "Surface/Wood", "position": [0, -0.5, 0], "BoxCollider": {"size": [200, 1, 200]}})");
+    const AudioSystem& audio = world.Shared<AudioSystem>();
+    std::vector<std::string> unread;
+    const std::vector<std::string> played{"sounds/step_wood", "sounds/jump", "sounds/land_wood"};
+    for (const std::string& clip : played) {
+        if (!audio.IsLoaded(clip)) unread.push_back(clip);
+    }
+    EXPECT_THAT(unread, testing::IsEmpty());
+    sounds.clear();
+    input->stick = Axis::Forward;
+    Run(1);
+    JumpAndWait(0.2F);
+    RunUntil([&] { return player->isGrounded(); });
+    EXPECT_THAT(sounds, testing::IsSupersetOf(played));
 }
 
 TEST_F(PresentationTest, ThePauserPausesItsSounds) {

@@ -25,6 +25,10 @@ void PlayerAudio::Describe(Fields& fields) {
 }
 
 void PlayerAudio::OnStart() {
+    for (const std::vector<SoundClip>* clips : {&jump, &hurt, &attack, &lift, &maneuver}) Preload(*clips);
+    for (const SoundClip* clip :
+         {&spin, &pickUp, &drop, &airDive, &stompSpin, &stompLanding, &ledgeGrabbing, &dash, &startRailGrind})
+        Preload(*clip);
     Player& player = Object().Get<Player>();
     ListenToMoves(player);
     ListenToRails(player);
@@ -73,7 +77,7 @@ void PlayerAudio::ListenToRails(Player& player) {
 }
 
 void PlayerAudio::ListenToPause() {
-    auto* pauser = World::Current().Find<ILevelPauseEvents>();
+    ILevelPauseEvents* pauser = ILevelPauseEvents::Known();
     if (!pauser) return;
     pauser->OnPause.Subscribe(this, [this] { m_audio->Pause(); });
     pauser->OnUnpause.Subscribe(this, [this] { m_audio->Resume(); });

@@ -1,5 +1,7 @@
 #include "character/presentation/player_footsteps.h"
 
+#include <algorithm>
+
 #include "character/states/ground_states.h"
 #include "engine/content/fields.h"
 
@@ -22,6 +24,12 @@ void PlayerFootsteps::Describe(Fields& fields) {
 }
 
 void PlayerFootsteps::OnStart() {
+    const auto preload = [](const Surface& surface) {
+        Preload(surface.footsteps);
+        Preload(surface.landings);
+    };
+    preload(_defaultSurface);
+    std::ranges::for_each(surfaces, preload);
     m_player = Object().Get<Player>();
     m_player->entityEvents.OnGroundEnter.Subscribe(this, &PlayerFootsteps::Landing);
 }

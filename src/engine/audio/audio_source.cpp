@@ -78,4 +78,12 @@ float LengthOf(const SoundClip& sound) {
     return sound ? Shared<AudioSystem>().Load(sound)->Length() : 0;
 }
 
+void Preload(const SoundClip& sound) {
+    if (sound) Shared<AudioSystem>().Load(sound);
+}
+
+void Preload(std::span<const SoundClip> sounds) {
+    for (const SoundClip& sound : sounds) Preload(sound);
+}
+
 }  // namespace Engine

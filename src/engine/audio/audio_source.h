@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/audio/audio_device.h"
 #include "engine/scene/world.h"
 
@@ -47,5 +49,9 @@ public:
 
 /// Seconds; 0 for an empty id.
 float LengthOf(const SoundClip& sound);
+/// Reads a clip ahead of its first playing, as a component that will play it starts, so that no frame of play waits
+/// for a file. An empty id is skipped.
+void Preload(const SoundClip& sound);
+void Preload(std::span<const SoundClip> sounds);
 
 }  // namespace Engine

@@ -19,7 +19,9 @@ public:
     /// The ids of the clips that are sounding and not paused, oldest first.
     std::vector<std::string> Playing() const;
 
+    /// Reads and checks a clip the first time, which costs as much as a frame: whoever will play it does that early.
     const std::shared_ptr<const AudioClip>& Load(const SoundClip& sound);
+    bool IsLoaded(std::string_view id) const { return _clips.contains(id); }
 
     // What the components call.
     void PlayOwnClip(AudioSource& source);

@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/content/content.h"
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
@@ -67,6 +68,17 @@ TEST_F(Trails, DeathsUseUpTheRetriesAndThenReloadTheLevel) {
     LevelPauser::Required().Pause(true);
     EXPECT_FALSE(LevelPauser::Required().paused());
     EXPECT_TRUE(RunUntil(isPlaying));
+}
+
+TEST_F(Trails, APauseHoldsThePlayersSounds) {
+    EnterMeadow();
+    ASSERT_TRUE(RunUntil([] { return LevelPauser::Required().canPause; }));
+    AudioSource& voice = Level::Required().player().Object().Get<AudioSource>();
+    voice.PlayOneShot(SoundClip("sounds/jump"));
+    LevelPauser::Required().Pause(true);
+    EXPECT_FALSE(voice.IsPlaying());
+    LevelPauser::Required().Pause(false);
+    EXPECT_TRUE(voice.IsPlaying());
 }
 
 TEST_F(Trails, TheRecordKeepsTheBestOfEachAndItsStarsAreNotShownAgain) {

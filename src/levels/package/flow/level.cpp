@@ -62,6 +62,11 @@ void LevelPauser::Describe(Fields& fields) {
     fields("pauseScreen", pauseScreen);
 }
 
+void LevelPauser::OnCreate() {
+    LevelSingleton::OnCreate();
+    if (instance() == this) MakeKnown();
+}
+
 void LevelPauser::Pause(bool value) {
     if (value == m_paused || (value && !canPause)) return;
     m_paused = value;

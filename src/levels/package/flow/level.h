@@ -47,6 +47,7 @@ public:
     bool canPause = false;
 
     void Describe(Fields& fields) override;
+    void OnCreate() override;
 
     bool paused() const { return m_paused; }
     void Pause(bool value);
