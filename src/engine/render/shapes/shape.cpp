@@ -44,7 +44,12 @@ void Shape::SetMesh(Primitive mesh, const Pose& place) {
 
 // Much of a scene stands still, and many ask where each shape is. A disabled shape is told of no move.
 Bounds Shape::WorldBounds() const {
-    return _index ? _index->BoundsOf(_slot) : Placed().WorldBounds();
+    return _index ? _index->BoundsOf(_slot) : PlacedBounds();
+}
+
+Bounds Shape::PlacedBounds() const {
+    const Pose pose = Object().WorldPose() * _local;
+    return PlacedSolid::BoundsOf(pose.position, pose.rotation, HalfSizeOf(pose.scale));
 }
 
 PlacedSolid Shape::Placed() const {

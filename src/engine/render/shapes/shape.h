@@ -54,6 +54,8 @@ private:
     friend class ShapeIndex;
 
     void MarkChanged();
+    /// `WorldBounds` worked out afresh.
+    Bounds PlacedBounds() const;
 
     ShapeIndex* _index = nullptr;  ///< Set while enabled.
     size_t _slot = 0;
