@@ -188,11 +188,11 @@ float LensSurroundings::SeenDistance(Vec3 back, float free, float nearest) const
 }
 
 // The body counts as in sight while lines from the eye reach most of it, its head, middle and feet, and the eye is
-// not itself in something drawn. Each line stops short of the body, so that the floor that the feet stand on does not
-// count.
+// not itself in something drawn: of the thick solids along the line that `DrawnFree` found for this same question.
+// Each line stops short of the body, so that the floor that the feet stand on does not count.
 bool LensSurroundings::Sees(Vec3 eye) const {
     constexpr float ShortOf = 0.2F;  // Metres.
-    if (IsBlocked(eye, Kind::Thick)) return false;
+    if (IsBlockedAlong(eye)) return false;
     int seen = 0;
     for (const float along : {_body->reach, 0.0F, -_body->reach}) {
         const Vec3 point = _body->middle + _body->up * along;

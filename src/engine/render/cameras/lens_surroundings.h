@@ -95,7 +95,8 @@ private:
     float _radius = 0;
     std::optional<Body> _body;
     std::vector<Across> _acrossSight;  ///< This frame's.
-    // Lists that one question makes and reads, and no other.
+    // Lists that one question makes and reads, and no other: `RoomAlong` reads the solids along its line, which
+    // `DrawnFree` found, to tell whether the eye is in one.
     std::vector<const NearSolids::Solid*> _along;
     std::vector<const Across*> _acrossHere;
 };

@@ -5,8 +5,9 @@
 
 namespace Engine {
 
-/// Metres between the places that a search along a line tests before it halves; the camera eases between them.
-constexpr float LineSearchStep = 0.25F;
+/// Metres between the places that a search along a line tests before it halves. A gap in the scenery shorter than this
+/// along the line may be passed over, which leaves the lens nearer the pivot, where it is less squeezed anyway.
+constexpr float LineSearchStep = 0.5F;
 
 /// The one search along a line for where something begins or ends. From `start`, where `isBlocked` gives
 /// `startsBlocked`, it steps towards `end` until the answer changes, then halves the last step, so that the result
