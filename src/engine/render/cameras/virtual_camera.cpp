@@ -64,6 +64,7 @@ void VirtualCamera::Track(float deltaTime) {
         const Room room = RoomAlong(back);
         const float wanted = room.seen > 0 ? room.seen : room.free;
         _pulledIn = std::max(_pulledIn * std::exp(-ReturnRate * deltaTime), distance - wanted);
+        if (dodges) _pulledIn = distance - KeptOutOfDrawn(back, std::max(distance - _pulledIn, 0.0F), wanted);
         Object().SetPositionAndRotation(_pivot + back * std::max(distance - _pulledIn, 0.0F),
                                         LookRotation(-back, follow->Up()));
     }
@@ -73,6 +74,13 @@ void VirtualCamera::Track(float deltaTime) {
         if (!IsZero(target - Object().Position())) Object().LookAt(target, follow ? follow->Up() : Axis::Up);
         if (aimLag > 0) Object().SetRotation(Slerp(Object().Rotation(), before, std::exp(-deltaTime / aimLag)));
     }
+}
+
+// Backing out through something drawn would show its inside for a few frames: it goes straight past it. Nor is it left
+// inside a pole or a lamp that it passes.
+float VirtualCamera::KeptOutOfDrawn(Vec3 back, float shown, float wanted) {
+    if (shown < wanted && _surroundings.IsBlocked(_pivot + back * shown, LensSurroundings::Kind::Thick)) shown = wanted;
+    return _surroundings.OutOfThin(back, shown, wanted, Nearest).value_or(shown);
 }
 
 // Only a camera that keeps what it looks at in sight asks about what is drawn round it.

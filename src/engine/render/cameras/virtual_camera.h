@@ -45,6 +45,7 @@ private:
     Vec3 Back(Vec2 swing) const override;
     Room RoomAlong(Vec3 back) override;
     void ReadySurroundings();
+    float KeptOutOfDrawn(Vec3 back, float shown, float wanted);
     float FreeDistance(Vec3 pivot, Vec3 direction) const;
     const SceneObject* Followed() const;
 
