@@ -1,5 +1,6 @@
 #include "character/cameras/camera_3d.h"
 #include "character/cameras/player_camera.h"
+#include "engine/input/input_state.h"
 #include "engine/render/shapes/shape.h"
 #include "tests/character/character_test.h"
 
@@ -110,6 +111,38 @@ TEST_F(CameraTest, KeepsOutOfAWallThatWasDisabledAndEnabledAgain) {
     for (int frame = 0; frame < 30; ++frame) {
         Step();
         ASSERT_TRUE(isOut()) << "frame " << frame;
+    }
+}
+
+// The index of shapes remembers only so many of those that came since a frame: a wall that comes with a crowd of
+// others is kept out of as soon as it is there.
+TEST_F(CameraTest, KeepsOutOfAWallThatComesWithManyOtherShapes) {
+    std::string crowd;
+    for (int i = 0; i < 300; ++i)
+        crowd += fmt::format(R"({}{{"position": [{}, 0, 200], "Shape": {{}}}})", i ? ", " : "", i);
+    PlayWithCamera(std::string(Floor) + R"(, {"name": "Crowd", "active": false, "children": [)" + crowd + R"(]},
+        {"name": "Wall", "active": false, "position": [0, 4, -7.5], "Shape": {"size": [12, 8, 2]}})");
+    Named("Wall").SetActive(true);
+    Named("Crowd").SetActive(true);
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        ASSERT_GT(Eye().z, Named("Wall").Position().z + 1 + 0.3F) << "frame " << frame;
+    }
+}
+
+// The near plane's corners reach farther from the lens on a wider screen, and the wall behind is kept beyond them.
+TEST_F(CameraTest, KeepsTheNearPlanesCornersOutOfAWallOnAWideScreen) {
+    const struct {
+        Screen screen;
+        float clearance;  // Metres from the lens to the near plane's corners, at 60 degrees and 0.2 m.
+    } cases[] = {{{1280, 720}, 0.309F}, {{5120, 1440}, 0.471F}};
+    for (const auto& [screen, clearance] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+        Shared<InputState>().SetScreen(screen);
+        PlayWithCamera(std::string(Floor) +
+                       R"(, {"name": "Wall", "position": [0, 4, -7.5], "Shape": {"size": [12, 8, 2]}})");
+        EXPECT_GT(Eye().z, Named("Wall").Position().z + 1 + clearance);
+        EXPECT_LT(Eye().z, Soles().z - 1) << "it stays behind";
     }
 }
 

@@ -164,15 +164,18 @@ Vec3 EntityController::HandlePenetration(Vec3 position) const {
     std::array<Collider*, 128> buffer;  // NOLINT(cppcoreguidelines-pro-type-member-init)
     const Quat rotation = Object().Rotation();
     const Vec3 middle = position + rotation * center;
+    // Each push is measured after those before it: measured alike, two walls that the body is wedged between would
+    // undo each other's, and the body would shake in them.
+    Vec3 pushed{0};
     for (const Collider* other : Shared<Physics>().OverlapCapsule(middle + capsuleOffset(), middle - capsuleOffset(),
                                                                   radius, buffer, Filter())) {
         if (IsIgnored(other)) continue;
-        const auto push = Physics::ComputePenetration(*m_collider, Object().Position(), rotation, *other);
+        const auto push = Physics::ComputePenetration(*m_collider, Object().Position() + pushed, rotation, *other);
         if (!push) continue;
         // A platform that runs into the body scoops it up instead of shoving it off the course.
-        position += GameTags::IsPlatform(*other) ? Object().Up() * (height / 2) : push->direction * push->depth;
+        pushed += GameTags::IsPlatform(*other) ? Object().Up() * (height / 2) : push->direction * push->depth;
     }
-    return position;
+    return position + pushed;
 }
 
 }  // namespace MOSSGATE::StrideKit

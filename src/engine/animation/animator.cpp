@@ -3,6 +3,7 @@
 #include "engine/content/fields.h"
 #include "engine/engine.h"
 #include "engine/render/cameras/camera.h"
+#include "engine/render/cameras/lens_surroundings.h"
 #include "engine/render/shapes/shape.h"
 
 namespace Engine {
@@ -16,10 +17,9 @@ SceneObject* FindDescendant(const SceneObject& object, std::string_view name) {
     return nullptr;
 }
 
-/// Metres from the camera within which what is drawn is posed in every frame, drawn or not: the gameplay camera keeps
-/// out of what is drawn within about 35 m of itself, and a camera that does not cut travels a few metres between two
-/// looks.
-constexpr float NearView = 40;
+/// Metres that a camera which does not cut may travel between two looks, beyond the reach of its surroundings, within
+/// which what is drawn is posed in every frame, drawn or not.
+constexpr float Travel = 5;
 /// Frames between an animator's looks at how near the camera is: a look visits its object, which most frames need not.
 constexpr int64_t LookInterval = 8;
 /// Metres that the camera moves in a frame when it cuts to somewhere else, which has every animator look again.
@@ -31,6 +31,7 @@ constexpr float Cut = 10;
 struct Animator::View {
     int64_t frame = -1;
     std::optional<Vec3> camera;
+    float nearView = 0;  ///< Metres from it.
     uint32_t cuts = 0;
 
     void Refresh() {
@@ -39,11 +40,14 @@ struct Animator::View {
         frame = now;
         const Camera* main = Camera::Main();
         const std::optional<Vec3> seen = main ? std::optional(main->Object().Position()) : std::nullopt;
-        if (seen.has_value() != camera.has_value() || (seen && Distance(*seen, *camera) > Cut)) ++cuts;
+        const float reach = LensSurroundings::Reach() + Travel;
+        if (seen.has_value() != camera.has_value() || (seen && Distance(*seen, *camera) > Cut) || reach != nearView)
+            ++cuts;
         camera = seen;
+        nearView = reach;
     }
     bool IsNear(Vec3 point, float reach) const {
-        return !camera || Dot(*camera - point, *camera - point) < (NearView + reach) * (NearView + reach);
+        return !camera || Dot(*camera - point, *camera - point) < (nearView + reach) * (nearView + reach);
     }
 };
 

@@ -86,17 +86,17 @@ TEST_F(AnimatorTest, PosesNearTheCameraOrForDrawingUnlessItMovesColliders) {
     }
 }
 
-// How near the camera must come follows how far the parts' shapes may reach from the animator: a leg that the clips
-// move by up to 4 m, with a mast on it 45 m long, is posed for a camera 85 m away, near the mast's top, and a bare leg
-// is not posed for one 50 m away.
+// How near the camera must come follows how far the parts' shapes may reach from the animator: with no follow camera
+// to look farther, a leg that the clips move by up to 4 m, with a mast on it 45 m long, is posed for a camera 52 m
+// away, near the mast's top, but not for one 60 m away, and a bare leg is not posed for one 12 m away.
 TEST_F(AnimatorTest, PosesWhatReachesNearTheCamera) {
     const struct {
         const char* mast;
         float away;
         bool isPosed;
-    } cases[] = {{"", 50, false},
-                 {R"(, "children": [{"position": [0, 0, -45], "Shape": {}}])", 85, true},
-                 {R"(, "children": [{"position": [0, 0, -45], "Shape": {}}])", 100, false}};
+    } cases[] = {{"", 12, false},
+                 {R"(, "children": [{"position": [0, 0, -45], "Shape": {}}])", 52, true},
+                 {R"(, "children": [{"position": [0, 0, -45], "Shape": {}}])", 60, false}};
     for (const auto& [mast, away, isPosed] : cases) {
         SCOPED_TRACE(fmt::format("{} m away{}", away, *mast ? ", with the mast" : ""));
         SceneObject& eye = Make(R"({"Camera": {}})", {.position = Vec3(0, 1, -away)});

@@ -34,26 +34,6 @@ bool IsShown(ViewSurroundings::Room room, float nearest) {
 
 }  // namespace
 
-// Each line stops short of the body, so that the floor that the feet stand on does not count.
-bool ViewSurroundings::SeesBody(Vec3 eye, Vec3 middle, Vec3 up, float reach) {
-    constexpr float ShortOf = 0.2F;  // Metres.
-    int seen = 0;
-    for (const float along : {reach, 0.0F, -reach}) {
-        const Vec3 point = middle + up * along;
-        if (IsClear(eye, point + ClampLength(eye - point, ShortOf))) ++seen;
-    }
-    return seen >= 2;
-}
-
-float ViewSurroundings::SeenDistance(Vec3 pivot, Vec3 back, float free, float nearest) {
-    constexpr float Step = 0.5F;  // Metres; the camera eases between the steps.
-    if (Sees(pivot + back * free)) return free;
-    for (float along = free - Step; along >= nearest; along -= Step) {
-        if (Sees(pivot + back * along)) return along;
-    }
-    return 0;
-}
-
 Vec2 ViewDodge::Clamped(Vec2 swing) const {
     return {swing.x, std::clamp(swing.y, -pitchRoom.y, pitchRoom.x)};
 }

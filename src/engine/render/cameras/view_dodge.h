@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-/// What a follow camera asks of the world around it, from this frame's pivot.
+/// What a follow camera's dodge asks of the world around it, from this frame's pivot.
 class ViewSurroundings {
 public:
     /// How far back a camera may stand along a direction: `free` out of the walls, and `seen` also with the body it
@@ -20,24 +20,9 @@ public:
     virtual Room RoomAlong(Vec3 back) = 0;
 
 protected:
-    /// Metres kept between a line of sight and what it passes, for the body moves on after the camera has placed
-    /// itself.
-    static constexpr float SightClearance = 0.12F;
-
     ViewSurroundings() = default;
     ViewSurroundings(const ViewSurroundings&) = default;
     ViewSurroundings& operator=(const ViewSurroundings&) = default;
-
-    /// Whether the body is in sight from `eye`.
-    virtual bool Sees(Vec3 eye) = 0;
-    /// Whether nothing stands between `eye` and `point`.
-    virtual bool IsClear(Vec3 eye, Vec3 point) = 0;
-    /// Whether lines from `eye` reach most of a body: its head and feet, `reach` metres along `up` from `middle`, and
-    /// its middle.
-    bool SeesBody(Vec3 eye, Vec3 middle, Vec3 up, float reach);
-    /// The farthest place from `pivot` along `back`, up to `free` and no nearer than `nearest`, from which the body
-    /// is in sight; 0 if there is none.
-    float SeenDistance(Vec3 pivot, Vec3 back, float free, float nearest);
 };
 
 /// Swings a follow camera over or round whatever leaves it no view of the body from behind: a wall at its back, or

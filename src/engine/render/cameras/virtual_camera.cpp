@@ -4,16 +4,13 @@
 #include "engine/physics/physics.h"
 #include "engine/render/active_list.h"
 #include "engine/render/shapes/shape.h"
-#include "engine/render/shapes/shape_index.h"
-#include "engine/render/shapes/sight_lines.h"
-#include "engine/render/shapes/solid_shapes.h"
 #include "engine/scene/world.h"
 
 namespace Engine {
 namespace {
 
-constexpr float Nearest = 2;    // Metres from the pivot; any nearer and the head of what it follows fills the view.
-constexpr float LeastView = 3;  // Metres from the pivot of a view that shows what it follows well.
+/// Metres from the pivot, which is over the shoulders of what it follows; any nearer and its head fills the view.
+constexpr float Nearest = 2;
 
 }  // namespace
 
@@ -46,6 +43,7 @@ void VirtualCamera::Describe(Fields& fields) {
 
 void VirtualCamera::OnEnable() {
     Shared<ActiveList<VirtualCamera>>().Add(*this);
+    _surroundings.SetSkipped([this](const Shape& shape) { return lookAt && shape.Object().IsBelow(*lookAt); });
 }
 
 void VirtualCamera::OnDisable() {
@@ -57,13 +55,16 @@ void VirtualCamera::Track(float deltaTime) {
         constexpr float ReturnRate = 4;  // Per second. It dodges a wall at once, but eases back out.
         _pivot = follow->Position() + follow->Rotation() * shoulderOffset;
         const bool dodges = avoidsWalls && distance > 0 && lookAt;
+        ReadySurroundings();
         if (!dodges || deltaTime <= 0) _dodge.Reset();
         const Vec2 swing =
-            dodges ? _dodge.Swing(*this, std::min(distance, LeastView), distance, Nearest, deltaTime) : Vec2(0);
+            dodges ? _dodge.Swing(*this, std::min(distance, LensSurroundings::LeastView), distance, Nearest, deltaTime)
+                   : Vec2(0);
         const Vec3 back = Back(swing);
         const Room room = RoomAlong(back);
         const float wanted = room.seen > 0 ? room.seen : room.free;
         _pulledIn = std::max(_pulledIn * std::exp(-ReturnRate * deltaTime), distance - wanted);
+        if (dodges) _pulledIn = distance - KeptOutOfDrawn(back, std::max(distance - _pulledIn, 0.0F), wanted);
         Object().SetPositionAndRotation(_pivot + back * std::max(distance - _pulledIn, 0.0F),
                                         LookRotation(-back, follow->Up()));
     }
@@ -75,6 +76,33 @@ void VirtualCamera::Track(float deltaTime) {
     }
 }
 
+// Backing out through something drawn would show its inside for a few frames: it goes straight past it. Nor is it left
+// inside a pole or a lamp that it passes.
+float VirtualCamera::KeptOutOfDrawn(Vec3 back, float shown, float wanted) {
+    if (shown < wanted && _surroundings.IsBlocked(_pivot + back * shown, LensSurroundings::Kind::Thick)) shown = wanted;
+    return _surroundings.OutOfThin(back, shown, wanted, Nearest).value_or(shown);
+}
+
+// Only a camera that keeps what it looks at in sight asks about what is drawn round it.
+void VirtualCamera::ReadySurroundings() {
+    _keptOut = avoidsWalls ? LensSurroundings::KeepOut(fieldOfView, radius) : radius;
+    if (!avoidsWalls || distance <= 0 || !lookAt) {
+        _surroundings.Forget();
+        return;
+    }
+    // What it leaves out was chosen by what it looked at.
+    if (_surroundedFor != lookAt.Get()) {
+        _surroundings.Clear();
+        _surroundedFor = lookAt.Get();
+    }
+    _surroundings.Ready({.around = _pivot,
+                         .farthest = distance,
+                         .pivot = _pivot,
+                         .reach = std::max(distance, LensSurroundings::LeastView),
+                         .radius = _keptOut,
+                         .body = LensSurroundings::Body{lookAt->Position() + lookOffset, lookAt->Up(), sightReach}});
+}
+
 // The swing turns about the followed object's up, and pitches about its right.
 Vec3 VirtualCamera::Back(Vec2 swing) const {
     return AngleAxis(swing.x, follow->Up()) * AngleAxis(swing.y, follow->Right()) * -follow->Forward();
@@ -83,37 +111,7 @@ Vec3 VirtualCamera::Back(Vec2 swing) const {
 ViewSurroundings::Room VirtualCamera::RoomAlong(Vec3 back) {
     const float free = FreeDistance(_pivot, back);
     if (!avoidsWalls || !lookAt) return {free, free};
-    SolidsInSight(_pivot + back * free);
-    return {free, SeenDistance(_pivot, back, free, std::min(Nearest, free))};
-}
-
-// Those drawn solids, bar thin ones and the followed body's own, that may stand between it and anywhere up to `far`.
-void VirtualCamera::SolidsInSight(Vec3 far) {
-    const Vec3 target = lookAt->Position() + lookOffset;
-    const Bounds sight = Bounds{far, far}
-                             .Merged({_pivot, _pivot})
-                             .Merged(Bounds{target, target}.Grown(sightReach))
-                             .Grown(SightClearance);
-    _acrossSight.clear();
-    const ShapeIndex* index = World::Current().FindShared<ShapeIndex>();
-    if (!index) return;
-    for (const Shape* shape : index->Shapes()) {
-        if (shape->WorldBounds().Intersects(sight) && shape->IsActiveAndEnabled() && IsSolid(*shape) &&
-            !IsThin(*shape) && !shape->Object().IsBelow(*lookAt))
-            _acrossSight.push_back(shape);
-    }
-}
-
-bool VirtualCamera::Sees(Vec3 eye) {
-    return SeesBody(eye, lookAt->Position() + lookOffset, lookAt->Up(), sightReach);
-}
-
-bool VirtualCamera::IsClear(Vec3 eye, Vec3 point) {
-    const Vec3 line = point - eye;
-    if (IsZero(line)) return true;
-    return !Shared<Physics>().Raycast(eye, Normalized(line), Length(line), {.layers = walls, .ignored = Followed()}) &&
-           std::ranges::none_of(_acrossSight,
-                                [&](const Shape* solid) { return Hides(*solid, eye, point, SightClearance); });
+    return _surroundings.RoomAlong(back, free, Nearest);
 }
 
 const SceneObject* VirtualCamera::Followed() const {
@@ -123,7 +121,7 @@ const SceneObject* VirtualCamera::Followed() const {
 float VirtualCamera::FreeDistance(Vec3 pivot, Vec3 direction) const {
     if (!avoidsWalls || distance <= 0) return distance;
     const auto hit =
-        Shared<Physics>().SphereCast(pivot, radius, direction, distance, {.layers = walls, .ignored = Followed()});
+        Shared<Physics>().SphereCast(pivot, _keptOut, direction, distance, {.layers = walls, .ignored = Followed()});
     return hit ? hit->distance : distance;
 }
 

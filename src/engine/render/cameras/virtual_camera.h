@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/cameras/view_dodge.h"
+#include "engine/render/cameras/lens_surroundings.h"
 #include "engine/render/view.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
@@ -26,7 +26,8 @@ public:
     float aimLag = 0;  ///< Seconds in which it makes two thirds of a turn to `lookAt`; 0 is at once.
     bool avoidsWalls = true;
     LayerMask walls{1};
-    float radius = 0.35F;  ///< Metres kept from walls; it must cover the near plane's corners.
+    /// Metres kept from walls at least; more where the near plane's corners reach farther, as on a wide screen.
+    float radius = 0.35F;
     /// Metres above and below `lookAt` that a following camera also keeps in sight, as the head and feet of a body.
     float sightReach = 0;
 
@@ -43,15 +44,16 @@ public:
 private:
     Vec3 Back(Vec2 swing) const override;
     Room RoomAlong(Vec3 back) override;
-    bool Sees(Vec3 eye) override;
-    bool IsClear(Vec3 eye, Vec3 point) override;
-    void SolidsInSight(Vec3 far);
+    void ReadySurroundings();
+    float KeptOutOfDrawn(Vec3 back, float shown, float wanted);
     float FreeDistance(Vec3 pivot, Vec3 direction) const;
     const SceneObject* Followed() const;
 
-    float _pulledIn = 0;                           ///< Metres by which a wall has shortened the distance.
-    Vec3 _pivot{0};                                ///< This frame's.
-    std::vector<const class Shape*> _acrossSight;  ///< The drawn solids that may stand between it and `lookAt`.
+    float _pulledIn = 0;  ///< Metres by which a wall has shortened the distance.
+    Vec3 _pivot{0};       ///< This frame's.
+    float _keptOut = 0;   ///< This frame's metres from walls.
+    LensSurroundings _surroundings;
+    const SceneObject* _surroundedFor = nullptr;  ///< The `lookAt` that the surroundings leave out.
     ViewDodge _dodge;
 };
 

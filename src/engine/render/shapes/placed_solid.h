@@ -18,7 +18,9 @@ struct PlacedSolid {
     /// A point in the solid's own frame, in which it is centred and unturned.
     Vec3 Local(Vec3 point) const { return Inverse(rotation) * (point - position); }
     /// The box round it in the world.
-    Bounds WorldBounds() const;
+    Bounds WorldBounds() const { return BoundsOf(position, rotation, halfSize); }
+    /// The box round a solid so placed: the one formula for it, which the index of shapes keeps too.
+    static Bounds BoundsOf(Vec3 position, Quat rotation, Vec3 halfSize);
 };
 
 }  // namespace Engine

@@ -44,12 +44,12 @@ void Shape::SetMesh(Primitive mesh, const Pose& place) {
 
 // Much of a scene stands still, and many ask where each shape is. A disabled shape is told of no move.
 Bounds Shape::WorldBounds() const {
-    if (_boundsAt == _changes && IsActiveAndEnabled()) return _bounds;
+    return _index ? _index->BoundsOf(_slot) : PlacedBounds();
+}
+
+Bounds Shape::PlacedBounds() const {
     const Pose pose = Object().WorldPose() * _local;
-    const auto span = [&](Vec3 axis) { return glm::abs(pose.rotation * (axis * pose.scale)); };
-    _bounds = Bounds::Around(pose.position, span(Axis::Right) + span(Axis::Up) + span(Axis::Forward));
-    _boundsAt = _changes;
-    return _bounds;
+    return PlacedSolid::BoundsOf(pose.position, pose.rotation, HalfSizeOf(pose.scale));
 }
 
 PlacedSolid Shape::Placed() const {

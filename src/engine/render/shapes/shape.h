@@ -22,7 +22,7 @@ public:
     Vec3 Offset() const { return _local.position; }
     /// `place` is its offset, rotation and size within the object.
     void SetMesh(Primitive mesh, const Pose& place);
-    /// Kept from one ask to the next while the shape is enabled and nothing moves it.
+    /// The box round its solid in the world, which the index keeps while the shape is enabled and nothing moves it.
     Bounds WorldBounds() const;
     /// Where its solid is now, and how it is rounded.
     PlacedSolid Placed() const;
@@ -54,13 +54,13 @@ private:
     friend class ShapeIndex;
 
     void MarkChanged();
+    /// `WorldBounds` worked out afresh.
+    Bounds PlacedBounds() const;
 
     ShapeIndex* _index = nullptr;  ///< Set while enabled.
     size_t _slot = 0;
     uint64_t _addition = 0;  ///< Which of the index's additions enabled it last.
     uint32_t _changes = 0;
-    mutable std::optional<uint32_t> _boundsAt;  ///< The count of changes for which `_bounds` holds.
-    mutable Bounds _bounds;
     Primitive _mesh;
     Pose _local;                   ///< Offset, rotation and size within the object.
     std::optional<float> _bevel;   ///< Metres; by default it suits the size.

@@ -41,7 +41,7 @@ ShapeIndex::Tenancy ShapeIndex::TenancyOf(const Shape& shape) const {
 
 const Bounds& ShapeIndex::BoundsOf(size_t slot) const {
     if (!_hasBounds[slot]) {
-        _bounds[slot] = _shapes[slot]->WorldBounds();
+        _bounds[slot] = _shapes[slot]->PlacedBounds();
         _hasBounds[slot] = 1;
     }
     return _bounds[slot];

@@ -35,8 +35,8 @@ public:
     std::span<Shape* const> Shapes() const { return _shapes; }
     std::span<const Vec4> Spheres() const { return _spheres; }
     std::span<const ShapeRecord> Records() const { return _records; }
-    /// The box round the shape in a slot in the world, kept side by side with the others until the shape changes, so
-    /// that a search through many shapes looks at only those that moved.
+    /// The box round the shape in a slot in the world, the one place where it is kept: side by side with the others
+    /// until the shape changes, so that a search through many shapes looks at only those that moved.
     const Bounds& BoundsOf(size_t slot) const;
 
     /// A slot and who holds it, which is new each time that a shape is enabled: one who keeps where a shape is can

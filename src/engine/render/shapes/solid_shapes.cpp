@@ -208,7 +208,7 @@ bool IsThin(const Shape& shape) {
     return IsThin(shape.Placed());
 }
 
-Bounds PlacedSolid::WorldBounds() const {
+Bounds PlacedSolid::BoundsOf(Vec3 position, Quat rotation, Vec3 halfSize) {
     const auto span = [&](Vec3 axis) { return glm::abs(rotation * (axis * halfSize)); };
     return Bounds::Around(position, 2.0F * (span(Axis::Right) + span(Axis::Up) + span(Axis::Forward)));
 }

@@ -25,7 +25,7 @@ bool Reaches(const PlacedSolid& solid, Vec3 point, float reach);
 bool Reaches(const Shape& shape, Vec3 point, float reach);
 
 /// The same for any point of the line from `from` to `to`. Convex solids are measured whole; a ring, a star and a
-/// rock at points a few centimetres apart.
+/// rock at points 0.2 m apart, at most 32 of them, so that a long line through one is sampled more coarsely.
 bool ReachesAlong(const PlacedSolid& solid, Vec3 from, Vec3 to, float reach);
 
 /// The enabled solid shapes whose bounds meet `bounds`.

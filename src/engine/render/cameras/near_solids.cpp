@@ -1,0 +1,113 @@
+#include "engine/render/cameras/near_solids.h"
+
+#include <algorithm>
+
+#include "engine/render/shapes/shape.h"
+#include "engine/render/shapes/solid_shapes.h"
+
+namespace Engine {
+namespace {
+
+constexpr size_t Slices = 30;  // Frames that a gathering takes.
+/// Metres by which the box of solids that the next frames may meet is grown, so that it is found again only every few
+/// metres that the point travels.
+constexpr float CandidateMargin = 1.5F;
+
+}  // namespace
+
+void NearSolids::Gather(const ShapeIndex& index, Vec3 around, float reach) {
+    const std::span<Shape* const> shapes = index.Shapes();
+    reach += Drift + Moving;
+    // A shape that appears, such as a burst of flame, may stand in front of the lens at once. When more came than the
+    // index remembers, only a gathering from the start finds them all.
+    const bool isKnown = index.ForEachAddedSince(_additionsSeen, [&](const Shape& shape) {
+        if (!_near.Has(shape) && Take(index, shape, _nearFor, reach, _near)) _candidatesFor.reset();
+        if (!_gathering.Has(shape)) Take(index, shape, _gatheringFor, reach, _gathering);
+    });
+    _additionsSeen = index.Additions();
+    const bool isLost = !isKnown || Distance(around, _nearFor) > Drift;
+    if (isLost || _gatheredUpTo == 0) {
+        _gatheringFor = around;
+        _gathering.Clear();
+        _gatheredUpTo = 0;
+    }
+    const size_t end = isLost ? shapes.size() : std::min(shapes.size(), _gatheredUpTo + shapes.size() / Slices + 1);
+    const Bounds box = Bounds{_gatheringFor, _gatheringFor}.Grown(reach);
+    for (; _gatheredUpTo < end; ++_gatheredUpTo) {
+        // Most shapes are out of reach, which the index's kept bounds tell without a look at the shape.
+        if (index.BoundsOf(_gatheredUpTo).Intersects(box))
+            Take(index, *shapes[_gatheredUpTo], _gatheringFor, reach, _gathering);
+    }
+    if (_gatheredUpTo < shapes.size()) return;
+    std::swap(_near, _gathering);
+    _candidatesFor.reset();
+    _nearFor = _gatheringFor;
+    _gatheredUpTo = 0;
+}
+
+void NearSolids::Clear() {
+    _near.Clear();
+    _gathering.Clear();
+    _nearFor = _gatheringFor = Vec3(Infinity);
+    _gatheredUpTo = 0;
+    _candidatesFor.reset();
+    _placed.clear();
+}
+
+void NearSolids::List::Clear() {
+    gathered.clear();
+    entries.clear();
+}
+
+// One that was gathered while it was enabled before is kept, though disabled, and needs no second place.
+bool NearSolids::List::Has(const Shape& shape) const {
+    return std::ranges::any_of(entries, [&](const Entry& entry) { return entry.shape.Get() == &shape; });
+}
+
+bool NearSolids::Take(const ShapeIndex& index, const Shape& shape, Vec3 around, float reach, List& list) const {
+    const Bounds& bounds = shape.WorldBounds();
+    if (!bounds.Intersects(Bounds{around, around}.Grown(reach)) || !IsSolid(shape) || (skips && skips(shape)))
+        return false;
+    list.gathered.push_back(bounds);
+    list.entries.push_back({.tenancy = index.TenancyOf(shape), .shape = &shape});
+    return true;
+}
+
+// Without a branch for each solid, which would be guessed wrong for many of them.
+void NearSolids::FindCandidates(const Bounds& around) {
+    const std::vector<Bounds>& gathered = _near.gathered;
+    _candidates.resize(gathered.size());
+    size_t count = 0;
+    for (size_t i = 0; i < gathered.size(); ++i) {
+        _candidates[count] = static_cast<uint32_t>(i);
+        count += gathered[i].Intersects(around) ? 1 : 0;
+    }
+    _candidates.resize(count);
+    _candidatesFor = around;
+}
+
+void NearSolids::Place(const ShapeIndex& index, const Bounds& near) {
+    _placed.clear();
+    const Bounds roughly = near.Grown(Moving);
+    if (!_candidatesFor || !_candidatesFor->Contains(roughly)) FindCandidates(roughly.Grown(CandidateMargin));
+    for (const uint32_t i : _candidates) {
+        if (!_near.gathered[i].Intersects(roughly)) continue;
+        Entry& entry = _near.entries[i];
+        if (!index.Holds(entry.tenancy) && !IsStillEnabled(index, entry)) continue;
+        if (const uint32_t changes = index.ChangesAt(entry.tenancy.slot); entry.placedAt != changes) {
+            const PlacedSolid placed = entry.shape->Placed();
+            entry.solid = {index.BoundsOf(entry.tenancy.slot), IsThin(placed), placed};
+            entry.placedAt = changes;
+        }
+        if (entry.solid.bounds.Intersects(near)) _placed.push_back(&entry.solid);
+    }
+}
+
+// A shape whose slot in the index went to another was disabled, or moved to another slot when one before it went.
+bool NearSolids::IsStillEnabled(const ShapeIndex& index, Entry& entry) {
+    if (!entry.shape || !entry.shape->IsActiveAndEnabled()) return false;
+    entry.tenancy = index.TenancyOf(*entry.shape);
+    return true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/render/cameras/view_dodge.h"
+
+namespace Engine {
+namespace {
+
+using Room = ViewSurroundings::Room;
+
+/// A world in which each swing that the dodge may try has a room of its own, and every other swing, such as those that
+/// it eases through, has `elsewhere`.
+class Rooms : public ViewSurroundings {
+public:
+    Room elsewhere;
+    std::map<std::pair<float, float>, Room> bySwing;
+
+    Vec3 Back(Vec2 swing) const override { return {swing.x, swing.y, 1}; }
+    Room RoomAlong(Vec3 back) override {
+        const auto found = bySwing.find({back.x, back.y});
+        return found == bySwing.end() ? elsewhere : found->second;
+    }
+};
+
+constexpr float Least = 3, Far = 7.5F, Nearest = 1.2F;  // Metres.
+constexpr float Frame = 1 / 60.0F;                      // Seconds.
+
+Vec2 SwingFor(ViewDodge& dodge, Rooms& world, int frames) {
+    Vec2 swing{0};
+    for (int frame = 0; frame < frames; ++frame) swing = dodge.Swing(world, Least, Far, Nearest, Frame);
+    return swing;
+}
+
+// Each case gives the way straight back, the swings that differ from everywhere else, and the swing that the camera
+// has after some frames.
+TEST(ViewDodge, SwingsToTheViewThatSeesFarthestForTheLeastTurn) {
+    const struct {
+        const char* name;
+        Room behind;
+        Room elsewhere;
+        std::map<std::pair<float, float>, Room> rooms;
+        Vec2 pitchRoom;
+        int frames;
+        Vec2 expected;
+    } cases[] = {
+        {"clear behind, it stays", {7.5F, 7.5F}, {1, 1}, {{{0, 20}, {7.5F, 7.5F}}}, {60, 20}, 30, {0, 0}},
+        {"a wall behind, it cuts over it, for on the way it would be in the head",
+         {1, 1},
+         {1, 1},
+         {{{0, 20}, {7.5F, 7.5F}}},
+         {60, 20},
+         1,
+         {0, 20}},
+        {"over costs less than round",
+         {1, 1},
+         {2, 2},
+         {{{0, 20}, {7.5F, 7.5F}}, {{-35, 5}, {7.5F, 7.5F}}},
+         {60, 20},
+         90,
+         {0, 20}},
+        {"round, when over sees too little",
+         {1, 1},
+         {2, 2},
+         {{{0, 20}, {4, 4}}, {{-35, 5}, {9, 9}}},
+         {60, 20},
+         90,
+         {-35, 5}},
+        {"turning sideways is dearer than looking down",
+         {1, 1},
+         {2, 2},
+         {{{-35, 5}, {7.5F, 7.5F}}, {{0, 40}, {7.5F, 7.5F}}},
+         {60, 20},
+         90,
+         {0, 40}},
+        {"a view that stands back but hides the body is no good",
+         {1, 1},
+         {2, 2},
+         {{{0, 20}, {7.5F, 2.5F}}, {{110, 15}, {7.5F, 7.5F}}},
+         {60, 20},
+         120,
+         {110, 15}},
+        {"no good view: the one that sees most",
+         {2, 0},
+         {2, 0},
+         {{{70, 10}, {2, 2.5F}}, {{0, 40}, {2, 1}}},
+         {60, 20},
+         90,
+         {70, 10}},
+        {"a pitch beyond the limit is clamped", {1, 1}, {1, 1}, {{{0, 10}, {7.5F, 7.5F}}}, {10, 20}, 1, {0, 10}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Rooms world;
+        world.elsewhere = each.elsewhere;
+        world.bySwing = each.rooms;
+        world.bySwing[{0, 0}] = each.behind;
+        ViewDodge dodge;
+        dodge.pitchRoom = each.pitchRoom;
+        const Vec2 swing = SwingFor(dodge, world, each.frames);
+        EXPECT_NEAR(swing.x, each.expected.x, 0.05F);
+        EXPECT_NEAR(swing.y, each.expected.y, 0.05F);
+    }
+}
+
+// Where the way behind shows the body, the camera eases there rather than cuts; it stays swung until the way behind is
+// clearly better, so that it does not flip between two views, and eases back.
+TEST(ViewDodge, EasesThroughViewsThatShowTheBodyAndKeepsItsSwingUntilTheWayBehindIsClear) {
+    Rooms world;
+    world.elsewhere = {2, 2};
+    world.bySwing = {{{0, 0}, {1, 1}}, {{0, 20}, {7.5F, 7.5F}}};
+    ViewDodge dodge;
+    const Vec2 first = SwingFor(dodge, world, 1);
+    EXPECT_GT(first.y, 0);
+    EXPECT_LT(first.y, 10) << "it eases";
+    EXPECT_NEAR(SwingFor(dodge, world, 90).y, 20, 0.05F);
+
+    world.bySwing[{0, 0}] = {3.5F, 3.5F};
+    EXPECT_NEAR(SwingFor(dodge, world, 30).y, 20, 0.05F) << "behind is good, but hardly better";
+    world.bySwing[{0, 0}] = {5, 5};
+    const Vec2 easing = SwingFor(dodge, world, 1);
+    EXPECT_GT(easing.y, 10) << "it eases back";
+    EXPECT_NEAR(SwingFor(dodge, world, 90).y, 0, 0.05F);
+}
+
+// A camera boxed in everywhere does not search every frame, but it finds a view that opens soon after.
+TEST(ViewDodge, FindsAViewThatOpensWhileItIsBoxedIn) {
+    Rooms world;
+    world.elsewhere = {1, 0};
+    ViewDodge dodge;
+    EXPECT_EQ(SwingFor(dodge, world, 30), Vec2(0));
+    world.bySwing[{35, 5}] = {7.5F, 7.5F};
+    EXPECT_NEAR(SwingFor(dodge, world, 7).x, 35, 0.05F) << "within a tenth of a second, and cut to at once";
+}
+
+}  // namespace
+}  // namespace Engine
