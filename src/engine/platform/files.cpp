@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -107,11 +108,6 @@ void ReplaceFile(const std::string& path, std::string_view bytes, FileCalls& cal
     OpenFile(calls, std::filesystem::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).SyncAndClose();
 }
 
-std::optional<std::string> ReadFileIfPresent(const std::string& path) {
-    if (!std::filesystem::exists(path)) return std::nullopt;
-    return OpenFile(FileCalls::System(), path, O_RDONLY).ReadAll();
-}
-
 /// Throws UnfitFile unless the file is a regular one of at most `limit` bytes.
 void CheckFit(const struct stat& status, size_t limit) {
     if (S_ISREG(status.st_mode)) {
@@ -140,6 +136,10 @@ std::optional<std::string> ReadRegularFile(const std::string& path, size_t limit
     if (fstat(file.Descriptor(), &status) != 0) ThrowFileError("read", path);
     CheckFit(status, limit);
     return file.ReadAll(limit);
+}
+
+std::optional<std::string> ReadFileIfPresent(const std::string& path) {
+    return ReadRegularFile(path, std::numeric_limits<size_t>::max());
 }
 
 }  // namespace Engine

@@ -24,7 +24,8 @@ public:
 /// Throws std::system_error. It waits for the disk: keep it out of steady frames.
 void ReplaceFile(const std::string& path, std::string_view bytes, FileCalls& calls = FileCalls::System());
 
-/// Nothing if there is no such file. Throws std::system_error if there is one and it cannot be read.
+/// Nothing if there is no such file. Reads a regular file of any size; anything else throws UnfitFile, as
+/// `ReadRegularFile` does. Throws std::system_error if there is one and it cannot be read.
 std::optional<std::string> ReadFileIfPresent(const std::string& path);
 
 /// A file that is there, but is not what a file of the game's can be: not a regular file, or too large.

@@ -1,3 +1,8 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "engine/audio/audio_source.h"
 #include "engine/content/content.h"
 #include "engine/platform/application.h"
@@ -112,6 +117,20 @@ TEST_F(Trails, BothModesListAndDeleteSlots) {
         EXPECT_THAT(retries, testing::ElementsAre(-1, 1, -1, 3, -1));
         Saver().Save({}, 0);  // The next mode must not see it.
     }
+}
+
+TEST_F(Trails, WhatIsNoSlotFileIsLeftAloneAndUnread) {
+    const std::string pipe = folder + "/save_1.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    // Valid, but far larger than any slot.
+    ReplaceFile(folder + "/save_2.json", R"({"retries": 2})" + std::string(2 << 20, ' '));
+    std::filesystem::create_symlink("/dev/zero", folder + "/save_3.json");
+    for (const int slot : {1, 2, 3}) {
+        EXPECT_FALSE(Saver().Load(slot)) << slot;
+        EXPECT_THAT(TakeErrors(), HasSubstr(fmt::format("slot {}", slot)));
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_EQ(std::filesystem::file_size(folder + "/save_2.json"), 14U + (2U << 20));
 }
 
 TEST_F(Trails, DamagedSlotsAreLeftAloneAndOddOnesAreMended) {

@@ -44,7 +44,9 @@ std::optional<std::string> GameSaver::ReadText(int index) const {
         return Shared<Preferences>().Has(key) ? std::optional(Shared<Preferences>().Get(key)) : std::nullopt;
     }
     const std::optional<std::string> path = GetFilePath(index);
-    return path ? ReadFileIfPresent(*path) : std::nullopt;
+    // A slot holds a few hundred bytes: anything far larger, or what is not a file, is no slot of ours.
+    constexpr size_t SlotLimit = 1 << 20;
+    return path ? ReadRegularFile(*path, SlotLimit) : std::nullopt;
 }
 
 std::optional<GameData> GameSaver::Load(int index) const {
