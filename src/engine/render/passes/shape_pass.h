@@ -21,7 +21,7 @@ public:
     /// Leaves the shadow map as the target of drawing.
     void DrawShadows();
     void DrawOpaque();
-    /// Expects blending on and depth writes off.
+    /// Expects blending on and depth writes off, and leaves them so.
     void DrawTransparent();
 
 private:
@@ -62,6 +62,7 @@ private:
     Queue _occluders;  ///< Big opaque boxes, drawn first into the depth alone.
     Queue _opaque;
     Queue _transparent;
+    Queue _seeThrough;  ///< Faded shapes.
     Queue _halos;
     std::vector<const Gl::Texture*> _pictures;
     std::vector<ShapeInstance> _instances;
