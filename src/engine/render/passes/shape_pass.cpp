@@ -46,7 +46,7 @@ int MeshFor(const ShapeRecord& record, float pixelsPerMetre, bool patterned) {
 /// A faded shape stands near the camera, as a climber between it and the player does. All of them share one detail,
 /// so that a faded crowd takes a draw call for each kind of primitive rather than for each size of part.
 int FadedMeshFor(const ShapeRecord& record, bool patterned) {
-    constexpr int Detail = 1;
+    constexpr int Detail = 2;
     switch (record.primitive) {
         case Primitive::Sphere:
             return patterned ? MeshLibrary::MeshOf(Primitive::Sphere, Detail) : MeshLibrary::GeodesicSphereOf(Detail);
@@ -72,6 +72,7 @@ ShapePass::ShapePass(TextureCache& textures, RenderStats& stats)
       _meshes(stats),
       _caster({FrameShader, ShapeShaders::Inputs, ShapeShaders::CasterVertex}, {ShapeShaders::CasterFragment}),
       _depthOnly({FrameShader, ShapeShaders::Inputs, ShapeShaders::DepthVertex}, {ShapeShaders::CasterFragment}),
+      _paneDepth({FrameShader, ShapeShaders::Inputs, ShapeShaders::PaneDepthVertex}, {ShapeShaders::CasterFragment}),
       _halo({FrameShader, ShapeShaders::Inputs, ShapeShaders::HaloVertex}, {FrameShader, ShapeShaders::HaloFragment}) {
     for (int features = 0; features < FeatureSets; ++features) {
         const bool isUsed = (features & (Textured | Patterned)) != (Textured | Patterned) &&
@@ -101,7 +102,7 @@ ShapePass::ShapePass(TextureCache& textures, RenderStats& stats)
 void ShapePass::Gather(std::span<const Vec4> bounds, std::span<const ShapeRecord> records, const View& view,
                        const ShadowArea& shadows, const BlobColumn& blob) {
     _records = records;
-    for (Queue* queue : {&_casters, &_occluders, &_opaque, &_transparent, &_seeThrough, &_halos}) {
+    for (Queue* queue : {&_casters, &_occluders, &_opaque, &_transparent, &_seeThrough, &_paneDepths, &_halos}) {
         queue->clear();
         queue->reserve(records.size());
     }
@@ -151,6 +152,7 @@ void ShapePass::Enqueue(uint32_t index, float distance, float pixelsPerMetre, ui
         entry.mesh = static_cast<uint8_t>(FadedMeshFor(record, entry.features & Patterned));
         entry.order = uint64_t{entry.Batch()} << 32 | nearFirst;
         _seeThrough.push_back(entry);
+        _paneDepths.push_back({entry.mesh, index, 0, entry.mesh, 0});
         return;
     }
     if (record.transparent) {
@@ -255,10 +257,15 @@ void ShapePass::DrawTransparent() {
     Draw(_transparent, [this](const Entry& entry) { UseSurface(entry); });
     if (_seeThrough.empty()) return;
     // A faded model shows as one pane, not as parts that show through each other: the depth of the nearest surfaces
-    // first, and then only those are painted over what is behind. Drawn last, it hides no glass behind it.
+    // first, a little further off, so that however its depth is rounded the surface in front is painted and those
+    // behind it are not. Drawn last, it hides no glass behind it.
+    _paneDepth.Use();
     glDepthMask(GL_TRUE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    Draw(_seeThrough, [this](const Entry& entry) { UseSurface(entry); });
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1, 1);
+    Draw(_paneDepths, [](const Entry&) {});
+    glDisable(GL_POLYGON_OFFSET_FILL);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_FALSE);
     Draw(_seeThrough, [this](const Entry& entry) { UseSurface(entry); });

@@ -54,6 +54,7 @@ private:
     Gl::Texture _patterns{GL_TEXTURE_2D_ARRAY};
     Gl::Program _caster;
     Gl::Program _depthOnly;
+    Gl::Program _paneDepth;
     Gl::Program _halo;
     std::array<std::optional<Gl::Program>, FeatureSets> _surfaces;
 
@@ -63,6 +64,7 @@ private:
     Queue _opaque;
     Queue _transparent;
     Queue _seeThrough;  ///< Faded shapes.
+    Queue _paneDepths;  ///< The same, by mesh alone.
     Queue _halos;
     std::vector<const Gl::Texture*> _pictures;
     std::vector<ShapeInstance> _instances;
