@@ -9,6 +9,7 @@
 #include "character/presentation/player_particles.h"
 #include "character/presentation/player_stable_position.h"
 #include "character/presentation/shadow_controller.h"
+#include "character/presentation/show_through_others.h"
 #include "character/presentation/trails.h"
 
 namespace Cragspire {
@@ -16,7 +17,7 @@ namespace Cragspire {
 void RegisterPresentation(Registry& registry) {
     registry.AddAll<PlayerAnimator, PlayerAudio, PlayerFootsteps, PlayerLean, PlayerParticles, PlayerSpinTrail,
                     Character::JumpParticles, Pool::ParticlesPool, TrailSpawner, TrailEffect, TrailCleaner,
-                    PlayerStablePosition, ShadowController, FollowAnimationController>();
+                    PlayerStablePosition, ShadowController, FollowAnimationController, ShowThroughOthers>();
 }
 
 }  // namespace Cragspire

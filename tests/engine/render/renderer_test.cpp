@@ -4,6 +4,7 @@
 #include "engine/render/art/bitmap.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/render/passes/shadow_map.h"
+#include "engine/render/shapes/shape.h"
 #include "tests/support/world_test.h"
 
 namespace Engine {
@@ -105,6 +106,28 @@ TEST_F(SlowRenderer, AShapeOutOfSightCastsOnlyAShadowThatFallsIntoSight) {
         SCOPED_TRACE(fmt::format("{} {} {}", at.x, at.y, at.z));
         EXPECT_EQ(trianglesWithBoxAt(at) > nothing, casts);
     }
+}
+
+// A faded model lets the wall behind it show, as one pane: where one of its parts stands behind another, the picture
+// is the same as where there is only one. Its parts share their draw calls.
+TEST_F(SlowRenderer, AFadedModelShowsWhatIsBehindItThroughOnePaneInAFewDrawCalls) {
+    PlayScene(R"([{"Environment": {"sunHeight": 90}}, {"position": [0, 0, -10], "Camera": {}},
+                  {"position": [0, 0, 4], "Shape": {"size": [30, 20, 1], "color": "#f00"}},
+                  {"name": "Model", "children": [
+                    {"Shape": {"size": [4, 2, 0.5], "color": "#00f"}},
+                    {"position": [1, 0, 1], "Shape": {"size": [2, 2, 0.5], "color": "#00f"}},
+                    {"repeat": 30, "position": ["$i * 0.1 - 6", -3, 0], "Shape": {"size": 0.5, "color": "#00f"}}]}])");
+    Draw();
+    const RenderStats whole = _renderer.Stats();
+    EXPECT_GT(At({-1, 0, -0.25F}).b, At({-1, 0, -0.25F}).r + 100);
+
+    world.FindObject("Model")->ForEachInChildren<Shape>([](Shape& shape) { shape.SetOpacity(0.3F); });
+    Draw();
+    const Rgba8 single = At({-1, 0, -0.25F}), doubled = At({1, 0, -0.25F});
+    EXPECT_GT(single.r, single.b + 40) << "the wall shows through";
+    EXPECT_NEAR(doubled.r, single.r, 3);
+    EXPECT_NEAR(doubled.b, single.b, 3);
+    EXPECT_LE(_renderer.Stats().drawCalls, whole.drawCalls + 1) << "a pass for the depth, and one for the colour";
 }
 
 TEST(BlobColumn, TakesInTheShapesThatItDarkensAndNoOthers) {

@@ -26,6 +26,9 @@ constexpr std::array<float, 3> SightHeights{0.75F, 0, -0.8F};
 constexpr float SightMargin = 0.15F;
 /// Rows and columns of points spread over the near plane to find how deep it went.
 constexpr int SampleRows = 3, SampleColumns = 5;
+/// The most that a drawn shape may cover what is behind it and still let that be seen through it: at 60 % a climber
+/// behind shows as a clear shape of its own colours.
+constexpr float SeenThrough = 0.6F;
 
 enum class Owner { Scenery, Player, OtherBody };
 
@@ -54,6 +57,11 @@ bool IsBody(const Engine::SceneObject& object) {
 /// Whether the screen shows the record at all, as the renderer decides.
 bool IsDrawnOpaque(const Engine::ShapeRecord& record, const Engine::View& view, Vec3 center) {
     return !record.transparent && view.Shows(record.layer) && Distance(center, view.position) <= record.hideBeyond;
+}
+
+/// Whether what is behind the record shows through it as the screen draws it, by how much of it the colour covers.
+bool IsSeenThrough(const Engine::ShapeRecord& record) {
+    return record.transparent || static_cast<float>(record.instance.color.a) / 255 <= SeenThrough;
 }
 
 std::string DescribeShape(const Engine::Shape& shape) {
@@ -228,8 +236,11 @@ std::optional<std::string> CameraSight::Blocker(Engine::World& world, const Engi
             if (DistanceToSegment(center, from, to) > spheres[i].w || !IsDrawnOpaque(records[i], view, center) ||
                 !BoxRound(records[i]).MeetsSegment(from, to))
                 continue;
+            // The player's own body does not hide it, but another climber or a pet in front does, unless the
+            // picture lets the player show through it.
             const Engine::Shape& shape = *index->Shapes()[i];
-            if (IsBody(shape.Object())) continue;
+            const Owner owner = OwnerOf(shape.Object());
+            if (owner == Owner::Player || (owner == Owner::OtherBody && IsSeenThrough(records[i]))) continue;
             _solid.Build(records[i]);
             const std::optional<float> hit = _solid.FirstHit(from, to);
             if (hit && *hit < nearest) std::tie(nearest, blocker) = std::pair(*hit, DescribeShape(shape));

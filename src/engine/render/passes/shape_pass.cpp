@@ -43,6 +43,18 @@ int MeshFor(const ShapeRecord& record, float pixelsPerMetre, bool patterned) {
     return MeshLibrary::CylinderOf(detail, std::min(needed, RimOf(detail)));
 }
 
+/// A faded shape stands near the camera, as a climber between it and the player does. All of them share one detail,
+/// so that a faded crowd takes a draw call for each kind of primitive rather than for each size of part.
+int FadedMeshFor(const ShapeRecord& record, bool patterned) {
+    constexpr int Detail = 2;
+    switch (record.primitive) {
+        case Primitive::Sphere:
+            return patterned ? MeshLibrary::MeshOf(Primitive::Sphere, Detail) : MeshLibrary::GeodesicSphereOf(Detail);
+        case Primitive::Cylinder: return MeshLibrary::CylinderOf(Detail, RimOf(Detail));
+        default: return MeshLibrary::MeshOf(record.primitive, Detail);
+    }
+}
+
 /// Exact for an upright shape, so that a wide floor far below pays for no shadows.
 float TopOf(const ShapeInstance& shape) {
     const bool isUpright = std::abs(shape.rotation.x) + std::abs(shape.rotation.z) < 1e-4F;
@@ -60,6 +72,7 @@ ShapePass::ShapePass(TextureCache& textures, RenderStats& stats)
       _meshes(stats),
       _caster({FrameShader, ShapeShaders::Inputs, ShapeShaders::CasterVertex}, {ShapeShaders::CasterFragment}),
       _depthOnly({FrameShader, ShapeShaders::Inputs, ShapeShaders::DepthVertex}, {ShapeShaders::CasterFragment}),
+      _paneDepth({FrameShader, ShapeShaders::Inputs, ShapeShaders::PaneDepthVertex}, {ShapeShaders::CasterFragment}),
       _halo({FrameShader, ShapeShaders::Inputs, ShapeShaders::HaloVertex}, {FrameShader, ShapeShaders::HaloFragment}) {
     for (int features = 0; features < FeatureSets; ++features) {
         const bool isUsed = (features & (Textured | Patterned)) != (Textured | Patterned) &&
@@ -89,7 +102,7 @@ ShapePass::ShapePass(TextureCache& textures, RenderStats& stats)
 void ShapePass::Gather(std::span<const Vec4> bounds, std::span<const ShapeRecord> records, const View& view,
                        const ShadowArea& shadows, const BlobColumn& blob) {
     _records = records;
-    for (Queue* queue : {&_casters, &_occluders, &_opaque, &_transparent, &_halos}) {
+    for (Queue* queue : {&_casters, &_occluders, &_opaque, &_transparent, &_seeThrough, &_paneDepths, &_halos}) {
         queue->clear();
         queue->reserve(records.size());
     }
@@ -134,6 +147,14 @@ void ShapePass::Enqueue(uint32_t index, float distance, float pixelsPerMetre, ui
 
     // The bits of a positive float sort as its value does.
     const auto nearFirst = std::bit_cast<uint32_t>(distance);
+    if (record.seeThrough) {
+        // Only their nearest surfaces are painted, in any order: batched, they cost a few draws.
+        entry.mesh = static_cast<uint8_t>(FadedMeshFor(record, entry.features & Patterned));
+        entry.order = uint64_t{entry.Batch()} << 32 | nearFirst;
+        _seeThrough.push_back(entry);
+        _paneDepths.push_back({entry.mesh, index, 0, entry.mesh, 0});
+        return;
+    }
     if (record.transparent) {
         entry.order = ~nearFirst;
         _transparent.push_back(entry);
@@ -234,6 +255,20 @@ void ShapePass::DrawTransparent() {
     Draw(_halos, [](const Entry&) {});
     glCullFace(GL_BACK);
     Draw(_transparent, [this](const Entry& entry) { UseSurface(entry); });
+    if (_seeThrough.empty()) return;
+    // A faded model shows as one pane, not as parts that show through each other: the depth of the nearest surfaces
+    // first, a little further off, so that however its depth is rounded the surface in front is painted and those
+    // behind it are not. Drawn last, it hides no glass behind it.
+    _paneDepth.Use();
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1, 1);
+    Draw(_paneDepths, [](const Entry&) {});
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_FALSE);
+    Draw(_seeThrough, [this](const Entry& entry) { UseSurface(entry); });
 }
 
 }  // namespace Engine

@@ -21,7 +21,7 @@ public:
     /// Leaves the shadow map as the target of drawing.
     void DrawShadows();
     void DrawOpaque();
-    /// Expects blending on and depth writes off.
+    /// Expects blending on and depth writes off, and leaves them so.
     void DrawTransparent();
 
 private:
@@ -54,6 +54,7 @@ private:
     Gl::Texture _patterns{GL_TEXTURE_2D_ARRAY};
     Gl::Program _caster;
     Gl::Program _depthOnly;
+    Gl::Program _paneDepth;
     Gl::Program _halo;
     std::array<std::optional<Gl::Program>, FeatureSets> _surfaces;
 
@@ -62,6 +63,8 @@ private:
     Queue _occluders;  ///< Big opaque boxes, drawn first into the depth alone.
     Queue _opaque;
     Queue _transparent;
+    Queue _seeThrough;  ///< Faded shapes.
+    Queue _paneDepths;  ///< The same, by mesh alone.
     Queue _halos;
     std::vector<const Gl::Texture*> _pictures;
     std::vector<ShapeInstance> _instances;

@@ -211,6 +211,11 @@ void main() {
 }
 )";
 
+/// The depth of a shape as the surface shader places it.
+inline constexpr std::string_view PaneDepthVertex = R"(
+void main() { gl_Position = uViewProjection * vec4(aPosition.xyz + Rotate(LocalPosition(aHalfSize.xyz)), 1.0); }
+)";
+
 inline constexpr std::string_view CasterFragment = "void main() {}";
 
 /// The far side of a swollen copy of a glowing shape, which fades out towards its outline.

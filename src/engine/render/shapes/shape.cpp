@@ -87,12 +87,20 @@ void Shape::ResetColor() {
     MarkChanged();
 }
 
+void Shape::SetOpacity(float opacity) {
+    if (std::exchange(_opacity, Clamp01(opacity)) != _opacity) MarkChanged();
+}
+
 ShapeRecord Shape::Record() const {
     const Pose pose = Object().WorldPose() * _local;
     ShapeRecord record = MakeRecord(_mesh, pose, _bevel.value_or(UsualBevel(pose.scale)), GetLook(), GetColor());
     record.hideBeyond = _hideBeyond;
     record.layer = static_cast<uint8_t>(Object().Layer());
     record.castsShadow = _shadow.value_or(record.castsShadow);
+    if (_opacity < 1) {
+        record.instance.color.a = Rgba8::Byte(record.instance.color.a / 255.0F * _opacity);
+        record.seeThrough = true;
+    }
     return record;
 }
 

@@ -42,6 +42,10 @@ public:
     void SetColor(Color color);
     void ResetColor();
     const Look& GetLook() const { return _material ? _material->GetLook() : _look; }
+    /// Only the picture: below 1 it lets what is behind show through, whatever its colour, and it stays as solid to
+    /// everything else.
+    float Opacity() const { return _opacity; }
+    void SetOpacity(float opacity);
 
     /// It points into the look, so it holds only until that changes.
     ShapeRecord Record() const;
@@ -70,6 +74,7 @@ private:
     Ref<Material> _material;
     std::unique_ptr<Material> _ownMaterial;
     std::optional<Color> _color;
+    float _opacity = 1;
 };
 
 }  // namespace Engine

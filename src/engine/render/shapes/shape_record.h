@@ -40,6 +40,9 @@ struct ShapeRecord {
     bool castsShadow = true;
     bool transparent = false;
     bool halo = false;
+    /// Faded by `Shape::SetOpacity`: drawn last, with the other faded shapes as one pane, of which only the nearest
+    /// surface shows, so that a model's parts do not show through each other.
+    bool seeThrough = false;
 };
 
 }  // namespace Engine

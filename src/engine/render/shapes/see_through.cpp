@@ -1,0 +1,65 @@
+#include "engine/render/shapes/see_through.h"
+
+#include "engine/content/fields.h"
+#include "engine/render/active_list.h"
+#include "engine/render/shapes/shape.h"
+#include "engine/render/shapes/sight_lines.h"
+#include "engine/scene/world.h"
+
+namespace Engine {
+namespace {
+
+float DistanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
+    const Vec3 along = to - from;
+    const float t = Clamp01(Dot(point - from, along) / std::max(Dot(along, along), 1e-12F));
+    return Distance(point, from + along * t);
+}
+
+}  // namespace
+
+void SeeThrough::Describe(Fields& fields) {
+    fields("faintest", _faintest);
+    fields("fadeTime", _fadeTime);
+    fields("linger", _linger);
+    fields("reach", _reach);
+    fields.Check("faintest", _faintest >= 0 && _faintest <= 1, "must be from 0 to 1");
+    fields.Check("fadeTime", _fadeTime > 0, "must be above 0");
+}
+
+void SeeThrough::OnEnable() {
+    Shared<ActiveList<SeeThrough>>().Add(*this);
+}
+
+// A model that goes away and comes back, as a climber does on a respawn, comes back whole.
+void SeeThrough::OnDisable() {
+    Shared<ActiveList<SeeThrough>>().Remove(*this);
+    _askedAt = -Infinity;
+    if (std::exchange(_opacity, 1.0F) < 1) Apply();
+}
+
+void SeeThrough::Fade() {
+    _askedAt = Time().UnscaledNow();
+}
+
+void SeeThrough::LateUpdate() {
+    const bool isAsked = Time().UnscaledNow() - _askedAt <= _linger;
+    const float wanted = isAsked ? _faintest : 1;
+    if (_opacity == 1 && wanted == 1) return;
+    const float step = Time().UnscaledDelta() * (1 - _faintest) / _fadeTime;
+    _opacity = wanted < _opacity ? std::max(wanted, _opacity - step) : std::min(wanted, _opacity + step);
+    Apply();
+}
+
+// Every frame while it is faded, so that shapes that appear meanwhile, as a new outfit's, fade with the rest.
+void SeeThrough::Apply() const {
+    Object().ForEachInChildren<Shape>([this](Shape& shape) { shape.SetOpacity(_opacity); });
+}
+
+bool SeeThrough::StandsAcross(Vec3 from, Vec3 to, float margin) const {
+    if (DistanceToSegment(Object().Position(), from, to) > _reach + margin) return false;
+    bool across = false;
+    Object().ForEachInChildren<Shape>([&](const Shape& shape) { across = across || Hides(shape, from, to, margin); });
+    return across;
+}
+
+}  // namespace Engine
