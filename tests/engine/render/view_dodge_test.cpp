@@ -88,6 +88,13 @@ TEST(ViewDodge, SwingsToTheViewThatSeesFarthestForTheLeastTurn) {
          {60, 20},
          90,
          {70, 10}},
+        {"only a moving part hides the body from behind: it stays",
+         {7.5F, 1, 7.5F},
+         {2, 2},
+         {{{0, 20}, {7.5F, 7.5F}}},
+         {60, 20},
+         90,
+         {0, 0}},
         {"a pitch beyond the limit is clamped", {1, 1}, {1, 1}, {{{0, 10}, {7.5F, 7.5F}}}, {10, 20}, 1, {0, 10}},
     };
     for (const auto& each : cases) {

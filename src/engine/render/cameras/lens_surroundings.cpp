@@ -100,16 +100,19 @@ void LensSurroundings::SolidsAlong(Vec3 from, Vec3 to, Kind kind, bool skipsAtFr
     }
 }
 
-bool LensSurroundings::IsBlockedAlong(Vec3 point) const {
-    return std::ranges::any_of(_along, [&](const NearSolids::Solid* solid) { return Touches(*solid, point); });
+bool LensSurroundings::IsBlockedAlong(Vec3 point, bool withMoving) const {
+    return std::ranges::any_of(_along, [&](const NearSolids::Solid* solid) {
+        return (withMoving || !solid->isMoving) && Touches(*solid, point);
+    });
 }
 
 ViewSurroundings::Room LensSurroundings::RoomAlong(Vec3 back, float free, float nearest) {
     free = DrawnFree(back, free, nearest);
-    if (!_body) return {free, free};
+    if (!_body) return {free, free, free};
     nearest = std::min(nearest, free);
     SolidsInSightAlong(_pivot + back * nearest, _pivot + back * free);
-    return {free, SeenDistance(back, free, nearest)};
+    const float seen = SeenDistance(back, free, nearest, true);
+    return {free, seen, seen >= free ? seen : SeenDistance(back, free, nearest, false)};
 }
 
 // The lens is kept out of what is drawn, but no nearer than `nearest`, which would only put it in the body's own head.
@@ -181,8 +184,8 @@ void LensSurroundings::SolidsInSightAlong(Vec3 from, Vec3 to) {
     }
 }
 
-float LensSurroundings::SeenDistance(Vec3 back, float free, float nearest) const {
-    const auto isHidden = [&](float along) { return !Sees(_pivot + back * along); };
+float LensSurroundings::SeenDistance(Vec3 back, float free, float nearest, bool withMoving) const {
+    const auto isHidden = [&](float along) { return !Sees(_pivot + back * along, withMoving); };
     if (!isHidden(free)) return free;
     return SearchLine(free, nearest, true, isHidden).value_or(0);
 }
@@ -190,22 +193,22 @@ float LensSurroundings::SeenDistance(Vec3 back, float free, float nearest) const
 // The body counts as in sight while lines from the eye reach most of it, its head, middle and feet, and the eye is
 // not itself in something drawn: of the thick solids along the line that `DrawnFree` found for this same question.
 // Each line stops short of the body, so that the floor that the feet stand on does not count.
-bool LensSurroundings::Sees(Vec3 eye) const {
+bool LensSurroundings::Sees(Vec3 eye, bool withMoving) const {
     constexpr float ShortOf = 0.2F;  // Metres.
-    if (IsBlockedAlong(eye)) return false;
+    if (IsBlockedAlong(eye, withMoving)) return false;
     int seen = 0;
     for (const float along : {_body->reach, 0.0F, -_body->reach}) {
         const Vec3 point = _body->middle + _body->up * along;
-        if (IsClear(eye, point + ClampLength(eye - point, ShortOf))) ++seen;
+        if (IsClear(eye, point + ClampLength(eye - point, ShortOf), withMoving)) ++seen;
     }
     return seen >= 2;
 }
 
-bool LensSurroundings::IsClear(Vec3 eye, Vec3 point) const {
+bool LensSurroundings::IsClear(Vec3 eye, Vec3 point, bool withMoving) const {
     constexpr float NearLens = 7;  // Metres within which a narrow thing fills much of the view.
     return std::ranges::none_of(_acrossHere, [&](const Across* across) {
         const Across& solid = *across;
-        return Crosses(solid.bounds, eye, point) &&
+        return (withMoving || !solid.solid->isMoving) && Crosses(solid.bounds, eye, point) &&
                (!solid.isNarrow || Distance(solid.bounds.ClosestPoint(eye), eye) < NearLens) &&
                Hides(solid.solid->placed, eye, point, SightClearance);
     });

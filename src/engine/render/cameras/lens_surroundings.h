@@ -81,14 +81,14 @@ private:
     static bool IsNarrow(const PlacedSolid& solid);
     bool Touches(const NearSolids::Solid& solid, Vec3 point) const;
     void SolidsAlong(Vec3 from, Vec3 to, Kind kind, bool skipsAtFrom);
-    bool IsBlockedAlong(Vec3 point) const;
+    bool IsBlockedAlong(Vec3 point, bool withMoving = true) const;
     float DrawnFree(Vec3 back, float free, float nearest);
     float DrawnFreeOfHidden(Vec3 back, float free, float nearest);
     void SolidsInSight(float reach);
     void SolidsInSightAlong(Vec3 from, Vec3 to);
-    float SeenDistance(Vec3 back, float free, float nearest) const;
-    bool Sees(Vec3 eye) const;
-    bool IsClear(Vec3 eye, Vec3 point) const;
+    float SeenDistance(Vec3 back, float free, float nearest, bool withMoving) const;
+    bool Sees(Vec3 eye, bool withMoving) const;
+    bool IsClear(Vec3 eye, Vec3 point, bool withMoving) const;
 
     NearSolids _near;
     Vec3 _pivot{0};

@@ -12,6 +12,9 @@ constexpr size_t Slices = 30;  // Frames that a gathering takes.
 /// Metres by which the box of solids that the next frames may meet is grown, so that it is found again only every few
 /// metres that the point travels.
 constexpr float CandidateMargin = 1.5F;
+/// Frames after its last move for which a solid counts as moving: half a second at 60 frames a second, longer than a
+/// moving part pauses between two steps of its way.
+constexpr uint32_t MovingFrames = 30;
 
 }  // namespace
 
@@ -52,6 +55,7 @@ void NearSolids::Clear() {
     _gatheredUpTo = 0;
     _candidatesFor.reset();
     _placed.clear();
+    _moved.clear();
 }
 
 void NearSolids::List::Clear() {
@@ -88,6 +92,8 @@ void NearSolids::FindCandidates(const Bounds& around) {
 
 void NearSolids::Place(const ShapeIndex& index, const Bounds& near) {
     _placed.clear();
+    for (auto& moved : _moved) ++moved.second;
+    std::erase_if(_moved, [](const auto& moved) { return moved.second >= MovingFrames; });
     const Bounds roughly = near.Grown(Moving);
     if (!_candidatesFor || !_candidatesFor->Contains(roughly)) FindCandidates(roughly.Grown(CandidateMargin));
     for (const uint32_t i : _candidates) {
@@ -96,11 +102,30 @@ void NearSolids::Place(const ShapeIndex& index, const Bounds& near) {
         if (!index.Holds(entry.tenancy) && !IsStillEnabled(index, entry)) continue;
         if (const uint32_t changes = index.ChangesAt(entry.tenancy.slot); entry.placedAt != changes) {
             const PlacedSolid placed = entry.shape->Placed();
-            entry.solid = {index.BoundsOf(entry.tenancy.slot), IsThin(placed), placed};
+            NoteChange(entry, entry.placedAt.has_value());
+            entry.solid = {index.BoundsOf(entry.tenancy.slot), IsThin(placed), false, placed};
             entry.placedAt = changes;
+        } else if (entry.stillFor < MovingFrames) {
+            ++entry.stillFor;
         }
+        entry.solid.isMoving = entry.stillFor < MovingFrames;
         if (entry.solid.bounds.Intersects(near)) _placed.push_back(&entry.solid);
     }
+}
+
+// A change of a solid that was placed before is a move. A solid placed for the first time, as after a new gathering,
+// moved as long ago as the memory of moves says.
+void NearSolids::NoteChange(Entry& entry, bool isMove) {
+    const auto moved = std::ranges::find(_moved, entry.shape.Get(), &std::pair<const Shape*, uint32_t>::first);
+    if (!isMove) {
+        entry.stillFor = moved == _moved.end() ? MovingFrames : moved->second;
+        return;
+    }
+    entry.stillFor = 0;
+    if (moved == _moved.end())
+        _moved.emplace_back(entry.shape.Get(), 0);
+    else
+        moved->second = 0;
 }
 
 // A shape whose slot in the index went to another was disabled, or moved to another slot when one before it went.

@@ -23,6 +23,8 @@ public:
     struct Solid {
         Bounds bounds;
         bool isThin = false;
+        /// Whether it moved in the last few frames, as a press or a sliding gate does: what it hides may soon show.
+        bool isMoving = false;
         PlacedSolid placed;
     };
 
@@ -54,6 +56,7 @@ private:
         ShapeIndex::Tenancy tenancy;
         /// The shape's count of changes when it was placed last, for which `solid` holds.
         std::optional<uint32_t> placedAt;
+        uint32_t stillFor = 0;  ///< Frames placed since it last moved.
         Solid solid;
         Ref<const Shape> shape;
     };
@@ -69,6 +72,7 @@ private:
 
     bool Take(const ShapeIndex& index, const Shape& shape, Vec3 around, float reach, List& list) const;
     static bool IsStillEnabled(const ShapeIndex& index, Entry& entry);
+    void NoteChange(Entry& entry, bool isMove);
     void FindCandidates(const Bounds& around);
 
     List _near;
@@ -82,6 +86,9 @@ private:
     std::vector<uint32_t> _candidates;
     std::optional<Bounds> _candidatesFor;
     std::vector<const Solid*> _placed;
+    /// The shapes that moved in the last few frames, with the frames since, kept apart from the lists, which are
+    /// gathered afresh every half a second and would forget it.
+    std::vector<std::pair<const Shape*, uint32_t>> _moved;
 };
 
 }  // namespace Engine

@@ -28,8 +28,14 @@ bool IsGood(ViewSurroundings::Room room, float least) {
     return room.seen >= least;
 }
 
+// A moving part that passes between for a moment, as a press's stroke, is no reason to cut.
 bool IsShown(ViewSurroundings::Room room, float nearest) {
-    return room.free >= nearest && room.seen > 0;
+    return room.free >= nearest && std::max(room.seen, room.steady) > 0;
+}
+
+// Only a moving part hides the body there: it may be gone in a beat.
+bool IsPassing(ViewSurroundings::Room room, float least) {
+    return !IsGood(room, least) && room.steady >= least;
 }
 
 }  // namespace
@@ -69,7 +75,8 @@ Vec2 ViewDodge::Swing(ViewSurroundings& world, float least, float far, float nea
     constexpr float SearchGap = 0.1F;
     const bool isSwung = _wanted != Vec2(0);
     _searchWait -= deltaTime;
-    if (IsGood(world.RoomAlong(world.Back(Vec2(0))), least + (isSwung ? Margin : 0))) {
+    const ViewSurroundings::Room behind = world.RoomAlong(world.Back(Vec2(0)));
+    if (IsGood(behind, least + (isSwung ? Margin : 0)) || IsPassing(behind, least)) {
         _wanted = Vec2(0);
     } else if ((!isSwung || !IsGood(world.RoomAlong(world.Back(_wanted)), least)) && _searchWait <= 0) {
         _wanted = BestSwing(world, least, far);

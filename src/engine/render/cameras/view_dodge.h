@@ -8,10 +8,12 @@ namespace Engine {
 class ViewSurroundings {
 public:
     /// How far back a camera may stand along a direction: `free` out of the walls, and `seen` also with the body it
-    /// follows in sight. `seen` is 0 where the body is hidden from every place along the way.
+    /// follows in sight. `seen` is 0 where the body is hidden from every place along the way. `steady` is `seen` with
+    /// what moves left out: where it is farther, only a moving part hides the body, which may soon show again.
     struct Room {
         float free = 0;
         float seen = 0;
+        float steady = 0;
     };
 
     virtual ~ViewSurroundings() = default;
@@ -35,7 +37,8 @@ public:
 
     /// The swing to add to the view this frame. A view is good when it can stand `least` metres back with the body in
     /// sight; of those it takes one that sees up to `far` for the least turn. It cuts to a new swing at once when the
-    /// eased one would hide the body, or leave the camera nearer than `nearest`, as in the player's head.
+    /// eased one would hide the body, or leave the camera nearer than `nearest`, as in the player's head. Where only a
+    /// moving part hides the body from behind, it does not swing, nor cut for it: the part will be gone in a beat.
     Vec2 Swing(ViewSurroundings& world, float least, float far, float nearest, float deltaTime);
     void Reset();
 
