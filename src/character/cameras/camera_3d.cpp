@@ -427,11 +427,11 @@ Camera3D::Room Camera3D::RoomAlong(Vec3 back) {
 
 // Those of the gathered solids that may stand between the body and anywhere the camera may stand this frame, bar
 // those that the body is in, such as a bush that it hides in. The bounds from the gathering rule out most at once.
-// Two of its sides are under the body's width; a ring's tube is its height.
+// Two of its sides are under the body's width; a ring's tube is its height, and a flight of rungs is its bars.
 bool Camera3D::IsNarrow(const PlacedSolid& solid) {
     constexpr float BodyWidth = 0.9F;  // Metres.
     const Vec3 size = solid.halfSize * 2.0F;
-    if (solid.primitive == Engine::Primitive::Torus) return true;
+    if (solid.primitive == Engine::Primitive::Torus || solid.primitive == Engine::Primitive::Rungs) return true;
     std::array<float, 3> sides{size.x, size.y, size.z};
     std::ranges::sort(sides);
     return sides[1] < BodyWidth;
