@@ -7,6 +7,7 @@
 #include "character/player/player.h"
 #include "character/states/ladder_state.h"
 #include "engine/physics/collider.h"
+#include "engine/render/art/meshes.h"
 #include "engine/render/shapes/shape.h"
 #include "levels/start/start_manager.h"
 #include "tests/support/game_test.h"
@@ -50,11 +51,31 @@ protected:
         return local;
     }
 
-    /// The rungs: the shapes of the ladder's parts, not of its own object, which are the rails. From the lowest up.
+    /// The rungs: those of the flights that the ladder's parts draw, not its own shapes, which are the rails. Each
+    /// rung's place is read from the flight's mesh, between the top and the bottom face of each bar. From the lowest
+    /// up.
     static std::vector<Bounds> Rungs(const Ladder& ladder) {
         std::vector<Bounds> rungs;
+        const Mesh flight = BuildMesh(Primitive::Rungs, 0);
+        std::vector<float> tops, bottoms;
+        for (const MeshVertex& vertex : flight.vertices) {
+            // Flat tops and bottoms: a chamfer's normal leans only once the flight is stretched.
+            if (Length(Vec2(vertex.normal.x, vertex.normal.z)) < 1e-4F)
+                (vertex.normal.y > 0 ? tops : bottoms).push_back(vertex.anchor.y);
+        }
+        for (std::vector<float>* faces : {&tops, &bottoms}) {
+            std::ranges::sort(*faces);
+            faces->erase(std::ranges::unique(*faces).begin(), faces->end());
+        }
+        EXPECT_EQ(tops.size(), bottoms.size());
         for (const Shape* shape : ladder.Object().FindAllInChildren<Shape>()) {
-            if (&shape->Object() != &ladder.Object()) rungs.push_back(OnLadder(ladder, shape->WorldBounds()));
+            if (&shape->Object() == &ladder.Object()) continue;
+            EXPECT_EQ(shape->GetMesh(), Primitive::Rungs) << shape->Object().Path();
+            const Bounds box = OnLadder(ladder, shape->WorldBounds());
+            const auto height = [&](float anchor) { return box.min.y + (anchor + 1) / 2 * box.Size().y; };
+            for (size_t i = 0; i < std::min(tops.size(), bottoms.size()); ++i) {
+                rungs.push_back({{box.min.x, height(bottoms[i]), box.min.z}, {box.max.x, height(tops[i]), box.max.z}});
+            }
         }
         std::ranges::sort(rungs, {}, [](const Bounds& rung) { return rung.Center().y; });
         return rungs;

@@ -238,6 +238,8 @@ std::vector<SolidSurface> SolidSurfaces() {
         {"", R"("mesh": "Hexagon", "size": [8, 2, 8])",
          Beside({3.88F * std::sqrt(3.0F) / 2 + 0.12F, 0, 0}, Axis::Right)},
         {"", R"("mesh": "Wedge", "size": [4, 6, 8])", Beside({0, 0, 0}, {0, 4, -3})},
+        // The front of the lowest of a flight's rungs, 0.1 m thick every 0.25 m.
+        {"", R"("mesh": "Rungs", "size": [1.5, 10, 0.1])", Beside({0.3F, -4.875F, 0.05F}, Axis::Forward)},
     };
 }
 
@@ -286,6 +288,11 @@ TEST_F(Shapes, ALineReachesASolidExactlyWhereItComesWithinReach) {
     EXPECT_FALSE(ReachesAlong(ring, {0, 5, 0}, {0, -5, 0}, Reach)) << "through the hole";
     EXPECT_TRUE(ReachesAlong(ring, {5.4F, 5, 0}, {5.4F, -5, 0}, Reach)) << "through the tube";
     EXPECT_FALSE(ReachesAlong(ring, {6 + Reach + 0.01F, 5, 0}, {6 + Reach + 0.01F, -5, 0}, Reach)) << "beside it";
+    // Nor is a flight of rungs: a line straight through it between two rungs passes it, and one through a rung not.
+    const PlacedSolid rungs = Make(R"({"Shape": {"mesh": "Rungs", "size": [1.5, 10, 0.1]}})").Get<Shape>().Placed();
+    EXPECT_FALSE(ReachesAlong(rungs, {0, 0, 3}, {0, 0, -3}, 0.05F)) << "between the rungs";
+    EXPECT_TRUE(ReachesAlong(rungs, {0, 0.125F, 3}, {0, 0.125F, -3}, 0.05F)) << "through a rung";
+    EXPECT_FALSE(ReachesAlong(rungs, {0, 5.2F, 3}, {0, 5.2F, -3}, 0.05F)) << "over the top";
 }
 
 // The solid that the camera keeps out of holds every mesh that the renderer may draw for the shape, at every detail.

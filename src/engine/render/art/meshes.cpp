@@ -1,6 +1,8 @@
 #include "engine/render/art/meshes.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 
 #include "engine/maths/random.h"
@@ -171,6 +173,37 @@ Mesh Extrusion(std::initializer_list<Vec2> outline) {
     return mesh;
 }
 
+/// Bars across x, evenly up y and as deep as the box, with their long edges chamfered or square. A chamfer is a share
+/// of a bar's section, so it keeps its look however the flight is stretched, while a bar is about as thick as deep.
+Mesh RungFlight(bool chamfered) {
+    constexpr float Chamfer = 0.3F;  // Of a bar's half-thickness: 0.015 m on a rung of 0.1 m.
+    constexpr float Pitch = 2.0F / RungsInFlight;
+    constexpr float Half = Pitch * RungThickness / 2;
+    constexpr float Cut = 1 - Chamfer;
+    // The section in y and z, round the bar's axis.
+    const std::vector<Vec2> section =
+        chamfered ? std::vector<Vec2>{{Half, Cut},   {Half * Cut, 1},   {-Half * Cut, 1}, {-Half, Cut},
+                                      {-Half, -Cut}, {-Half * Cut, -1}, {Half * Cut, -1}, {Half, -Cut}}
+                  : std::vector<Vec2>{{Half, 1}, {-Half, 1}, {-Half, -1}, {Half, -1}};
+    Mesh mesh;
+    std::vector<Vec3> left(section.size()), right(section.size());
+    for (int i = 0; i < RungsInFlight; ++i) {
+        const float middle = -1 + Pitch * (static_cast<float>(i) + 0.5F);
+        for (size_t j = 0; j < section.size(); ++j) {
+            left[j] = {-1, middle + section[j].x, section[j].y};
+            right[j] = {1, middle + section[j].x, section[j].y};
+        }
+        const Vec3 inside(0, middle, 0);
+        AddFace(mesh, left, inside);
+        AddFace(mesh, right, inside);
+        for (size_t j = 0; j < section.size(); ++j) {
+            const size_t next = (j + 1) % section.size();
+            AddFace(mesh, {left[j], left[next], right[next], right[j]}, inside);
+        }
+    }
+    return mesh;
+}
+
 /// Flat facets between rings of (radius, height), each corner pushed inwards by up to `roughness`.
 Mesh Facets(std::initializer_list<Vec2> levels, int sides, float roughness = 0) {
     Random random(11);
@@ -223,7 +256,7 @@ Mesh TwoSidedQuad() {
 void LayOutPattern(Mesh& mesh, Primitive primitive) {
     using enum Primitive;
     const bool boxy = primitive == Box || primitive == Wedge || primitive == Prism || primitive == Pyramid ||
-                      primitive == Star || primitive == Quad;
+                      primitive == Star || primitive == Rungs || primitive == Quad;
     const bool lidless = primitive == Sphere || primitive == Capsule || primitive == Torus || primitive == Cone;
     for (MeshVertex& vertex : mesh.vertices) {
         const Vec3 place = SamplePosition(vertex);
@@ -268,6 +301,7 @@ Mesh BuildSolid(Primitive primitive, int detail) {
         case Primitive::Gem: return Facets({{0, -1}, {1, 0.4F}, {0.58F, 1}}, 6);
         case Primitive::Rock: return Facets({{0.45F, -1}, {1.1F, -0.4F}, {1.1F, 0.4F}, {0.55F, 1}}, 7, 0.22F);
         case Primitive::Star: return FacetedStar();
+        case Primitive::Rungs: return RungFlight(detail == 0);
         case Primitive::Quad: return TwoSidedQuad();
     }
     return {};
@@ -334,7 +368,18 @@ Mesh BuildCylinder(int detail, Rim rim) {
 int DistinctDetail(Primitive primitive, int detail) {
     // A hexagon has its rims chamfered, or square for when they are too small to see.
     if (primitive == Primitive::Hexagon) return detail == DetailCount - 1 ? detail : 0;
+    // Rungs have their chamfers only close up, where they are wider than a pixel.
+    if (primitive == Primitive::Rungs) return detail == 0 ? 0 : DetailCount - 1;
     return primitive >= Primitive::Wedge ? 0 : detail;
+}
+
+float OutsideRungs(Vec3 local, Vec3 halfSize) {
+    const float pitch = 2 * halfSize.y / RungsInFlight;
+    const float above = (local.y + halfSize.y) / pitch - 0.5F;
+    const float nearest = std::clamp(std::round(above), 0.0F, static_cast<float>(RungsInFlight - 1));
+    const Vec3 offset(local.x, local.y + halfSize.y - pitch * (nearest + 0.5F), local.z);
+    const Vec3 rung(halfSize.x, pitch * RungThickness / 2, halfSize.z);
+    return Length(glm::max(glm::abs(offset) - rung, 0.0F));
 }
 
 float RoundingOf(Primitive primitive, Vec3 halfSize, float bevel) {

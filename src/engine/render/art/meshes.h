@@ -23,9 +23,15 @@ enum class Primitive : uint8_t {
     Star,
     Gem,
     Rock,
+    Rungs,  ///< A flight of `RungsInFlight` bars across x, evenly spaced up y, each as deep as the box.
     Quad
 };
 inline constexpr int PrimitiveCount = static_cast<int>(Primitive::Quad) + 1;
+
+/// The bars in a flight of rungs: a tall flight is one shape, where a shape a rung would cost by each.
+inline constexpr int RungsInFlight = 40;
+/// The share of the space between a flight's rungs that each rung is thick, as a rung of 0.1 m every 0.25 m.
+inline constexpr float RungThickness = 0.4F;
 
 /// Levels of detail, the finest first.
 inline constexpr int DetailCount = 4;
@@ -65,8 +71,11 @@ Mesh BuildCylinder(int detail, Rim rim);
 /// A sphere of near-even triangles, as true in outline as the sphere of `BuildMesh` at each detail but with fewer of
 /// them, the coarsest by half. A pattern wrapped round it is less true, so it is for plain spheres.
 Mesh BuildGeodesicSphere(int detail);
-/// The level of detail whose mesh `detail` uses: flat-faced solids have only one, and a hexagon two.
+/// The level of detail whose mesh `detail` uses: flat-faced solids have only one, and a hexagon and rungs two.
 int DistinctDetail(Primitive primitive, int detail);
+/// How far a point in a flight of rungs' own space is from its nearest rung, or 0 inside one. The chamfers are left
+/// out, so that it is short by at most a hundredth of a rung's thickness.
+float OutsideRungs(Vec3 local, Vec3 halfSize);
 /// The radius of a solid's rounded parts, in metres, when its edges should be rounded by `bevel`.
 float RoundingOf(Primitive primitive, Vec3 halfSize, float bevel);
 

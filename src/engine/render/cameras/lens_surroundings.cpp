@@ -149,10 +149,10 @@ std::optional<float> LensSurroundings::OutOfThin(Vec3 back, float shown, float w
     return SearchLine(shown, nearest, true, isBlocked).value_or(shown);
 }
 
-// Two of its sides are under the body's width; a ring's tube is its height.
+// Two of its sides are under the body's width; a ring's tube is its height, and a flight of rungs is its bars.
 bool LensSurroundings::IsNarrow(const PlacedSolid& solid) {
     constexpr float BodyWidth = 0.9F;  // Metres.
-    if (solid.primitive == Primitive::Torus) return true;
+    if (solid.primitive == Primitive::Torus || solid.primitive == Primitive::Rungs) return true;
     const Vec3 size = solid.halfSize * 2.0F;
     std::array<float, 3> sides{size.x, size.y, size.z};
     std::ranges::sort(sides);

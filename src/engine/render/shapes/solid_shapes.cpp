@@ -102,10 +102,10 @@ Vec3 Farthest(Primitive primitive, Vec3 half, Vec3 direction) {
 }
 
 /// Whether a solid is convex as drawn, so that its distance from a line is one search for nearest points. A ring is
-/// not, nor a star, nor a rock, whose facets are roughened.
+/// not, nor a star, nor a rock, whose facets are roughened, nor a flight of rungs.
 bool IsConvex(Primitive primitive) {
     using enum Primitive;
-    return primitive != Torus && primitive != Star && primitive != Rock && primitive != Quad;
+    return primitive != Torus && primitive != Star && primitive != Rock && primitive != Rungs && primitive != Quad;
 }
 
 /// The farthest vertex along a direction of a flat-faced mesh placed as the shaders place it.
@@ -181,6 +181,7 @@ bool ReachesLocally(const PlacedSolid& solid, Vec3 local, float reach) {
             }
             break;
         case Primitive::Torus: return TorusReaches(solid, local, reach);
+        case Primitive::Rungs: return OutsideRungs(local, half) < reach;
         default: break;
     }
     if (IsConvex(solid.primitive)) return ConvexReaches(solid, [&](Vec3 /*direction*/) { return local; }, reach);
@@ -199,6 +200,8 @@ bool IsThin(const PlacedSolid& solid) {
     const Vec3 size = solid.halfSize * 2.0F;
     // A ring is as thick as its tube, which is its height.
     if (solid.primitive == Primitive::Torus) return size.y < Slight;
+    // A flight of rungs is as thin as its bars.
+    if (solid.primitive == Primitive::Rungs) return std::max(size.z, size.y * RungThickness / RungsInFlight) < Slight;
     std::array<float, 3> sides{size.x, size.y, size.z};
     std::ranges::sort(sides);
     return sides[0] < Slight && (sides[1] < Slight || sides[2] < Small);
