@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
-"""Prints what each level costs against the budgets, as a Markdown table. Run it on an idle machine, after ./test.
+"""Prints what each level costs against the budgets, as a Markdown table. Run it on an idle machine, after ./test:
+its last line says how much else the machine did meanwhile.
 
 tools/benchmark.py [SCENE...]
 """
 
 import json
+import os
 import re
+import resource
 import statistics
 import subprocess
 import sys
+import time
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -20,12 +24,24 @@ COLUMNS = [("Simulation, ms", 0.2, ".3f"), ("99th percentile, ms", 1, ".2f"), ("
            ("Drawn frame, ms", 14, ".1f"), ("Draw calls", 100, ".0f"), ("Memory, MB", 250, ".0f"), ("Load, s", 0.5, ".2f")]
 
 
-def load_average():
-    """The machine's one-minute load average: a quiet machine keeps it under 1 for the whole run."""
-    try:
-        return float(Path("/proc/loadavg").read_text().split()[0])
-    except (OSError, ValueError, IndexError):
-        return float("nan")
+class OtherWork:
+    """How many cores the rest of the machine kept busy while the benchmark ran: what its own drivers used is taken from
+    what every core did. The software rasteriser keeps many cores busy itself, so the load average cannot tell."""
+
+    def __init__(self):
+        self._start = self._read()
+
+    @staticmethod
+    def _read():
+        ticks = os.sysconf("SC_CLK_TCK")
+        fields = [int(field) for field in Path("/proc/stat").read_text().split("\n")[0].split()[1:]]
+        busy = (sum(fields[:8]) - fields[3] - fields[4]) / ticks  # All but idle and waiting for the disk.
+        ours = resource.getrusage(resource.RUSAGE_CHILDREN)
+        return time.monotonic(), busy, ours.ru_utime + ours.ru_stime
+
+    def cores(self):
+        (start, busy, ours), (end, busy_now, ours_now) = self._start, self._read()
+        return max(0.0, (busy_now - busy) - (ours_now - ours)) / (end - start)
 
 
 def drive(*commands):
@@ -58,17 +74,17 @@ def main():
     print("| Level | " + " | ".join(title for title, _, _ in COLUMNS) + " |")
     print("|---" * (len(COLUMNS) + 1) + "|")
     print("| *budget* | " + " | ".join(f"*{budget}*" for _, budget, _ in COLUMNS) + " |")
-    loads = [load_average()]
+    others = OtherWork()
     for level in levels:
         cells = [f"**{value:{form}}**" if value > budget else f"{value:{form}}"
                  for value, (_, budget, form) in zip(measure(level), COLUMNS)]
         print(f"| {level} | " + " | ".join(cells) + " |", flush=True)
-        loads.append(load_average())
     if not sys.argv[1:]:
         print(f"\nMemory after 50 more scene changes: {memory_growth(levels):+.1f} MB (budget: 5).")
-    # The benchmark itself keeps one core busy, so a load of about 1 is the machine at rest.
-    quiet = "quiet" if max(loads) < 1.5 else "BUSY: the figures are not comparable"
-    print(f"\nOne-minute load average during the run: {min(loads):.2f} to {max(loads):.2f} ({quiet}).")
+    # A quiet machine runs little else: the kernel's and the shell's own work stays well under a tenth of a core.
+    busy = others.cores()
+    quiet = "quiet" if busy < 0.25 else "BUSY: these figures are not comparable with a quiet run's"
+    print(f"\nOther work on the machine during the run: {busy:.2f} cores ({quiet}).")
 
 
 if __name__ == "__main__":
