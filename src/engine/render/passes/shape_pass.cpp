@@ -231,6 +231,16 @@ void ShapePass::DrawShadows() {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+void ShapePass::DrawDepthPushedBack(const Gl::Program& program, Queue& queue) {
+    program.Use();
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1, 1);
+    Draw(queue, [](const Entry&) {});
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
 void ShapePass::DrawOpaque() {
     _shadowMap.Depth().Bind(ShadowUnit);
     _patterns.Bind(PatternUnit);
@@ -238,13 +248,7 @@ void ShapePass::DrawOpaque() {
         // The big boxes' depth first, so that what they hide is not shaded: on a software rasteriser shading is the
         // larger part of a frame. Pushed back a little, the shapes' own surfaces pass the depth test however their
         // depth is rounded.
-        _depthOnly.Use();
-        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(1, 1);
-        Draw(_occluders, [](const Entry&) {});
-        glDisable(GL_POLYGON_OFFSET_FILL);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        DrawDepthPushedBack(_depthOnly, _occluders);
     }
     Draw(_opaque, [this](const Entry& entry) { UseSurface(entry); });
 }
@@ -259,14 +263,8 @@ void ShapePass::DrawTransparent() {
     // A faded model shows as one pane, not as parts that show through each other: the depth of the nearest surfaces
     // first, a little further off, so that however its depth is rounded the surface in front is painted and those
     // behind it are not. Drawn last, it hides no glass behind it.
-    _paneDepth.Use();
     glDepthMask(GL_TRUE);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1, 1);
-    Draw(_paneDepths, [](const Entry&) {});
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    DrawDepthPushedBack(_paneDepth, _paneDepths);
     glDepthMask(GL_FALSE);
     Draw(_seeThrough, [this](const Entry& entry) { UseSurface(entry); });
 }

@@ -47,6 +47,9 @@ private:
     /// Sorts a queue and draws it, calling `prepare` with the first entry of each batch.
     template <class Prepare>
     void Draw(Queue& queue, const Prepare& prepare);
+    /// Only the depth of the queue's shapes, a little further off than they are, so that the shapes drawn on it after
+    /// pass the depth test however their depth is rounded.
+    void DrawDepthPushedBack(const Gl::Program& program, Queue& queue);
 
     TextureCache& _textures;
     MeshLibrary _meshes;
