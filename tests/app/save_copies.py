@@ -10,12 +10,12 @@ import subprocess
 import sys
 import tempfile
 from collections import Counter
-from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+from save_files import GOOD, NEWEST, PROGRESS, WALLET, check_rows, inner_bytes, outer_bytes, table_of, two_copies, \
+    with_table
+
 DRIVER = sys.argv[1]
-NEWEST, GOOD = "preferences.json", "preferences.json.good"
-PROGRESS = "lvl1Progress"
 
 
 def drive(folder, script):
@@ -31,31 +31,6 @@ def drive(folder, script):
     return answers, log.splitlines()
 
 
-def table_of(text):
-    """The save store's table in the bytes of a preferences file."""
-    return json.loads(json.loads(text)["SaveKey"])
-
-
-def with_table(text, change):
-    preferences = json.loads(text)
-    table = json.loads(preferences["SaveKey"])
-    change(table)
-    return json.dumps({**preferences, "SaveKey": json.dumps(table)}).encode()
-
-
-def outer_bytes(text):
-    """Three bytes in the middle, one not UTF-8 and one a control character: the file is no JSON any more."""
-    middle = len(text) // 2
-    return text[:middle] + b'\xfe\x01"' + text[middle + 3:]
-
-
-def inner_bytes(text):
-    """Three characters of the store's own text: the file is still JSON, the table in it is not."""
-    preferences = json.loads(text)
-    preferences["SaveKey"] = preferences["SaveKey"].replace('":"', '"#"', 1)
-    return json.dumps(preferences).encode()
-
-
 def progress_as(value):
     return lambda text: with_table(text, lambda table: table.update({PROGRESS: value}))
 
@@ -63,7 +38,7 @@ def progress_as(value):
 def out_of_range(text):
     def change(table):
         table[PROGRESS] = "2147483647"
-        table["WalletSaveKey"] = json.dumps({**json.loads(table["WalletSaveKey"]), "CoinsCurrency": -500})
+        table[WALLET] = json.dumps({**json.loads(table[WALLET]), "CoinsCurrency": -500})
     return with_table(text, change)
 
 
@@ -85,7 +60,7 @@ SCRIPT = "boot\nstate\nlevel lvl1\nwait 2\n"
 
 
 def coins_in(table):
-    return max(0, json.loads(table["WalletSaveKey"])["CoinsCurrency"]) if "WalletSaveKey" in table else 0
+    return max(0, json.loads(table[WALLET])["CoinsCurrency"]) if WALLET in table else 0
 
 
 def check_row(copies, name):
@@ -118,25 +93,10 @@ def check_row(copies, name):
         assert not repeated, f"logged more than once: {repeated[:3]}"
 
 
-def check(copies, name):
-    try:
-        check_row(copies, name)
-        return None
-    except AssertionError as failure:
-        return f"{name}: {str(failure)[:600]}"
-
-
 def main():
-    with tempfile.TemporaryDirectory() as folder:
-        drive(folder, "boot\nlevel lvl1\nclimb 2\n")
-        good = Path(folder, NEWEST).read_bytes()
-        drive(folder, "boot\nlevel lvl1\nclimb 4\n")
-        copies = {"good": good, "newest": Path(folder, NEWEST).read_bytes()}
+    copies = two_copies(drive)
     assert table_of(copies["good"])[PROGRESS] != table_of(copies["newest"])[PROGRESS], "the copies should differ"
-    with ThreadPoolExecutor(4) as pool:
-        failures = [failure for failure in pool.map(lambda name: check(copies, name), ROWS) if failure]
-    assert not failures, "\n".join(failures)
+    check_rows(ROWS, check_row, copies)
     print(f"{len(ROWS)} damaged saves went on from the best copy")
-
 
 main()

@@ -17,12 +17,12 @@ import sys
 import tempfile
 import threading
 import time
-from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+from save_files import GOOD, NEWEST, PROGRESS, WALLET, check_rows, inner_bytes, outer_bytes, table_of, two_copies, \
+    with_table
+
 DRIVER = sys.argv[1]
-NEWEST, GOOD = "preferences.json", "preferences.json.good"
-PROGRESS, WALLET = "lvl1Progress", "WalletSaveKey"
 LIMIT = 4 << 20  # Bytes: the largest save file that the game reads.
 START_SECONDS = 10  # A launch that has not reached the menu by then hangs.
 MEMORY_MB = 1500  # A launch that holds more reads what it should not.
@@ -74,10 +74,10 @@ def drive(folder, script):
     return answers, (first[0] if first else None), log[0] if log else "", stopped
 
 
-def table_of(text):
+def readable_table(text):
     """The save store's table in the bytes of a preferences file, or None."""
     try:
-        return json.loads(json.loads(text)["SaveKey"])
+        return table_of(text)
     except (ValueError, KeyError, TypeError):
         return None
 
@@ -96,7 +96,7 @@ def coins_in(table):
 
 def readable_values(text):
     """The keys of the store whose texts read, with those texts."""
-    table = table_of(text) or {}
+    table = readable_table(text) or {}
     readable = {}
     for key, value in table.items():
         try:
@@ -105,13 +105,6 @@ def readable_values(text):
         except ValueError:
             pass
     return readable
-
-
-def with_table(text, change):
-    preferences = json.loads(text)
-    table = json.loads(preferences["SaveKey"])
-    change(table)
-    return json.dumps({**preferences, "SaveKey": json.dumps(table)}).encode()
 
 
 def damaged_wallet(text):
@@ -124,17 +117,6 @@ def damaged_wallet(text):
 
 def misspelt_progress(text):
     return with_table(text, lambda table: table.update({"lvl1Prggress": table.pop(PROGRESS)}))
-
-
-def outer_bytes(text):
-    middle = len(text) // 2
-    return text[:middle] + b'\xfe\x01"' + text[middle + 3:]
-
-
-def inner_bytes(text):
-    preferences = json.loads(text)
-    preferences["SaveKey"] = preferences["SaveKey"].replace('":"', '"#"', 1)
-    return json.dumps(preferences).encode()
 
 
 def oversized(text):
@@ -204,7 +186,7 @@ def files_in(folder):
 
 
 def most(held, read):
-    values = [value for value in (read(table_of(text)) for text in held.values()) if isinstance(value, int)]
+    values = [value for value in (read(readable_table(text)) for text in held.values()) if isinstance(value, int)]
     return max(values) if values else None
 
 
@@ -255,7 +237,7 @@ def check_row(copies, name):
         for file in (NEWEST, GOOD):
             text = Path(folder, file).read_bytes()
             assert len(text) < LIMIT, f"{file} holds {len(text)} bytes"
-            table = table_of(text)
+            table = readable_table(text)
             assert table is not None, f"{file} does not read"
             assert coins_in(table) == played["wallet"]["coins"], f"{file} holds {coins_in(table)} coins"
             assert value_in(table, PROGRESS) == (progress or 0) + 1, f"{file} holds progress {value_in(table, PROGRESS)}"
@@ -267,14 +249,6 @@ def check_row(copies, name):
         damaged = [key for key in ("newest", "good") if row.get(key) and getattr(row[key], "damaged", True)]
         assert len(set_aside) == len(damaged), f"set aside: {set_aside}"
         assert len(names) == 4 + len(damaged), f"the folder holds {names}"
-
-
-def check(copies, name):
-    try:
-        check_row(copies, name)
-        return None
-    except AssertionError as failure:
-        return f"{name}: {str(failure)[:700]}"
 
 
 def staged_for_nobody(temporary):
@@ -296,20 +270,13 @@ def main():
     if AS_NOBODY:
         stage = tempfile.TemporaryDirectory()
         staged_for_nobody(stage.name)
-    with tempfile.TemporaryDirectory() as temporary:
-        folder = Path(temporary)
-        give_to_the_game(folder)
-        for climb in ("2", "4"):
-            answers, _, log, stopped = drive(folder, f"boot\nlevel lvl1\nclimb {climb}\n")
-            assert not stopped and all(answer["ok"] for answer in answers), f"{answers}\n{log[-1500:]}"
-            if climb == "2":
-                good = Path(folder, NEWEST).read_bytes()
-        copies = {"good": good, "newest": Path(folder, NEWEST).read_bytes()}
-    assert coins_in(table_of(copies["good"])) < coins_in(table_of(copies["newest"])), "the copies should differ"
-    with ThreadPoolExecutor(4) as pool:
-        failures = [failure for failure in pool.map(lambda name: check(copies, name), ROWS) if failure]
-    assert not failures, "\n".join(failures)
-    print(f"{len(ROWS)} damaged saves and odd files kept every value that a copy could read")
+    def play(folder, script):
+        answers, _, log, stopped = drive(folder, script)
+        assert not stopped and all(answer["ok"] for answer in answers), f"{answers}\n{log[-1500:]}"
 
+    copies = two_copies(play, give_to_the_game)
+    assert coins_in(table_of(copies["good"])) < coins_in(table_of(copies["newest"])), "the copies should differ"
+    check_rows(ROWS, check_row, copies)
+    print(f"{len(ROWS)} damaged saves and odd files kept every value that a copy could read")
 
 main()
