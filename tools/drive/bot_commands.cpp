@@ -2,6 +2,7 @@
 #include "bots/looks/bot_view.h"
 #include "bots/spawning/bot_spawner.h"
 #include "bots/utils/debug_log.h"
+#include "engine/navigation/path_finder.h"
 #include "tools/drive/commands.h"
 #include "tools/drive/player_commands.h"
 
@@ -30,6 +31,8 @@ void AddBotState(Session& session, Engine::Json& state) {
         bots.push_back(std::move(json));
     }
     state.Set("bots", std::move(bots));
+    const Engine::PathFinder* finder = Engine::PathFinder::Current();
+    state.Set("navigation", finder ? Engine::Json::Object{{"baked", finder->IsScanned()}} : Engine::Json());
 }
 
 void CheckLinks(Call call) {

@@ -62,7 +62,7 @@ const std::vector<Ref<TargetPoint>>& CourseRoute::Entries() {
 void CourseRoute::Build() {
     if (!_course) _course = World::Current().Find<Levels::Course>();
     const std::vector<Ref<SceneObject>> landings = _course->Landings();
-    _pathFinder->Scan();
+    _pathFinder->EnsureScanned();
 
     _entries.emplace_back(AddEntry(*landings.at(0), {}, Vec3(0)));
     for (size_t from = 0; from < landings.size(); ++from) {

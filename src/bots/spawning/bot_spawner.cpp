@@ -4,6 +4,7 @@
 #include "core/contracts/save_load.h"
 #include "engine/content/fields.h"
 #include "engine/injection/container.h"
+#include "engine/navigation/path_finder.h"
 
 namespace Cragspire::BotSystem {
 namespace {
@@ -36,6 +37,8 @@ void BotSpawner::Describe(Fields& fields) {
 }
 
 Task<> BotSpawner::Init() {
+    // A step of the level's start, under its cover: baked on a climber's first request, it would stop a frame in play.
+    if (PathFinder* finder = PathFinder::Current()) finder->EnsureScanned();
     _destinationHolder = Object().Find<IDestinationPointHolder>();
     if (!_destinationHolder) {
         Log::Warning("Bot Spawner has no destination point");

@@ -45,6 +45,10 @@ void PathFinder::Scan() {
     OnScanned.Raise();
 }
 
+void PathFinder::EnsureScanned() {
+    if (!_mesh) Scan();
+}
+
 void PathFinder::AddLink(std::shared_ptr<NavLink> link) {
     if (std::find(_links.begin(), _links.end(), link) == _links.end()) _links.push_back(link);
     link->status = LinkStatus::Pending;
@@ -58,12 +62,12 @@ void PathFinder::RemoveLink(NavLink& link) {
 }
 
 std::optional<Vec3> PathFinder::NearestPoint(Vec3 point) {
-    if (!_mesh) Scan();
+    EnsureScanned();
     return _mesh->NearestPoint(point);
 }
 
 bool PathFinder::FindPath(Vec3 start, Vec3 end, std::vector<Vec3>& points) {
-    if (!_mesh) Scan();
+    EnsureScanned();
     return _mesh->FindPath(start, end, points);
 }
 
@@ -76,7 +80,7 @@ void PathFinder::OnDisable() {
 }
 
 void PathFinder::Update() {
-    if (!_mesh && !_queue.empty()) Scan();
+    if (!_queue.empty()) EnsureScanned();
     if (_mesh && _linksChanged) ApplyLinks();
     for (size_t left = std::min(_queue.size(), AnswersPerFrame); left > 0; --left) {
         const Ref<PathRequester> requester = _queue.front();

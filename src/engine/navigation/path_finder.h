@@ -34,9 +34,11 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// Bakes what stands in the scene now. Call it once the level is put together; if nobody has, the first request
-    /// does. Colliders that vanish later stay in the mesh.
+    /// Bakes what stands in the scene now. Colliders that vanish later stay in the mesh.
     void Scan();
+    /// Bakes unless a mesh is there. Call it once the level is put together, before walkers set off: if nobody has,
+    /// the first request bakes, which stops that frame.
+    void EnsureScanned();
     bool IsScanned() const { return _mesh != nullptr; }
 
     /// Changes take effect together, within a frame and before the next path is searched.
