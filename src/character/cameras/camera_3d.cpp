@@ -7,6 +7,7 @@
 #include "engine/content/fields.h"
 #include "engine/input/input_state.h"
 #include "engine/render/cameras/virtual_camera.h"
+#include "engine/render/shapes/see_through.h"
 #include "engine/render/shapes/shape.h"
 
 namespace Cragspire {
@@ -40,11 +41,11 @@ constexpr float Nearest = 1.2F;
 constexpr float FaceReach = 0.6F;  // Metres from the middle of the head to in front of its face and its hair.
 constexpr float BodyReach = 0.7F;  // Metres from the body's middle to its head and its feet.
 
-/// Whether an object is a character's body or a part of one. Bodies are tagged so, which is far cheaper to find than
-/// their component.
-bool IsOfACharacter(const SceneObject& object) {
+/// Whether an object is a character's body or a part of one: the body followed, or a model that the player is shown
+/// through while it stands in the way, as every other climber and every pet is.
+bool IsOfACharacter(const SceneObject& object, const SceneObject* followed) {
     for (const SceneObject* part = &object; part; part = part->Parent()) {
-        if (part->HasTag("Player")) return true;
+        if (part == followed || part->Find<Engine::SeeThrough>()) return true;
     }
     return false;
 }
@@ -95,7 +96,8 @@ void Camera3D::OnEnable() {
     _inputHandler = Object().Find<CameraInputHandler>();
     _lens = Object().Find<VirtualCamera>();
     // Characters come and go behind the player, and a camera that jumped in front of each would be restless.
-    _surroundings.SetSkipped([](const Shape& shape) { return IsOfACharacter(shape.Object()); });
+    _surroundings.SetSkipped(
+        [this](const Shape& shape) { return IsOfACharacter(shape.Object(), target ? &target->Object() : nullptr); });
     _isFollowing = false;
     Acquire();
 }
