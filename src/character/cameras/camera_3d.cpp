@@ -251,7 +251,7 @@ Camera3D::Room Camera3D::RoomAlong(Vec3 back) {
 // Much scenery is only drawn, with no collider, such as the undersides of islands, the towers and the presses: the
 // casts do not keep the camera out of it, its surroundings do. The first person's eye is kept out of walls by the
 // casts alone.
-void Camera3D::ReadySurroundings() {
+void Camera3D::ReadySurroundings(float deltaTime) {
     if (IsFirstPerson()) {
         _surroundings.Forget();
         return;
@@ -264,14 +264,15 @@ void Camera3D::ReadySurroundings() {
                          .pivot = _clearPivot,
                          .reach = std::max({_distance, _shownDistance, LensSurroundings::LeastView}),
                          .radius = _keptOut,
-                         .body = body});
+                         .body = body,
+                         .step = deltaTime});
 }
 
 void Camera3D::Place(float deltaTime) {
     _keptOut = LensSurroundings::KeepOut(_lens ? _lens->fieldOfView : Lens{}.fieldOfView, _radius);
     _clearPivot = PivotClearOfWalls();
     _lastBack = Vec3(0);
-    ReadySurroundings();
+    ReadySurroundings(deltaTime);
     const bool dodges = !IsFirstPerson() && target->Object().IsActiveInHierarchy();
     if (!dodges) _dodge.Reset();
     _dodge.pitchRoom = {_pitchLimits.y - _pitch, _pitch - _pitchLimits.x};

@@ -65,7 +65,7 @@ private:
     Quat ViewRotation(Vec2 swing) const;
     Vec3 Back(Vec2 swing) const override;
     Room RoomAlong(Vec3 back) override;
-    void ReadySurroundings();
+    void ReadySurroundings(float deltaTime);
     void ShowDistance(Room room, Vec3 back, float deltaTime);
 
     float _distance = 7.5F;   ///< Metres behind the pivot.

@@ -75,7 +75,7 @@ void LensSurroundings::Ready(const Frame& frame) {
     const Bounds near = Bounds{_pivot, _pivot}
                             .Grown(frame.reach + std::max(_radius, SightClearance))
                             .Merged(Bounds{center, center}.Grown(bodyReach + SightClearance));
-    _near.Place(*index, near);
+    _near.Place(*index, near, frame.step);
     _acrossSight.clear();
     if (_body) SolidsInSight(frame.reach);
 }

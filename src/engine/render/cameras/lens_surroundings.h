@@ -38,6 +38,7 @@ public:
         float reach = 0;           ///< Metres back from it that the lens may stand this frame, whichever way it swings.
         float radius = 0;          ///< Metres that the lens keeps from what is drawn.
         std::optional<Body> body;  ///< To be kept in sight, if it is shown.
+        float step = 0;            ///< Seconds since its last frame, by the clock that the camera is stepped with.
     };
 
     /// Metres from the main camera within which the follow cameras may meet what is drawn: the most of all that have

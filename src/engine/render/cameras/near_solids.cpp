@@ -12,9 +12,9 @@ constexpr size_t Slices = 30;  // Frames that a gathering takes.
 /// Metres by which the box of solids that the next frames may meet is grown, so that it is found again only every few
 /// metres that the point travels.
 constexpr float CandidateMargin = 1.5F;
-/// Frames after its last move for which a solid counts as moving: half a second at 60 frames a second, longer than a
-/// moving part pauses between two steps of its way.
-constexpr uint32_t MovingFrames = 30;
+/// Seconds after its last move for which a solid counts as moving: longer than a moving part pauses between two steps
+/// of its way.
+constexpr float MovingTime = 0.5F;
 
 }  // namespace
 
@@ -90,10 +90,10 @@ void NearSolids::FindCandidates(const Bounds& around) {
     _candidatesFor = around;
 }
 
-void NearSolids::Place(const ShapeIndex& index, const Bounds& near) {
+void NearSolids::Place(const ShapeIndex& index, const Bounds& near, float step) {
     _placed.clear();
-    for (auto& moved : _moved) ++moved.second;
-    std::erase_if(_moved, [](const auto& moved) { return moved.second >= MovingFrames; });
+    for (auto& moved : _moved) moved.second += step;
+    std::erase_if(_moved, [](const auto& moved) { return moved.second >= MovingTime; });
     const Bounds roughly = near.Grown(Moving);
     if (!_candidatesFor || !_candidatesFor->Contains(roughly)) FindCandidates(roughly.Grown(CandidateMargin));
     for (const uint32_t i : _candidates) {
@@ -105,10 +105,10 @@ void NearSolids::Place(const ShapeIndex& index, const Bounds& near) {
             NoteChange(entry, entry.placedAt.has_value());
             entry.solid = {index.BoundsOf(entry.tenancy.slot), IsThin(placed), false, placed};
             entry.placedAt = changes;
-        } else if (entry.stillFor < MovingFrames) {
-            ++entry.stillFor;
+        } else if (entry.stillFor < MovingTime) {
+            entry.stillFor += step;
         }
-        entry.solid.isMoving = entry.stillFor < MovingFrames;
+        entry.solid.isMoving = entry.stillFor < MovingTime;
         if (entry.solid.bounds.Intersects(near)) _placed.push_back(&entry.solid);
     }
 }
@@ -116,9 +116,9 @@ void NearSolids::Place(const ShapeIndex& index, const Bounds& near) {
 // A change of a solid that was placed before is a move. A solid placed for the first time, as after a new gathering,
 // moved as long ago as the memory of moves says.
 void NearSolids::NoteChange(Entry& entry, bool isMove) {
-    const auto moved = std::ranges::find(_moved, entry.shape.Get(), &std::pair<const Shape*, uint32_t>::first);
+    const auto moved = std::ranges::find(_moved, entry.shape.Get(), &std::pair<const Shape*, float>::first);
     if (!isMove) {
-        entry.stillFor = moved == _moved.end() ? MovingFrames : moved->second;
+        entry.stillFor = moved == _moved.end() ? MovingTime : moved->second;
         return;
     }
     entry.stillFor = 0;

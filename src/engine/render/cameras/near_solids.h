@@ -23,7 +23,7 @@ public:
     struct Solid {
         Bounds bounds;
         bool isThin = false;
-        /// Whether it moved in the last few frames, as a press or a sliding gate does: what it hides may soon show.
+        /// Whether it moved in the last half second, as a press or a sliding gate does: what it hides may soon show.
         bool isMoving = false;
         PlacedSolid placed;
     };
@@ -40,7 +40,8 @@ public:
     /// Goes on gathering the solids within `reach` of `around`, which may have moved since the last frame.
     void Gather(const ShapeIndex& index, Vec3 around, float reach);
     /// Places, as they are this frame, the gathered solids whose box meets `near`. The box must lie within the reach.
-    void Place(const ShapeIndex& index, const Bounds& near);
+    /// `step` is the seconds since the last frame.
+    void Place(const ShapeIndex& index, const Bounds& near, float step);
     /// Those that `Place` found.
     std::span<const Solid* const> Placed() const { return _placed; }
     /// Places none this frame; what was gathered is kept.
@@ -56,7 +57,7 @@ private:
         ShapeIndex::Tenancy tenancy;
         /// The shape's count of changes when it was placed last, for which `solid` holds.
         std::optional<uint32_t> placedAt;
-        uint32_t stillFor = 0;  ///< Frames placed since it last moved.
+        float stillFor = 0;  ///< Seconds placed since it last moved.
         Solid solid;
         Ref<const Shape> shape;
     };
@@ -86,9 +87,9 @@ private:
     std::vector<uint32_t> _candidates;
     std::optional<Bounds> _candidatesFor;
     std::vector<const Solid*> _placed;
-    /// The shapes that moved in the last few frames, with the frames since, kept apart from the lists, which are
+    /// The shapes that moved in the last half second, with the seconds since, kept apart from the lists, which are
     /// gathered afresh every half a second and would forget it.
-    std::vector<std::pair<const Shape*, uint32_t>> _moved;
+    std::vector<std::pair<const Shape*, float>> _moved;
 };
 
 }  // namespace Engine

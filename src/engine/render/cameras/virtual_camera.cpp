@@ -55,7 +55,7 @@ void VirtualCamera::Track(float deltaTime) {
         constexpr float ReturnRate = 4;  // Per second. It dodges a wall at once, but eases back out.
         _pivot = follow->Position() + follow->Rotation() * shoulderOffset;
         const bool dodges = avoidsWalls && distance > 0 && lookAt;
-        ReadySurroundings();
+        ReadySurroundings(deltaTime);
         if (!dodges || deltaTime <= 0) _dodge.Reset();
         const Vec2 swing =
             dodges ? _dodge.Swing(*this, std::min(distance, LensSurroundings::LeastView), distance, Nearest, deltaTime)
@@ -84,7 +84,7 @@ float VirtualCamera::KeptOutOfDrawn(Vec3 back, float shown, float wanted) {
 }
 
 // Only a camera that keeps what it looks at in sight asks about what is drawn round it.
-void VirtualCamera::ReadySurroundings() {
+void VirtualCamera::ReadySurroundings(float deltaTime) {
     _keptOut = avoidsWalls ? LensSurroundings::KeepOut(fieldOfView, radius) : radius;
     if (!avoidsWalls || distance <= 0 || !lookAt) {
         _surroundings.Forget();
@@ -100,7 +100,8 @@ void VirtualCamera::ReadySurroundings() {
                          .pivot = _pivot,
                          .reach = std::max(distance, LensSurroundings::LeastView),
                          .radius = _keptOut,
-                         .body = LensSurroundings::Body{lookAt->Position() + lookOffset, lookAt->Up(), sightReach}});
+                         .body = LensSurroundings::Body{lookAt->Position() + lookOffset, lookAt->Up(), sightReach},
+                         .step = deltaTime});
 }
 
 // The swing turns about the followed object's up, and pitches about its right.

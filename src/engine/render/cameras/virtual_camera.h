@@ -44,7 +44,7 @@ public:
 private:
     Vec3 Back(Vec2 swing) const override;
     Room RoomAlong(Vec3 back) override;
-    void ReadySurroundings();
+    void ReadySurroundings(float deltaTime);
     float KeptOutOfDrawn(Vec3 back, float shown, float wanted);
     float FreeDistance(Vec3 pivot, Vec3 direction) const;
     const SceneObject* Followed() const;
