@@ -30,10 +30,7 @@ constexpr float MaxVerticalLag = 3;    // Metres by which the pivot may stay bel
 constexpr float MaxFallLag = 0.6F;
 constexpr float MaxLevelLag = 1.5F;
 constexpr float ReturnTime = 0.25F;  // Seconds in which it backs out again once a wall is gone.
-/// Metres a second at which it comes in where only a moving part hides the body: faster whips the view to and fro with
-/// each stroke of a press, slower leaves the body hidden longer behind a part that stays.
-constexpr float PassingSpeed = 12;
-constexpr float UpFollowRate = 6;  // Per second.
+constexpr float UpFollowRate = 6;    // Per second.
 /// Metres; thinner than a body, so that a probe from its centre never starts in a wall.
 constexpr float ThinProbe = 0.1F;
 /// Metres from the pivot, which is just over the head. Any nearer is in the player's own head.
@@ -302,16 +299,8 @@ void Camera3D::Place(float deltaTime) {
 // camera waits behind it rather than come in through it.
 void Camera3D::ShowDistance(Room room, Vec3 back, float deltaTime) {
     const float wanted = room.seen > 0 ? room.seen : room.free;
-    const auto isBlocked = [&](float along) {
-        return _surroundings.IsBlocked(_clearPivot + back * along, LensSurroundings::Kind::Thick);
-    };
-    const bool isPassing = room.steady > room.seen && room.seen > 0 && !isBlocked(_shownDistance);
-    if (wanted < _shownDistance && isPassing) {
-        const float passing = std::max(wanted, _shownDistance - PassingSpeed * deltaTime);
-        if (!isBlocked(passing)) _shownDistance = passing;
-        _distanceVelocity = 0;
-    } else if (wanted < _shownDistance) {
-        _shownDistance = wanted;
+    if (const std::optional<float> in = _surroundings.ComingIn(back, room, _shownDistance, deltaTime)) {
+        _shownDistance = *in;
         _distanceVelocity = 0;
     } else if (deltaTime > 0) {
         _shownDistance = std::min(SmoothDamp(_shownDistance, wanted, _distanceVelocity, ReturnTime, deltaTime), wanted);

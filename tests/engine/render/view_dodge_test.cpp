@@ -126,8 +126,9 @@ TEST(ViewDodge, EasesThroughViewsThatShowTheBodyAndKeepsItsSwingUntilTheWayBehin
     world.bySwing[{0, 0}] = {3.5F, 3.5F};
     EXPECT_NEAR(SwingFor(dodge, world, 30).y, 20, 0.05F) << "behind is good, but hardly better";
     world.bySwing[{0, 0}] = {5, 5};
-    const Vec2 easing = SwingFor(dodge, world, 1);
+    const Vec2 easing = SwingFor(dodge, world, 32);  // Once the way behind has stayed clear for half a second.
     EXPECT_GT(easing.y, 10) << "it eases back";
+    EXPECT_LT(easing.y, 19.5F) << "it eases back";
     EXPECT_NEAR(SwingFor(dodge, world, 90).y, 0, 0.05F);
 }
 
@@ -139,6 +140,40 @@ TEST(ViewDodge, FindsAViewThatOpensWhileItIsBoxedIn) {
     EXPECT_EQ(SwingFor(dodge, world, 30), Vec2(0));
     world.bySwing[{35, 5}] = {7.5F, 7.5F};
     EXPECT_NEAR(SwingFor(dodge, world, 7).x, 35, 0.05F) << "within a tenth of a second, and cut to at once";
+}
+
+// A body that tumbles in and out of what hides it from behind clears the way behind for a few frames at a time: the
+// camera keeps a swing that still shows it rather than swing to and fro, and goes back once the way stays clear.
+TEST(ViewDodge, KeepsItsSwingWhileTheWayBehindClearsOnlyForMoments) {
+    Rooms world;
+    world.elsewhere = {2, 2};
+    world.bySwing = {{{0, 0}, {1, 1}}, {{0, 20}, {7.5F, 7.5F}}};
+    ViewDodge dodge;
+    EXPECT_NEAR(SwingFor(dodge, world, 90).y, 20, 0.05F);
+    for (int flicker = 0; flicker < 6; ++flicker) {
+        world.bySwing[{0, 0}] = {7.5F, 7.5F};
+        EXPECT_NEAR(SwingFor(dodge, world, 10).y, 20, 0.1F) << "clear for a moment " << flicker;
+        world.bySwing[{0, 0}] = {1, 1};
+        EXPECT_NEAR(SwingFor(dodge, world, 5).y, 20, 0.1F) << "blocked again " << flicker;
+    }
+    world.bySwing[{0, 0}] = {7.5F, 7.5F};
+    EXPECT_NEAR(SwingFor(dodge, world, 120).y, 0, 0.05F) << "clear for good";
+}
+
+// A swing that stands back but stops showing the body, as when it tumbles through a bush and is hidden from everywhere,
+// is kept rather than cut to a view that shows no more; it gives way to a view that shows the body once one opens.
+TEST(ViewDodge, KeepsALostSwingUntilAViewShowsTheBody) {
+    Rooms world;
+    world.elsewhere = {2, 0};
+    world.bySwing = {{{0, 0}, {7.5F, 0}}, {{0, 20}, {7.5F, 7.5F}}};
+    ViewDodge dodge;
+    EXPECT_NEAR(SwingFor(dodge, world, 90).y, 20, 0.05F);
+    world.bySwing[{0, 20}] = {7.5F, 0};
+    EXPECT_NEAR(SwingFor(dodge, world, 30).y, 20, 0.05F) << "nothing shows the body";
+    world.bySwing[{35, 5}] = {7.5F, 7.5F};
+    const Vec2 swing = SwingFor(dodge, world, 7);
+    EXPECT_NEAR(swing.x, 35, 0.05F);
+    EXPECT_NEAR(swing.y, 5, 0.05F);
 }
 
 }  // namespace

@@ -149,6 +149,20 @@ std::optional<float> LensSurroundings::OutOfThin(Vec3 back, float shown, float w
     return SearchLine(shown, nearest, true, isBlocked).value_or(shown);
 }
 
+std::optional<float> LensSurroundings::ComingIn(Vec3 back, ViewSurroundings::Room room, float shown,
+                                                float deltaTime) const {
+    /// Metres a second: faster whips the view to and fro with each stroke of a press, slower leaves the body hidden
+    /// longer behind a part that stays.
+    constexpr float PassingSpeed = 12;
+    const float wanted = room.seen > 0 ? room.seen : room.free;
+    if (wanted >= shown) return std::nullopt;
+    const auto isBlocked = [&](float along) { return IsBlocked(_pivot + back * along, Kind::Thick); };
+    const bool isPassing = room.steady > room.seen && room.seen > 0 && !isBlocked(shown);
+    if (!isPassing) return wanted;
+    const float passing = std::max(wanted, shown - PassingSpeed * deltaTime);
+    return isBlocked(passing) ? shown : passing;
+}
+
 // Two of its sides are under the body's width; a ring's tube is its height, and a flight of rungs is its bars.
 bool LensSurroundings::IsNarrow(const PlacedSolid& solid) {
     constexpr float BodyWidth = 0.9F;  // Metres.

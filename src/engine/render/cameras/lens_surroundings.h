@@ -68,6 +68,10 @@ public:
     /// Where the lens, shown `shown` back along `back` on its way to `wanted`, is to stand to be out of thin solids
     /// (poles, rails, rings), which it may pass rather than jump in front of the body; nothing when it is not in one.
     std::optional<float> OutOfThin(Vec3 back, float shown, float wanted, float nearest);
+    /// Where the lens, shown `shown` back along `back`, is to stand this frame when `room` leaves it less: at once
+    /// nearer, but only gently where just a moving part hides the body, for that may be gone before the lens got
+    /// there, and never through that part. Nothing when the room is not nearer, and the camera eases back its own way.
+    std::optional<float> ComingIn(Vec3 back, ViewSurroundings::Room room, float shown, float deltaTime) const;
 
 private:
     /// A solid that may stand between the camera and the body.

@@ -44,16 +44,17 @@ Vec2 ViewDodge::Clamped(Vec2 swing) const {
     return {swing.x, std::clamp(swing.y, -pitchRoom.y, pitchRoom.x)};
 }
 
-// Of the swings that give a good view, the one that sees farthest for the least turn; else the one that sees most.
+// Of the swings that give a good view, the one that sees farthest for the least turn; else the one that sees most, but
+// only if it sees more than `kept`, a swing that it may keep: a cut to a view that is no good either is only a jolt.
 // Turning sideways turns the player's controls with it, and looking up from below soon fills the view with ground, so
 // both are dearer than looking down from above.
-Vec2 ViewDodge::BestSwing(ViewSurroundings& world, float least, float far) const {
+Vec2 ViewDodge::BestSwing(ViewSurroundings& world, float least, float far, Vec2 kept, float keptSeen) const {
     constexpr float TurnCost = 0.04F;  // Metres of view worth a degree of looking down.
     constexpr float YawCost = 2;       // Times as dear.
     constexpr float RiseCost = 3;
-    Vec2 best{0};
+    Vec2 best = kept;
     float bestScore = -Infinity;
-    float mostSeen = 0;
+    float mostSeen = keptSeen;
     for (const Vec2 each : Swings) {
         const Vec2 swing = Clamped(each);
         const ViewSurroundings::Room room = world.RoomAlong(world.Back(swing));
@@ -73,14 +74,25 @@ Vec2 ViewDodge::Swing(ViewSurroundings& world, float least, float far, float nea
     /// Seconds; a camera boxed in everywhere does not search every frame, but it finds a view that opens well before
     /// the hidden player is missed.
     constexpr float SearchGap = 0.1F;
+    /// Seconds that the way behind must stay clear before a swing that still shows the body is given up, so that a
+    /// body tumbling in and out of what hides it does not swing the view to and fro.
+    constexpr float HomeHold = 0.5F;
     const bool isSwung = _wanted != Vec2(0);
     _searchWait -= deltaTime;
     const ViewSurroundings::Room behind = world.RoomAlong(world.Back(Vec2(0)));
-    if (IsGood(behind, least + (isSwung ? Margin : 0)) || IsPassing(behind, least)) {
+    const bool isHomeClear = IsGood(behind, least + (isSwung ? Margin : 0)) || IsPassing(behind, least);
+    _homeClear = isHomeClear ? _homeClear + deltaTime : 0;
+    const ViewSurroundings::Room swung = isSwung ? world.RoomAlong(world.Back(_wanted)) : behind;
+    if (isHomeClear && (!isSwung || _homeClear >= HomeHold || !IsGood(swung, least))) {
         _wanted = Vec2(0);
-    } else if ((!isSwung || !IsGood(world.RoomAlong(world.Back(_wanted)), least)) && _searchWait <= 0) {
-        _wanted = BestSwing(world, least, far);
-        _searchWait = _wanted == Vec2(0) ? SearchGap : 0;
+    } else if (!isHomeClear && (!isSwung || !IsGood(swung, least)) && _searchWait <= 0) {
+        // A swing that still stands back has lost the body only from sight, as when it tumbles through a bush and is
+        // hidden from everywhere for a moment: it is kept unless another view shows more, and, as when boxed in, it
+        // looks again a beat later rather than cut to a view that opens for a frame.
+        const bool keeps = isSwung && swung.free >= least;
+        const Vec2 kept = keeps ? _wanted : Vec2(0);
+        _wanted = BestSwing(world, least, far, kept, keeps ? swung.seen : 0);
+        _searchWait = _wanted == kept ? SearchGap : 0;
     }
 
     if (deltaTime > 0) {
@@ -97,7 +109,7 @@ Vec2 ViewDodge::Swing(ViewSurroundings& world, float least, float far, float nea
 
 void ViewDodge::Reset() {
     _swing = _wanted = _velocity = Vec2(0);
-    _searchWait = 0;
+    _searchWait = _homeClear = 0;
 }
 
 }  // namespace Engine

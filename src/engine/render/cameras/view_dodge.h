@@ -28,8 +28,8 @@ protected:
 };
 
 /// Swings a follow camera over or round whatever leaves it no view of the body from behind: a wall at its back, or
-/// something between. It keeps the swing while the way behind stays blocked, and eases back once it is clear, so
-/// that the view does not flip between two places.
+/// something between. It keeps a swing while that still shows the body and the way behind is not clear for good, and
+/// eases back once it is, so that the view does not flip between two places as the body moves.
 class ViewDodge {
 public:
     /// Degrees by which the camera may pitch further down (x) and up (y) from its view.
@@ -44,12 +44,13 @@ public:
 
 private:
     Vec2 Clamped(Vec2 swing) const;
-    Vec2 BestSwing(ViewSurroundings& world, float least, float far) const;
+    Vec2 BestSwing(ViewSurroundings& world, float least, float far, Vec2 kept, float keptSeen) const;
 
     Vec2 _swing{0};   ///< As shown.
     Vec2 _wanted{0};  ///< Where it is going.
     Vec2 _velocity{0};
     float _searchWait = 0;  ///< Seconds before it looks again for a way that it did not find.
+    float _homeClear = 0;   ///< Seconds for which the way behind has been clear.
 };
 
 }  // namespace Engine

@@ -52,7 +52,7 @@ void VirtualCamera::OnDisable() {
 
 void VirtualCamera::Track(float deltaTime) {
     if (follow) {
-        constexpr float ReturnRate = 4;  // Per second. It dodges a wall at once, but eases back out.
+        constexpr float ReturnRate = 4;  // Per second. It comes in as its surroundings say, but eases back out.
         _pivot = follow->Position() + follow->Rotation() * shoulderOffset;
         const bool dodges = avoidsWalls && distance > 0 && lookAt;
         ReadySurroundings(deltaTime);
@@ -63,7 +63,9 @@ void VirtualCamera::Track(float deltaTime) {
         const Vec3 back = Back(swing);
         const Room room = RoomAlong(back);
         const float wanted = room.seen > 0 ? room.seen : room.free;
-        _pulledIn = std::max(_pulledIn * std::exp(-ReturnRate * deltaTime), distance - wanted);
+        const std::optional<float> in =
+            dodges ? _surroundings.ComingIn(back, room, std::max(distance - _pulledIn, 0.0F), deltaTime) : std::nullopt;
+        _pulledIn = in ? distance - *in : std::max(_pulledIn * std::exp(-ReturnRate * deltaTime), distance - wanted);
         if (dodges) _pulledIn = distance - KeptOutOfDrawn(back, std::max(distance - _pulledIn, 0.0F), wanted);
         Object().SetPositionAndRotation(_pivot + back * std::max(distance - _pulledIn, 0.0F),
                                         LookRotation(-back, follow->Up()));
