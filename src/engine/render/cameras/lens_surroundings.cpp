@@ -173,17 +173,25 @@ bool LensSurroundings::IsNarrow(const PlacedSolid& solid) {
     return sides[1] < BodyWidth;
 }
 
-// Those of this frame's solids that may stand between the body and anywhere the lens may stand, bar those that the
-// body is in, such as a bush that it hides in.
+// Those of this frame's solids that may stand between the body and anywhere the lens may stand, bar those that hold
+// its middle or its head, such as a bush that it hides in or a tree's crown that it is thrown into: no view shows what
+// is inside them, and a camera that sought one would swing to and fro as the body tumbles in and out. The floor under
+// its feet still hides it from below.
 void LensSurroundings::SolidsInSight(float reach) {
     const Vec3 center = _body->middle;
     const Bounds sight = Bounds{_pivot, _pivot}
                              .Grown(std::max(reach, LeastView))
                              .Merged(Bounds{center, center}.Grown(_body->reach))
                              .Grown(SightClearance);
+    const auto holdsBody = [&](const NearSolids::Solid& solid, const Bounds& bounds) {
+        return std::ranges::any_of(std::array{0.0F, _body->reach}, [&](float along) {
+            const Vec3 point = center + _body->up * along;
+            return bounds.Contains(point) && Reaches(solid.placed, point, 0);
+        });
+    };
     for (const NearSolids::Solid* solid : _near.Placed()) {
         const Bounds bounds = solid->bounds.Grown(SightClearance);
-        if (bounds.Intersects(sight) && !(bounds.Contains(center) && Reaches(solid->placed, center, 0)))
+        if (bounds.Intersects(sight) && !holdsBody(*solid, bounds))
             _acrossSight.push_back({solid, solid->isThin && IsNarrow(solid->placed), bounds});
     }
 }
