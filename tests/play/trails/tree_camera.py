@@ -37,7 +37,8 @@ cuts = []
 for before, after in zip(looks, looks[1:]):
     moved = math.dist(before["camera"]["position"], after["camera"]["position"])
     if moved > CUT:
-        cuts.append(f"at {after['time']:.3f} s the eye moved {moved:.2f} m (player at {after['player']['position']})")
+        player = (after.get("player") or {}).get("position")
+        cuts.append(f"at {after['time']:.3f} s the eye moved {moved:.2f} m (player at {player})")
 largest = max(math.dist(a["camera"]["position"], b["camera"]["position"]) for a, b in zip(looks, looks[1:]))
 print(f"{len(cuts)} cuts, largest step {largest:.2f} m, over {len(looks)} frames")
 faults = cuts if len(cuts) > MOST_CUTS else []
