@@ -42,6 +42,7 @@ void NearSolids::Gather(const ShapeIndex& index, Vec3 around, float reach) {
             Take(index, *shapes[_gatheredUpTo], _gatheringFor, reach, _gathering);
     }
     if (_gatheredUpTo < shapes.size()) return;
+    RememberMoves();
     std::swap(_near, _gathering);
     _candidatesFor.reset();
     _nearFor = _gatheringFor;
@@ -92,8 +93,7 @@ void NearSolids::FindCandidates(const Bounds& around) {
 
 void NearSolids::Place(const ShapeIndex& index, const Bounds& near, float step) {
     _placed.clear();
-    for (auto& moved : _moved) moved.second += step;
-    std::erase_if(_moved, [](const auto& moved) { return moved.second >= MovingTime; });
+    _clock += step;
     const Bounds roughly = near.Grown(Moving);
     if (!_candidatesFor || !_candidatesFor->Contains(roughly)) FindCandidates(roughly.Grown(CandidateMargin));
     for (const uint32_t i : _candidates) {
@@ -101,31 +101,44 @@ void NearSolids::Place(const ShapeIndex& index, const Bounds& near, float step) 
         Entry& entry = _near.entries[i];
         if (!index.Holds(entry.tenancy) && !IsStillEnabled(index, entry)) continue;
         if (const uint32_t changes = index.ChangesAt(entry.tenancy.slot); entry.placedAt != changes) {
-            const PlacedSolid placed = entry.shape->Placed();
-            NoteChange(entry, entry.placedAt.has_value());
-            entry.solid = {index.BoundsOf(entry.tenancy.slot), IsThin(placed), false, placed};
+            // A change of a solid that was placed before is a move. One placed for the first time, as after a new
+            // gathering, moved when the last list saw it move.
+            entry.movedAt = entry.placedAt ? _clock : LastMoveOf(*entry.shape);
+            PlaceAnew(entry, entry.shape->Placed());
             entry.placedAt = changes;
-        } else if (entry.stillFor < MovingTime) {
-            entry.stillFor += step;
         }
-        entry.solid.isMoving = entry.stillFor < MovingTime;
+        entry.solid.isMoving = _clock - entry.movedAt < MovingTime;
         if (entry.solid.bounds.Intersects(near)) _placed.push_back(&entry.solid);
     }
 }
 
-// A change of a solid that was placed before is a move. A solid placed for the first time, as after a new gathering,
-// moved as long ago as the memory of moves says.
-void NearSolids::NoteChange(Entry& entry, bool isMove) {
-    const auto moved = std::ranges::find(_moved, entry.shape.Get(), &std::pair<const Shape*, float>::first);
-    if (!isMove) {
-        entry.stillFor = moved == _moved.end() ? MovingTime : moved->second;
-        return;
+// Many moving parts only turn or slide, and keep their size, so that what their size tells is kept.
+void NearSolids::PlaceAnew(Entry& entry, const PlacedSolid& placed) {
+    const PlacedSolid& before = entry.solid.placed;
+    const bool isResized =
+        !entry.placedAt || placed.primitive != before.primitive || placed.halfSize != before.halfSize;
+    if (isResized) entry.solid.isThin = IsThin(placed);
+    entry.solid.bounds = placed.WorldBounds();
+    entry.solid.placed = placed;
+}
+
+double NearSolids::LastMoveOf(const Shape& shape) const {
+    const auto moved = std::ranges::find(_moved, &shape, &std::pair<const Shape*, double>::first);
+    return moved == _moved.end() ? -Infinity : moved->second;
+}
+
+// When the next list takes over, its solids learn from these, as each is first placed, whether it moved lately. A move
+// of a solid already placed is told by its entry alone, with no search.
+void NearSolids::RememberMoves() {
+    std::erase_if(_moved, [this](const auto& moved) { return _clock - moved.second >= MovingTime; });
+    for (const Entry& entry : _near.entries) {
+        if (_clock - entry.movedAt >= MovingTime || !entry.shape) continue;
+        const auto moved = std::ranges::find(_moved, entry.shape.Get(), &std::pair<const Shape*, double>::first);
+        if (moved == _moved.end())
+            _moved.emplace_back(entry.shape.Get(), entry.movedAt);
+        else
+            moved->second = std::max(moved->second, entry.movedAt);
     }
-    entry.stillFor = 0;
-    if (moved == _moved.end())
-        _moved.emplace_back(entry.shape.Get(), 0);
-    else
-        moved->second = 0;
 }
 
 // A shape whose slot in the index went to another was disabled, or moved to another slot when one before it went.

@@ -57,7 +57,7 @@ private:
         ShapeIndex::Tenancy tenancy;
         /// The shape's count of changes when it was placed last, for which `solid` holds.
         std::optional<uint32_t> placedAt;
-        float stillFor = 0;  ///< Seconds placed since it last moved.
+        double movedAt = -Infinity;  ///< When it last moved, on `_clock`.
         Solid solid;
         Ref<const Shape> shape;
     };
@@ -73,7 +73,9 @@ private:
 
     bool Take(const ShapeIndex& index, const Shape& shape, Vec3 around, float reach, List& list) const;
     static bool IsStillEnabled(const ShapeIndex& index, Entry& entry);
-    void NoteChange(Entry& entry, bool isMove);
+    void PlaceAnew(Entry& entry, const PlacedSolid& placed);
+    double LastMoveOf(const Shape& shape) const;
+    void RememberMoves();
     void FindCandidates(const Bounds& around);
 
     List _near;
@@ -87,9 +89,11 @@ private:
     std::vector<uint32_t> _candidates;
     std::optional<Bounds> _candidatesFor;
     std::vector<const Solid*> _placed;
-    /// The shapes that moved in the last half second, with the seconds since, kept apart from the lists, which are
+    /// Seconds placed so far, the sum of the frames' steps.
+    double _clock = 0;
+    /// The shapes that moved in the last half second, with when they last moved, kept apart from the lists, which are
     /// gathered afresh every half a second and would forget it.
-    std::vector<std::pair<const Shape*, float>> _moved;
+    std::vector<std::pair<const Shape*, double>> _moved;
 };
 
 }  // namespace Engine

@@ -55,6 +55,7 @@ void VirtualCamera::Track(float deltaTime) {
         constexpr float ReturnRate = 4;  // Per second. It comes in as its surroundings say, but eases back out.
         _pivot = follow->Position() + follow->Rotation() * shoulderOffset;
         const bool dodges = avoidsWalls && distance > 0 && lookAt;
+        _lastBack = Vec3(0);
         ReadySurroundings(deltaTime);
         if (!dodges || deltaTime <= 0) _dodge.Reset();
         const Vec2 swing =
@@ -111,10 +112,13 @@ Vec3 VirtualCamera::Back(Vec2 swing) const {
     return AngleAxis(swing.x, follow->Up()) * AngleAxis(swing.y, follow->Right()) * -follow->Forward();
 }
 
+// A frame asks again for the way that it asked last, straight back, when it does not swing.
 ViewSurroundings::Room VirtualCamera::RoomAlong(Vec3 back) {
+    if (back == _lastBack) return _lastRoom;
     const float free = FreeDistance(_pivot, back);
-    if (!avoidsWalls || !lookAt) return {free, free};
-    return _surroundings.RoomAlong(back, free, Nearest);
+    _lastBack = back;
+    _lastRoom = !avoidsWalls || !lookAt ? Room{free, free} : _surroundings.RoomAlong(back, free, Nearest);
+    return _lastRoom;
 }
 
 const SceneObject* VirtualCamera::Followed() const {

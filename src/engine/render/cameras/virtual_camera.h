@@ -52,6 +52,8 @@ private:
     float _pulledIn = 0;  ///< Metres by which a wall has shortened the distance.
     Vec3 _pivot{0};       ///< This frame's.
     float _keptOut = 0;   ///< This frame's metres from walls.
+    Vec3 _lastBack{0};    ///< The way that this frame asked about last, and what it found there.
+    Room _lastRoom;
     LensSurroundings _surroundings;
     const SceneObject* _surroundedFor = nullptr;  ///< The `lookAt` that the surroundings leave out.
     ViewDodge _dodge;

@@ -211,9 +211,12 @@ bool IsThin(const Shape& shape) {
     return IsThin(shape.Placed());
 }
 
+// Each of the turned axes, as a column of the rotation's matrix, reaches out by its half-size either way. Asked of
+// every part that moves, the matrix costs less than turning the three axes one by one.
 Bounds PlacedSolid::BoundsOf(Vec3 position, Quat rotation, Vec3 halfSize) {
-    const auto span = [&](Vec3 axis) { return glm::abs(rotation * (axis * halfSize)); };
-    return Bounds::Around(position, 2.0F * (span(Axis::Right) + span(Axis::Up) + span(Axis::Forward)));
+    const glm::mat3 axes = glm::mat3_cast(rotation);
+    const Vec3 reach = glm::abs(axes[0]) * halfSize.x + glm::abs(axes[1]) * halfSize.y + glm::abs(axes[2]) * halfSize.z;
+    return {position - reach, position + reach};
 }
 
 bool Reaches(const PlacedSolid& solid, Vec3 point, float reach) {
