@@ -27,14 +27,10 @@ void ShowThroughOthers::LateUpdate() {
     if (!camera) return;
     const Vec3 eye = camera->Object().Position();
     const SceneObject& body = Object();
+    std::array<Vec3, SeenHeights.size()> seen{};
+    for (size_t i = 0; i < seen.size(); ++i) seen[i] = body.Position() + body.Up() * SeenHeights[i];
     for (Engine::SeeThrough* other : Shared<Engine::ActiveList<Engine::SeeThrough>>().All()) {
-        if (other->Object().IsBelow(body)) continue;
-        for (const float height : SeenHeights) {
-            if (other->StandsAcross(eye, body.Position() + body.Up() * height, _margin)) {
-                other->Fade();
-                break;
-            }
-        }
+        if (!other->Object().IsBelow(body) && other->StandsAcross(eye, seen, _margin)) other->Fade();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/render/active_list.h"
+#include "engine/render/shapes/placed_solid.h"
 #include "engine/render/shapes/shape.h"
 #include "engine/render/shapes/sight_lines.h"
 #include "engine/scene/world.h"
@@ -55,10 +56,20 @@ void SeeThrough::Apply() const {
     Object().ForEachInChildren<Shape>([this](Shape& shape) { shape.SetOpacity(_opacity); });
 }
 
-bool SeeThrough::StandsAcross(Vec3 from, Vec3 to, float margin) const {
-    if (DistanceToSegment(Object().Position(), from, to) > _reach + margin) return false;
+// Each part is placed once for all the lines, and asked only about those that pass within the model's reach.
+bool SeeThrough::StandsAcross(Vec3 from, std::span<const Vec3> to, float margin) const {
+    uint32_t near = 0;  // A bit for each such line.
+    for (size_t i = 0; i < std::min<size_t>(to.size(), 32); ++i) {
+        if (DistanceToSegment(Object().Position(), from, to[i]) <= _reach + margin) near |= 1U << i;
+    }
+    if (near == 0) return false;
     bool across = false;
-    Object().ForEachInChildren<Shape>([&](const Shape& shape) { across = across || Hides(shape, from, to, margin); });
+    Object().ForEachInChildren<Shape>([&](const Shape& shape) {
+        if (across) return;
+        const PlacedSolid placed = shape.Placed();
+        for (size_t i = 0; i < to.size() && !across; ++i)
+            across = (near >> i & 1U) && Hides(placed, from, to[i], margin);
+    });
     return across;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -17,7 +19,9 @@ public:
     /// Keeps it faded for this frame and a little after.
     void Fade();
     /// Whether a shape of the model, grown by `margin` metres, stands across the line from `from` to `to`.
-    bool StandsAcross(Vec3 from, Vec3 to, float margin) const;
+    bool StandsAcross(Vec3 from, Vec3 to, float margin) const { return StandsAcross(from, std::span(&to, 1), margin); }
+    /// The same for any of the lines from `from` to each of up to 32 points.
+    bool StandsAcross(Vec3 from, std::span<const Vec3> to, float margin) const;
     /// 1 when whole.
     float Opacity() const { return _opacity; }
 
