@@ -112,7 +112,11 @@ ViewSurroundings::Room LensSurroundings::RoomAlong(Vec3 back, float free, float 
     nearest = std::min(nearest, free);
     SolidsInSightAlong(_pivot + back * nearest, _pivot + back * free);
     const float seen = SeenDistance(back, free, nearest, true);
-    return {free, seen, seen >= free ? seen : SeenDistance(back, free, nearest, false)};
+    // Without a moving solid in the way the steady view is the same, and a search is dear.
+    const bool isAnyMoving =
+        std::ranges::any_of(_along, &NearSolids::Solid::isMoving) ||
+        std::ranges::any_of(_acrossHere, [](const Across* across) { return across->solid->isMoving; });
+    return {free, seen, seen >= free || !isAnyMoving ? seen : SeenDistance(back, free, nearest, false)};
 }
 
 // The lens is kept out of what is drawn, but no nearer than `nearest`, which would only put it in the body's own head.
