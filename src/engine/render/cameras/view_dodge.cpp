@@ -96,8 +96,14 @@ Vec2 ViewDodge::Swing(ViewSurroundings& world, float least, float far, float nea
     }
 
     if (deltaTime > 0) {
+        constexpr float Arrived = 0.01F;  // Degrees; a swing eased this near is where it was going.
         _swing.x = SmoothDamp(_swing.x, _wanted.x, _velocity.x, SwingTime, deltaTime);
         _swing.y = SmoothDamp(_swing.y, _wanted.y, _velocity.y, SwingTime, deltaTime);
+        // The easing only nears its end, and a view a hair off the one found is one more to look along each frame.
+        if (glm::all(glm::lessThan(glm::abs(_swing - _wanted), Vec2(Arrived)))) {
+            _swing = _wanted;
+            _velocity = Vec2(0);
+        }
     }
     // Easing through a view that shows nothing of the body, or the inside of its head, is worse than a cut.
     if (_swing != _wanted && !IsShown(world.RoomAlong(world.Back(_swing)), nearest)) {
