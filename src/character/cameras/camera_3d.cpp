@@ -6,6 +6,7 @@
 #include "character/player/player.h"
 #include "engine/content/fields.h"
 #include "engine/input/input_state.h"
+#include "engine/render/active_list.h"
 #include "engine/render/cameras/virtual_camera.h"
 #include "engine/render/shapes/see_through.h"
 #include "engine/render/shapes/shape.h"
@@ -39,10 +40,15 @@ constexpr float FaceReach = 0.6F;  // Metres from the middle of the head to in f
 constexpr float BodyReach = 0.7F;  // Metres from the body's middle to its head and its feet.
 
 /// Whether an object is a character's body or a part of one: the body followed, or a model that the player is shown
-/// through while it stands in the way, as every other climber and every pet is.
+/// through while it stands in the way, as every other climber and every pet is. It is asked of every shape that the
+/// camera gathers, so each of the object's ancestors is compared with the few such models, not searched for one.
 bool IsOfACharacter(const SceneObject& object, const SceneObject* followed) {
+    const std::vector<Engine::SeeThrough*>& models = Shared<Engine::ActiveList<Engine::SeeThrough>>().All();
+    const auto isModel = [&](const SceneObject* part) {
+        return std::ranges::any_of(models, [&](const Engine::SeeThrough* model) { return &model->Object() == part; });
+    };
     for (const SceneObject* part = &object; part; part = part->Parent()) {
-        if (part == followed || part->Find<Engine::SeeThrough>()) return true;
+        if (part == followed || isModel(part)) return true;
     }
     return false;
 }
