@@ -287,8 +287,13 @@ void Camera3D::Place(float deltaTime) {
     // The distance is kept through first person, so that the view does not come back out of the head.
     if (!IsFirstPerson()) {
         const Room room = RoomAlong(back);
-        ShowDistance(room, back, deltaTime);
         const float wanted = room.seen > 0 ? room.seen : room.free;
+        if (_dodge.HasCut()) {
+            _shownDistance = wanted;
+            _distanceVelocity = 0;
+        } else {
+            ShowDistance(room, back, deltaTime);
+        }
         if (const std::optional<float> out = _surroundings.OutOfThin(back, _shownDistance, wanted, Nearest)) {
             _shownDistance = *out;
             _distanceVelocity = 0;

@@ -111,11 +111,11 @@ TEST(ViewDodge, SwingsToTheViewThatSeesFarthestForTheLeastTurn) {
     }
 }
 
-// Where the way behind shows the body, the camera eases there rather than cuts; it stays swung until the way behind is
-// clearly better, so that it does not flip between two views, and eases back.
+// Where the way there shows the body with room to stand back, the camera eases there rather than cuts; it stays
+// swung until the way behind is clearly better, so that it does not flip between two views, and eases back.
 TEST(ViewDodge, EasesThroughViewsThatShowTheBodyAndKeepsItsSwingUntilTheWayBehindIsClear) {
     Rooms world;
-    world.elsewhere = {2, 2};
+    world.elsewhere = {4, 4};
     world.bySwing = {{{0, 0}, {1, 1}}, {{0, 20}, {7.5F, 7.5F}}};
     ViewDodge dodge;
     const Vec2 first = SwingFor(dodge, world, 1);
@@ -130,6 +130,36 @@ TEST(ViewDodge, EasesThroughViewsThatShowTheBodyAndKeepsItsSwingUntilTheWayBehin
     EXPECT_GT(easing.y, 10) << "it eases back";
     EXPECT_LT(easing.y, 19.5F) << "it eases back";
     EXPECT_NEAR(SwingFor(dodge, world, 90).y, 0, 0.05F);
+}
+
+// Easing through views that leave no room to stand back would bring the camera in to the body on the way: once the
+// swing that it goes to is settled, a frame on, it cuts there instead, and its distance is to come out at once with it.
+// Where only a moving part leaves no room, or the view it goes to is no better, it eases.
+TEST(ViewDodge, CutsRatherThanEaseThroughViewsWithoutRoomToStandBack) {
+    const struct {
+        const char* name;
+        Room elsewhere;
+        Room over;
+        bool cuts;
+    } cases[] = {
+        {"no room on the way", {2, 2, 2}, {7.5F, 7.5F, 7.5F}, true},
+        {"only a moving part leaves no room on the way", {7.5F, 2, 7.5F}, {7.5F, 7.5F, 7.5F}, false},
+        {"no more room where it goes", {2, 2, 2}, {2.5F, 2.5F, 2.5F}, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Rooms world;
+        world.elsewhere = each.elsewhere;
+        world.bySwing = {{{0, 0}, {1, 1}}, {{0, 20}, each.over}};
+        ViewDodge dodge;
+        EXPECT_LT(SwingFor(dodge, world, 1).y, 10) << "the frame that chose it eases";
+        EXPECT_FALSE(dodge.HasCut());
+        const Vec2 next = SwingFor(dodge, world, 1);
+        EXPECT_EQ(dodge.HasCut(), each.cuts);
+        EXPECT_EQ(std::abs(next.y - 20) < 0.05F, each.cuts);
+        SwingFor(dodge, world, 1);
+        EXPECT_FALSE(dodge.HasCut()) << "only the frame of the cut";
+    }
 }
 
 // A camera boxed in everywhere does not search every frame, but it finds a view that opens soon after.

@@ -27,8 +27,9 @@ public:
     /// Metres kept between a line of sight and what it passes, for the body moves on after the camera has placed
     /// itself.
     static constexpr float SightClearance = 0.12F;
-    /// Metres from the pivot of a view that shows the body well; behind anything nearer the camera swings round.
-    static constexpr float LeastView = 3;
+    /// Metres from the pivot of a view that shows the body well; behind anything nearer the camera swings round. At
+    /// 3 m the body spans half the picture's height, and hides the way ahead; at 5 m about a third.
+    static constexpr float LeastView = 5;
 
     /// What a camera's frame asks about.
     struct Frame {

@@ -69,6 +69,16 @@ Vec2 ViewDodge::BestSwing(ViewSurroundings& world, float least, float far, Vec2 
     return best;
 }
 
+// Easing through a view that shows nothing of the body, or the inside of its head, is worse than a cut; and so is
+// easing through one where what stays leaves no room to stand back, so that the body would fill the picture, on the way
+// to one that does. A swing wanted for a single frame, as when a moving part pauses, is no reason to cut for room.
+bool ViewDodge::IsWorthEasing(ViewSurroundings& world, float least, float nearest) const {
+    const ViewSurroundings::Room shown = world.RoomAlong(world.Back(_swing));
+    if (!IsShown(shown, nearest)) return false;
+    return _isNewlyWanted || IsGood(shown, least) || IsPassing(shown, least) ||
+           !IsGood(world.RoomAlong(world.Back(_wanted)), least);
+}
+
 Vec2 ViewDodge::Swing(ViewSurroundings& world, float least, float far, float nearest, float deltaTime) {
     constexpr float Margin = 1;  // Metres more that the way behind must give before the camera swings back.
     /// Seconds; a camera boxed in everywhere does not search every frame, but it finds a view that opens well before
@@ -78,6 +88,7 @@ Vec2 ViewDodge::Swing(ViewSurroundings& world, float least, float far, float nea
     /// body tumbling in and out of what hides it does not swing the view to and fro.
     constexpr float HomeHold = 0.5F;
     const bool isSwung = _wanted != Vec2(0);
+    const Vec2 wasWanted = _wanted;
     _searchWait -= deltaTime;
     const ViewSurroundings::Room behind = world.RoomAlong(world.Back(Vec2(0)));
     const bool isHomeClear = IsGood(behind, least + (isSwung ? Margin : 0)) || IsPassing(behind, least);
@@ -95,6 +106,7 @@ Vec2 ViewDodge::Swing(ViewSurroundings& world, float least, float far, float nea
         _searchWait = _wanted == kept ? SearchGap : 0;
     }
 
+    _isNewlyWanted = _wanted != wasWanted;
     if (deltaTime > 0) {
         constexpr float Arrived = 0.01F;  // Degrees; a swing eased this near is where it was going.
         _swing.x = SmoothDamp(_swing.x, _wanted.x, _velocity.x, SwingTime, deltaTime);
@@ -105,8 +117,8 @@ Vec2 ViewDodge::Swing(ViewSurroundings& world, float least, float far, float nea
             _velocity = Vec2(0);
         }
     }
-    // Easing through a view that shows nothing of the body, or the inside of its head, is worse than a cut.
-    if (_swing != _wanted && !IsShown(world.RoomAlong(world.Back(_swing)), nearest)) {
+    _hasCut = _swing != _wanted && !IsWorthEasing(world, least, nearest);
+    if (_hasCut) {
         _swing = _wanted;
         _velocity = Vec2(0);
     }
@@ -116,6 +128,7 @@ Vec2 ViewDodge::Swing(ViewSurroundings& world, float least, float far, float nea
 void ViewDodge::Reset() {
     _swing = _wanted = _velocity = Vec2(0);
     _searchWait = _homeClear = 0;
+    _hasCut = _isNewlyWanted = false;
 }
 
 }  // namespace Engine

@@ -41,16 +41,22 @@ public:
     /// moving part hides the body from behind, it does not swing, nor cut for it: the part will be gone in a beat.
     Vec2 Swing(ViewSurroundings& world, float least, float far, float nearest, float deltaTime);
     void Reset();
+    /// Whether this frame's swing was a cut rather than eased: the camera's distance then comes out at once too, for
+    /// easing it out from where the cut left it would show the body from near for a beat.
+    bool HasCut() const { return _hasCut; }
 
 private:
     Vec2 Clamped(Vec2 swing) const;
     Vec2 BestSwing(ViewSurroundings& world, float least, float far, Vec2 kept, float keptSeen) const;
+    bool IsWorthEasing(ViewSurroundings& world, float least, float nearest) const;
 
     Vec2 _swing{0};   ///< As shown.
     Vec2 _wanted{0};  ///< Where it is going.
     Vec2 _velocity{0};
     float _searchWait = 0;  ///< Seconds before it looks again for a way that it did not find.
     float _homeClear = 0;   ///< Seconds for which the way behind has been clear.
+    bool _hasCut = false;
+    bool _isNewlyWanted = false;  ///< Whether this frame chose where it is going.
 };
 
 }  // namespace Engine

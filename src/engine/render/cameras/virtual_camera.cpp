@@ -66,7 +66,9 @@ void VirtualCamera::Track(float deltaTime) {
         const float wanted = room.seen > 0 ? room.seen : room.free;
         const std::optional<float> in =
             dodges ? _surroundings.ComingIn(back, room, std::max(distance - _pulledIn, 0.0F), deltaTime) : std::nullopt;
-        _pulledIn = in ? distance - *in : std::max(_pulledIn * std::exp(-ReturnRate * deltaTime), distance - wanted);
+        _pulledIn = _dodge.HasCut() ? distance - wanted
+                    : in            ? distance - *in
+                                    : std::max(_pulledIn * std::exp(-ReturnRate * deltaTime), distance - wanted);
         if (dodges) _pulledIn = distance - KeptOutOfDrawn(back, std::max(distance - _pulledIn, 0.0F), wanted);
         Object().SetPositionAndRotation(_pivot + back * std::max(distance - _pulledIn, 0.0F),
                                         LookRotation(-back, follow->Up()));
