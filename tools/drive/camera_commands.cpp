@@ -29,6 +29,9 @@ constexpr float LeastBodyDistance = 0.85F;
 /// a post that the camera swings past, is gone before a player has lost track, and a camera that jumped to dodge it
 /// would be worse. A view that stays blocked for longer is a fault.
 constexpr double HiddenGrace = 0.25;
+/// The most of the picture's height that the player's body may span for that long: nearer, the camera has come in to
+/// the body rather than stand back, and the way ahead is hidden behind it.
+constexpr float MostHeightShare = 0.4F;
 /// Spells named in a failure; the count of the rest follows.
 constexpr size_t SpellsNamed = 6;
 
@@ -79,14 +82,16 @@ void AddCameraState(Session& session, Engine::Json& state) {
     Engine::Json::Array inside;
     for (const Intrusion& intrusion : report->inside) inside.emplace_back(intrusion.what);
     state.Set("camera",
-              Engine::Json::Object{{"position", RoundedVector(report->position)},
-                                   {"forward", RoundedVector(report->forward)},
-                                   {"inside", std::move(inside)},
-                                   {"player_seen", report->sight ? Engine::Json(report->sight->seen) : Engine::Json()},
-                                   // Past a few metres the distance is not measured, and JSON has no infinity.
-                                   {"player_distance", report->sight && std::isfinite(report->sight->bodyDistance)
-                                                           ? Engine::Json(report->sight->bodyDistance)
-                                                           : Engine::Json()}});
+              Engine::Json::Object{
+                  {"position", RoundedVector(report->position)},
+                  {"forward", RoundedVector(report->forward)},
+                  {"inside", std::move(inside)},
+                  {"player_seen", report->sight ? Engine::Json(report->sight->seen) : Engine::Json()},
+                  // Past a few metres the distance is not measured, and JSON has no infinity.
+                  {"player_distance", report->sight && std::isfinite(report->sight->bodyDistance)
+                                          ? Engine::Json(report->sight->bodyDistance)
+                                          : Engine::Json()},
+                  {"player_share", report->sight ? Engine::Json(report->sight->heightShare) : Engine::Json()}});
 }
 
 /// The frames of one kind of fault: how many, the worst, and where each spell of them began.
@@ -127,7 +132,10 @@ struct Watch {
     int bodyFrames = 0;  ///< Frames in which another climber or a pet brushed the lens: told, but no fault.
     FaultLog inside;
     FaultLog hidden;
-    std::optional<double> hiddenSince;  ///< When the player last went out of sight, while it is.
+    FaultLog squeezed;
+    std::optional<double> hiddenSince;    ///< When the player last went out of sight, while it is.
+    std::optional<double> squeezedSince;  ///< When the body last came to span too much of the picture, while it does.
+    float largestShare = 0;
     CameraSight sight;
     /// Its atlas points back at it, so it stays where it is when the watch starts afresh.
     std::unique_ptr<ScreenCover> cover = std::make_unique<ScreenCover>();
@@ -142,12 +150,38 @@ void SaveShot(Session& session, const Watch& watch, std::string_view kind, size_
     DrawFrame(session).SavePng(*watch.shots / fmt::format("{}-{:.2f}.png", kind, seconds));
 }
 
+/// Frames that nobody sees, or where the camera need not show the player, end a spell of a fault in play.
+void EndSpells(Watch& watch) {
+    watch.hidden.wasFaulty = watch.squeezed.wasFaulty = false;
+    watch.hiddenSince.reset();
+    watch.squeezedSince.reset();
+}
+
+/// Answers how long a fault has lasted, up to now, as of this frame.
+double Lasted(bool isFaulty, std::optional<double>& since, double now) {
+    if (!isFaulty) {
+        since.reset();
+        return 0;
+    }
+    if (!since) since = now;
+    return now - *since;
+}
+
+void WatchShare(Session& session, Watch& watch, const PlayerSight& sight, const std::string& when) {
+    watch.largestShare = std::max(watch.largestShare, sight.heightShare);
+    const bool isSqueezed = sight.heightShare > MostHeightShare;
+    const double lasted = Lasted(isSqueezed, watch.squeezedSince, session.GetWorld().GetClock().Now());
+    const std::string what =
+        fmt::format("the player's body spans {:.0f} % of the picture's height", sight.heightShare * 100);
+    if (watch.squeezed.Note(isSqueezed && lasted >= HiddenGrace, sight.heightShare, what, when))
+        SaveShot(session, watch, "squeezed", watch.squeezed.spells.size());
+}
+
 void WatchFrame(Session& session, Watch& watch) {
     // A loading screen, a fade or a transition's overlay may hide the picture while a scene changes or the player is
     // put back: what the camera sees then, nobody sees.
     if (watch.cover->IsCovered(session.GetWorld())) {
-        watch.hidden.wasFaulty = false;
-        watch.hiddenSince.reset();
+        EndSpells(watch);
         return;
     }
     std::optional<CameraReport> report = LookAtCamera(session, watch.sight);
@@ -165,8 +199,7 @@ void WatchFrame(Session& session, Watch& watch) {
         SaveShot(session, watch, "inside", watch.inside.spells.size());
 
     if (!report->sight) {
-        watch.hidden.wasFaulty = false;
-        watch.hiddenSince.reset();
+        EndSpells(watch);
         return;
     }
     ++watch.playFrames;
@@ -178,24 +211,26 @@ void WatchFrame(Session& session, Watch& watch) {
                                 sight.hiddenBy);
     const float badness = static_cast<float>(sight.points - sight.seen) + (fillsView ? 1 - sight.bodyDistance : 0);
     const bool isOutOfSight = sight.seen < LeastSeen || fillsView;
-    const double now = session.GetWorld().GetClock().Now();
-    if (!isOutOfSight)
-        watch.hiddenSince.reset();
-    else if (!watch.hiddenSince)
-        watch.hiddenSince = now;
-    if (watch.hidden.Note(isOutOfSight && now - *watch.hiddenSince >= HiddenGrace, badness, what, when))
+    const double lasted = Lasted(isOutOfSight, watch.hiddenSince, session.GetWorld().GetClock().Now());
+    if (watch.hidden.Note(isOutOfSight && lasted >= HiddenGrace, badness, what, when))
         SaveShot(session, watch, "hidden", watch.hidden.spells.size());
+    WatchShare(session, watch, sight, when);
 }
 
-void EndWatch(Call call, const Watch& watch) {
+/// A camera that comes in to the body is a fault only where `failsSqueezed`: where only a moving part, such as a press,
+/// hides the player from farther back, the camera waits near behind it on purpose.
+void EndWatch(Call call, const Watch& watch, bool failsSqueezed) {
     call.session.afterFrame = nullptr;
     call.answer.Set("frames", watch.frames);
     call.answer.Set("inside_frames", watch.inside.frames);
     call.answer.Set("play_frames", watch.playFrames);
     call.answer.Set("hidden_frames", watch.hidden.frames);
     call.answer.Set("body_frames", watch.bodyFrames);
+    call.answer.Set("squeezed_frames", watch.squeezed.frames);
+    call.answer.Set("largest_share", std::round(watch.largestShare * 1000) / 1000);
     if (watch.inside.frames > 0) call.answer.Set("deepest", watch.inside.worstFrame);
     if (watch.hidden.frames > 0) call.answer.Set("most_hidden", watch.hidden.worstFrame);
+    if (watch.squeezed.frames > 0) call.answer.Set("most_squeezed", watch.squeezed.worstFrame);
     if (watch.frames == 0) throw std::runtime_error("the camera watch saw no frame");
     std::vector<std::string> faults;
     if (watch.inside.frames > 0) {
@@ -207,6 +242,11 @@ void EndWatch(Call call, const Watch& watch) {
         faults.push_back(fmt::format("the player was out of sight in {} of {} frames of play, worst at {}; from {}",
                                      watch.hidden.frames, watch.playFrames, watch.hidden.worstFrame,
                                      watch.hidden.Spells()));
+    }
+    if (failsSqueezed && watch.squeezed.frames > 0) {
+        faults.push_back(
+            fmt::format("the camera came in to the player in {} of {} frames of play, nearest at {}; from {}",
+                        watch.squeezed.frames, watch.playFrames, watch.squeezed.worstFrame, watch.squeezed.Spells()));
     }
     if (!faults.empty()) throw std::runtime_error(fmt::format("{}", fmt::join(faults, ". ")));
 }
@@ -225,7 +265,9 @@ void AddCameraCommands(CommandTable& table) {
             return;
         }
         if (!call.arguments.Accept("off")) throw std::runtime_error("camera watch takes on or off");
-        EndWatch(call, *watch);
+        const bool failsSqueezed = call.arguments.Accept("squeezed");
+        call.arguments.ExpectEnd();
+        EndWatch(call, *watch, failsSqueezed);
     });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/shapes/shape_index.h"
 #include "engine/scene/world.h"
 #include "level12/pets/followers/pet_follow.h"
+#include "tools/drive/sight/screen_share.h"
 
 namespace Drive {
 namespace {
@@ -200,7 +201,23 @@ PlayerSight CameraSight::SightOf(Engine::World& world, const Engine::View& view,
         }
     }
     sight.bodyDistance = DistanceToBody(world, view.position, body);
+    sight.heightShare = HeightShareOfBody(world, view, nearClip, body);
     return sight;
+}
+
+float CameraSight::HeightShareOfBody(Engine::World& world, const Engine::View& view, float nearClip,
+                                     const Engine::SceneObject& body) {
+    Engine::ShapeIndex* index = DrawnShapes(world);
+    if (!index) return 0;
+    _bodyCorners.clear();
+    const auto records = index->Records();
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (!IsDrawnOpaque(records[i], view, Vec3(index->Spheres()[i])) || !index->Shapes()[i]->Object().IsBelow(body))
+            continue;
+        _solid.Build(records[i]);
+        _bodyCorners.insert(_bodyCorners.end(), _solid.Corners().begin(), _solid.Corners().end());
+    }
+    return HeightShare(view, nearClip, _bodyCorners);
 }
 
 float CameraSight::DistanceToBody(Engine::World& world, Vec3 eye, const Engine::SceneObject& body) {

@@ -45,6 +45,7 @@ struct PlayerSight {
     int points = 0;
     std::string hiddenBy;  ///< What stands in front of the first point that is not seen, or "off screen".
     float bodyDistance = Engine::Infinity;  ///< Metres from the eye to the nearest drawn triangle of the body.
+    float heightShare = 0;                  ///< Of the picture's height, from 0 to 1, that the drawn body spans.
 };
 
 /// The check's own look at a frame as the screen shows it: at the drawn triangles of every opaque shape, and at the
@@ -67,8 +68,11 @@ private:
                             std::vector<Intrusion>& found);
     static void AddColliderIntrusions(Engine::World& world, const NearPlane& plane, std::vector<Intrusion>& found);
     float DistanceToBody(Engine::World& world, Vec3 eye, const Engine::SceneObject& body);
+    float HeightShareOfBody(Engine::World& world, const Engine::View& view, float nearClip,
+                            const Engine::SceneObject& body);
 
     DrawnSolid _solid;
+    std::vector<Vec3> _bodyCorners;  ///< The drawn triangles of the body, three corners each.
     std::optional<std::pair<const Engine::World*, int64_t>> _shownFrame;  ///< The frame last made ready to be drawn.
 };
 

@@ -46,6 +46,8 @@ public:
     bool Crosses(const Quad& quad) const;
 
     size_t TriangleCount() const { return _corners.size() / 3; }
+    /// Three corners a triangle.
+    const std::vector<Vec3>& Corners() const { return _corners; }
 
 private:
     TurnedBox _box;              ///< Just round the triangles.
