@@ -111,6 +111,37 @@ TEST(ViewDodge, SwingsToTheViewThatSeesFarthestForTheLeastTurn) {
     }
 }
 
+// A view turned past a right angle turns the controls round, so that a player who holds forward walks back the way
+// they came: it is taken to see the body whole, never only to stand farther back than a view that keeps them would.
+TEST(ViewDodge, TurnsTheControlsRoundOnlyToShowTheBodyWhole) {
+    constexpr float StandBack = 5;  // Metres that the game's cameras would rather stand back.
+    const struct {
+        const char* name;
+        std::map<std::pair<float, float>, Room> rooms;
+        Vec2 expected;
+    } cases[] = {
+        {"over the wall, nearer, rather than from in front",
+         {{{0, 20}, {4, 4}}, {{0, 40}, {4, 4}}, {{110, 15}, {7.5F, 7.5F}}},
+         {0, 20}},
+        {"from in front, when no other view shows it whole",
+         {{{0, 20}, {2.5F, 2.5F}}, {{110, 15}, {7.5F, 7.5F}}},
+         {110, 15}},
+        {"round the side, which keeps forward ahead", {{{0, 20}, {4, 4}}, {{70, 10}, {7.5F, 7.5F}}}, {70, 10}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Rooms world;
+        world.elsewhere = {2, 2};
+        world.bySwing = each.rooms;
+        world.bySwing[{0, 0}] = {1, 1};
+        ViewDodge dodge;
+        Vec2 swing{0};
+        for (int frame = 0; frame < 120; ++frame) swing = dodge.Swing(world, StandBack, Far, Nearest, Frame);
+        EXPECT_NEAR(swing.x, each.expected.x, 0.05F);
+        EXPECT_NEAR(swing.y, each.expected.y, 0.05F);
+    }
+}
+
 // Where the way there shows the body with room to stand back, the camera eases there rather than cuts; it stays
 // swung until the way behind is clearly better, so that it does not flip between two views, and eases back.
 TEST(ViewDodge, EasesThroughViewsThatShowTheBodyAndKeepsItsSwingUntilTheWayBehindIsClear) {

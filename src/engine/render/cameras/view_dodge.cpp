@@ -44,15 +44,28 @@ Vec2 ViewDodge::Clamped(Vec2 swing) const {
     return {swing.x, std::clamp(swing.y, -pitchRoom.y, pitchRoom.x)};
 }
 
-// Of the swings that give a good view, the one that sees farthest for the least turn; else the one that sees most, but
-// only if it sees more than `kept`, a swing that it may keep: a cut to a view that is no good either is only a jolt.
-// Turning sideways turns the player's controls with it, and looking up from below soon fills the view with ground, so
-// both are dearer than looking down from above.
+// How much a swing is worth, first by what it gives, then by its score. Turning the view past a right angle turns the
+// player's controls round, so that one who holds forward walks back the way they came: it is taken only for a view
+// that shows the body whole, never merely to stand farther back than a view that keeps the controls would.
+int ViewDodge::Rank(ViewSurroundings::Room room, Vec2 swing, float least) {
+    constexpr float MostSteadyTurn = 90;  // Degrees of yaw within which forward stays forward, if askew.
+    constexpr float WholeBody = 3;        // Metres back from which the body is seen whole, if large.
+    const bool keepsControls = std::abs(swing.x) <= MostSteadyTurn;
+    if (IsGood(room, least) && keepsControls) return 3;
+    if (room.seen >= std::min(least, WholeBody) && keepsControls) return 2;
+    return room.seen >= std::min(least, WholeBody) ? 1 : 0;
+}
+
+// Of the swings that give a good view, the one of the best rank that sees farthest for the least turn; else the one
+// that sees most, but only if it sees more than `kept`, a swing that it may keep: a cut to a view that is no good
+// either is only a jolt. Turning sideways turns the player's controls with it, and looking up from below soon fills the
+// view with ground, so both are dearer than looking down from above.
 Vec2 ViewDodge::BestSwing(ViewSurroundings& world, float least, float far, Vec2 kept, float keptSeen) const {
     constexpr float TurnCost = 0.04F;  // Metres of view worth a degree of looking down.
     constexpr float YawCost = 2;       // Times as dear.
     constexpr float RiseCost = 3;
     Vec2 best = kept;
+    int bestRank = 0;
     float bestScore = -Infinity;
     float mostSeen = keptSeen;
     for (const Vec2 each : Swings) {
@@ -60,10 +73,14 @@ Vec2 ViewDodge::BestSwing(ViewSurroundings& world, float least, float far, Vec2 
         const ViewSurroundings::Room room = world.RoomAlong(world.Back(swing));
         const float turn = std::abs(swing.x) * YawCost + std::max(swing.y, 0.0F) + std::max(-swing.y, 0.0F) * RiseCost;
         const float score = std::min(room.seen, far) - turn * TurnCost;
-        if (IsGood(room, least) ? score > bestScore : bestScore == -Infinity && room.seen > mostSeen) {
+        const int rank = Rank(room, swing, least);
+        const bool isBetter = rank > 0 ? rank > bestRank || (rank == bestRank && score > bestScore)
+                                       : bestRank == 0 && room.seen > mostSeen;
+        if (isBetter) {
             best = swing;
             mostSeen = room.seen;
-            if (IsGood(room, least)) bestScore = score;
+            bestRank = rank;
+            if (rank > 0) bestScore = score;
         }
     }
     return best;

@@ -47,6 +47,7 @@ public:
 
 private:
     Vec2 Clamped(Vec2 swing) const;
+    static int Rank(ViewSurroundings::Room room, Vec2 swing, float least);
     Vec2 BestSwing(ViewSurroundings& world, float least, float far, Vec2 kept, float keptSeen) const;
     bool IsWorthEasing(ViewSurroundings& world, float least, float nearest) const;
 
