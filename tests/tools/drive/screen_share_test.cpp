@@ -56,5 +56,34 @@ TEST(HeightShare, TurnsWithTheView) {
     EXPECT_NEAR(HeightShare(view, lens.nearClip, ground), 0.25F, 0.002F);
 }
 
+// A ball held by the rows found so far could show nothing beyond them, so that what it holds needs no look.
+TEST(HeightShare, TellsABallThatCanShowNothingMore) {
+    const Engine::Lens lens{.fieldOfView = 90, .nearClip = 0.2F};
+    const Engine::View view({0, 0, 0}, Engine::Quat(), lens, {1280, 720});
+    ShownRows rows(view, lens.nearClip);
+    EXPECT_FALSE(rows.Holds({0, 0, 4}, 0.5F)) << "nothing found yet";
+    const std::vector<Vec3> board = Board(-1, 1, -1, 1, 4);
+    rows.Add(board);
+    const struct {
+        const char* name;
+        Vec3 center;
+        float radius;
+        bool isHeld;
+    } cases[] = {
+        {"within the board's rows", {0, 0, 4}, 0.5F, true},
+        {"far off, small", {3, 0, 40}, 1, true},
+        {"reaching over the board's top", {0, 0.9F, 4}, 0.5F, false},
+        {"below it, nearer", {0, -0.5F, 2}, 0.2F, false},
+        {"as wide as it, but nearer the eye, so showing taller", {0, 0, 2}, 0.99F, false},
+        {"through the near plane", {0, 0, 0.3F}, 0.2F, false},
+        {"round the eye", {0, 0, 0}, 1, false},
+        {"steeply above the view", {0, 40, 1}, 0.5F, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        EXPECT_EQ(rows.Holds(each.center, each.radius), each.isHeld);
+    }
+}
+
 }  // namespace
 }  // namespace Drive

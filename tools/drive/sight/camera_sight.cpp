@@ -1,6 +1,8 @@
 #include "tools/drive/sight/camera_sight.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -205,19 +207,30 @@ PlayerSight CameraSight::SightOf(Engine::World& world, const Engine::View& view,
     return sight;
 }
 
+// The body's parts are many and finely drawn: the highest and the lowest are measured first, and a part whose ball
+// cannot show beyond the rows that they span needs no look.
 float CameraSight::HeightShareOfBody(Engine::World& world, const Engine::View& view, float nearClip,
                                      const Engine::SceneObject& body) {
     Engine::ShapeIndex* index = DrawnShapes(world);
     if (!index) return 0;
-    _bodyCorners.clear();
     const auto records = index->Records();
+    const auto spheres = index->Spheres();
+    _bodyShapes.clear();
     for (size_t i = 0; i < records.size(); ++i) {
-        if (!IsDrawnOpaque(records[i], view, Vec3(index->Spheres()[i])) || !index->Shapes()[i]->Object().IsBelow(body))
-            continue;
-        _solid.Build(records[i]);
-        _bodyCorners.insert(_bodyCorners.end(), _solid.Corners().begin(), _solid.Corners().end());
+        if (IsDrawnOpaque(records[i], view, Vec3(spheres[i])) && index->Shapes()[i]->Object().IsBelow(body))
+            _bodyShapes.push_back(i);
     }
-    return HeightShare(view, nearClip, _bodyCorners);
+    const Vec3 up = view.rotation * Engine::Axis::Up;
+    std::ranges::sort(_bodyShapes, std::greater{}, [&](size_t i) { return Engine::Dot(Vec3(spheres[i]), up); });
+    if (_bodyShapes.size() > 2) std::swap(_bodyShapes[1], _bodyShapes.back());
+    ShownRows rows(view, nearClip);
+    for (const size_t i : _bodyShapes) {
+        // A little more than the ball that the index keeps, which is worked out in floats.
+        if (rows.Holds(Vec3(spheres[i]), spheres[i].w * 1.01F + 0.001F)) continue;
+        _solid.Build(records[i]);
+        rows.Add(_solid.Corners());
+    }
+    return rows.Share();
 }
 
 float CameraSight::DistanceToBody(Engine::World& world, Vec3 eye, const Engine::SceneObject& body) {

@@ -72,7 +72,7 @@ private:
                             const Engine::SceneObject& body);
 
     DrawnSolid _solid;
-    std::vector<Vec3> _bodyCorners;  ///< The drawn triangles of the body, three corners each.
+    std::vector<size_t> _bodyShapes;  ///< The places in the index of the body's drawn parts.
     std::optional<std::pair<const Engine::World*, int64_t>> _shownFrame;  ///< The frame last made ready to be drawn.
 };
 
