@@ -40,6 +40,7 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     const Pose pose = keep == Keep::WorldPose ? adopter.WorldPose().ToLocal(WorldPose()) : _local;
     _isKept = !parent && IsKeptAcrossScenes();
     adopter.Adopt(Detach());
+    ++world._reparentings;
     SetLocalPose(pose);
     ForEachInChildren<Component>([](Component& component) { component.OnParentChanged(); });
     world.RefreshActivation(*this);

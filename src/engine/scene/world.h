@@ -91,6 +91,8 @@ public:
     const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return _top.Children(); }
     /// By its path from a root, active or not.
     SceneObject* FindObject(std::string_view path) { return path.empty() ? nullptr : _top.FindChild(path); }
+    /// Counts the objects moved to another parent, for those who cache what lies below an object.
+    uint64_t Reparentings() const { return _reparentings; }
     template <class T>
     T* Find(Include include = Include::Active) const {
         return _top.FindInChildren<T>(include);
@@ -198,6 +200,7 @@ private:
     std::vector<Ref<Component>> _doomedComponents;
 
     std::optional<int> _exitCode;
+    uint64_t _reparentings = 0;
     bool _isInFrame = false;
     bool _isInBackground = false;
     bool _hasFocus = true;

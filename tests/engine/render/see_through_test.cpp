@@ -90,5 +90,26 @@ TEST_F(SeeThroughTest, StandsAcrossTheLinesThatMeetAPartGrownByTheMargin) {
     }
 }
 
+// It knows its parts from one look to the next without walking the model each time, so each way that the parts change
+// must be seen: one that goes, one that is carried off and one that is taken in.
+TEST_F(SeeThroughTest, StandsAcrossWithThePartsThatItHasAtTheTime) {
+    const auto throughHat = [&] { return fade.StandsAcross({0, 1.3F, -5}, {0, 1.3F, 5}, 0); };
+    const auto throughBag = [&] { return fade.StandsAcross({0, -1.5F, -5}, {0, -1.5F, 5}, 0); };
+    SceneObject& bag = Make(R"({"name": "Bag", "position": [0, -1.5, 0], "Shape": {"size": 0.4}})");
+    ASSERT_TRUE(throughHat());
+    ASSERT_FALSE(throughBag());
+
+    bag.SetParent(&model);
+    EXPECT_TRUE(throughBag()) << "taken in";
+    model.FindChild("Hat")->SetParent(nullptr);
+    EXPECT_FALSE(throughHat()) << "carried off";
+    bag.Get<Shape>().SetEnabled(false);
+    EXPECT_FALSE(throughBag()) << "put away";
+    bag.Destroy();
+    Step();
+    EXPECT_FALSE(throughBag()) << "gone";
+    EXPECT_TRUE(fade.StandsAcross({0, 0, -5}, {0, 0, 5}, 0));
+}
+
 }  // namespace
 }  // namespace Engine

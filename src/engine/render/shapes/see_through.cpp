@@ -35,6 +35,7 @@ void SeeThrough::OnEnable() {
 void SeeThrough::OnDisable() {
     Shared<ActiveList<SeeThrough>>().Remove(*this);
     _askedAt = -Infinity;
+    _isGathered = false;
     if (std::exchange(_opacity, 1.0F) < 1) Apply();
 }
 
@@ -51,9 +52,35 @@ void SeeThrough::LateUpdate() {
     Apply();
 }
 
-// Every frame while it is faded, so that shapes that appear meanwhile, as a new outfit's, fade with the rest.
+// Every frame while it is faded, so that shapes that appear meanwhile, as a new outfit's, fade with the rest. Once
+// whole, the whole model is walked, so that a shape disabled while it was faded does not come back faded.
 void SeeThrough::Apply() const {
-    Object().ForEachInChildren<Shape>([this](Shape& shape) { shape.SetOpacity(_opacity); });
+    if (_opacity == 1) {
+        Object().ForEachInChildren<Shape>([](Shape& shape) { shape.SetOpacity(1); });
+        return;
+    }
+    KeepShapesCurrent();
+    const ShapeIndex& index = Shared<ShapeIndex>();
+    for (const ShapeIndex::Tenancy tenancy : _shapes) index.Shapes()[tenancy.slot]->SetOpacity(_opacity);
+}
+
+void SeeThrough::KeepShapesCurrent() const {
+    const ShapeIndex& index = Shared<ShapeIndex>();
+    const uint64_t reparentings = World::Current().Reparentings();
+    bool isCurrent = _isGathered && reparentings == _reparentings &&
+                     std::ranges::all_of(_shapes, [&](ShapeIndex::Tenancy tenancy) { return index.Holds(tenancy); });
+    bool hasNewShape = false;
+    const bool areAdditionsKnown = index.ForEachAddedSince(
+        _additions, [&](const Shape& shape) { hasNewShape = hasNewShape || shape.Object().IsBelow(Object()); });
+    isCurrent = isCurrent && areAdditionsKnown && !hasNewShape;
+    _additions = index.Additions();
+    if (isCurrent) return;
+    _shapes.clear();
+    Object().ForEachInChildren<Shape>([&](const Shape& shape) {
+        if (shape.IsActiveAndEnabled()) _shapes.push_back(index.TenancyOf(shape));
+    });
+    _reparentings = reparentings;
+    _isGathered = true;
 }
 
 // Each part is placed once for all the lines, and asked only about those that pass within the model's reach.
@@ -63,14 +90,15 @@ bool SeeThrough::StandsAcross(Vec3 from, std::span<const Vec3> to, float margin)
         if (DistanceToSegment(Object().Position(), from, to[i]) <= _reach + margin) near |= 1U << i;
     }
     if (near == 0) return false;
-    bool across = false;
-    Object().ForEachInChildren<Shape>([&](const Shape& shape) {
-        if (across) return;
-        const PlacedSolid placed = shape.Placed();
-        for (size_t i = 0; i < to.size() && !across; ++i)
-            across = (near >> i & 1U) && Hides(placed, from, to[i], margin);
-    });
-    return across;
+    KeepShapesCurrent();
+    const ShapeIndex& index = Shared<ShapeIndex>();
+    for (const ShapeIndex::Tenancy tenancy : _shapes) {
+        const PlacedSolid placed = index.Shapes()[tenancy.slot]->Placed();
+        for (size_t i = 0; i < to.size(); ++i) {
+            if ((near >> i & 1U) && Hides(placed, from, to[i], margin)) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace Engine

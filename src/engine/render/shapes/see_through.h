@@ -1,7 +1,9 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
+#include "engine/render/shapes/shape_index.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -27,6 +29,9 @@ public:
 
 private:
     void Apply() const;
+    /// Gathers the model's enabled shapes again if one of them has gone or moved to another slot, a shape has been
+    /// enabled below the model, or an object has moved to another parent; a steady model is not walked each frame.
+    void KeepShapesCurrent() const;
 
     float _faintest = 0.3F;   ///< Its opacity while faded; under 0.2 it is hard to tell where it is.
     float _fadeTime = 0.15F;  ///< Seconds from whole to faded, and back; under 0.05 it blinks.
@@ -36,6 +41,11 @@ private:
     float _reach = 1.3F;  ///< Metres from its object within which every shape of the model lies.
     float _opacity = 1;
     double _askedAt = -Infinity;  ///< Unscaled seconds.
+    /// Where the shape index holds the model's enabled shapes, as gathered when the index had made `_additions`.
+    mutable std::vector<ShapeIndex::Tenancy> _shapes;
+    mutable uint64_t _additions = 0;
+    mutable uint64_t _reparentings = 0;
+    mutable bool _isGathered = false;
 };
 
 }  // namespace Engine
