@@ -81,6 +81,8 @@ TEST_F(SeeThroughTest, StandsAcrossTheLinesThatMeetAPartGrownByTheMargin) {
         {"through the hat alone", {0, 1.3F, -5}, {0, 1.3F, 5}, 0, true},
         {"beside it", {0.7F, 0, -5}, {0.7F, 0, 5}, 0, false},
         {"beside it, within the margin", {0.7F, 0, -5}, {0.7F, 0, 5}, 0.3F, true},
+        {"beside the hat, within the margin", {0.35F, 1.3F, -5}, {0.35F, 1.3F, 5}, 0.2F, true},
+        {"beside the hat", {0.35F, 1.3F, -5}, {0.35F, 1.3F, 5}, 0.1F, false},
         {"ending short of it", {0, 0, -5}, {0, 0, -1}, 0, false},
         {"far off", {50, 0, -5}, {50, 0, 5}, 0.3F, false},
     };

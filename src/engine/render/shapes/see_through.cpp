@@ -94,8 +94,12 @@ bool SeeThrough::StandsAcross(Vec3 from, std::span<const Vec3> to, float margin)
     const ShapeIndex& index = Shared<ShapeIndex>();
     for (const ShapeIndex::Tenancy tenancy : _shapes) {
         const PlacedSolid placed = index.Shapes()[tenancy.slot]->Placed();
+        // The part, grown by the margin, lies within this ball: most parts of one who stands near a line miss it.
+        const float ball = Length(glm::max(placed.halfSize + margin, Vec3(1e-4F)));
         for (size_t i = 0; i < to.size(); ++i) {
-            if ((near >> i & 1U) && Hides(placed, from, to[i], margin)) return true;
+            if ((near >> i & 1U) && DistanceToSegment(placed.position, from, to[i]) <= ball &&
+                Hides(placed, from, to[i], margin))
+                return true;
         }
     }
     return false;
