@@ -6,9 +6,7 @@
 #include "character/player/player.h"
 #include "engine/content/fields.h"
 #include "engine/input/input_state.h"
-#include "engine/render/active_list.h"
 #include "engine/render/cameras/virtual_camera.h"
-#include "engine/render/shapes/see_through.h"
 #include "engine/render/shapes/shape.h"
 
 namespace Cragspire {
@@ -38,20 +36,6 @@ constexpr float ThinProbe = 0.1F;
 constexpr float Nearest = 1.2F;
 constexpr float FaceReach = 0.6F;  // Metres from the middle of the head to in front of its face and its hair.
 constexpr float BodyReach = 0.7F;  // Metres from the body's middle to its head and its feet.
-
-/// Whether an object is a character's body or a part of one: the body followed, or a model that the player is shown
-/// through while it stands in the way, as every other climber and every pet is. It is asked of every shape that the
-/// camera gathers, so each of the object's ancestors is compared with the few such models, not searched for one.
-bool IsOfACharacter(const SceneObject& object, const SceneObject* followed) {
-    const std::vector<Engine::SeeThrough*>& models = Shared<Engine::ActiveList<Engine::SeeThrough>>().All();
-    const auto isModel = [&](const SceneObject* part) {
-        return std::ranges::any_of(models, [&](const Engine::SeeThrough* model) { return &model->Object() == part; });
-    };
-    for (const SceneObject* part = &object; part; part = part->Parent()) {
-        if (part == followed || isModel(part)) return true;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -99,8 +83,7 @@ void Camera3D::OnEnable() {
     _inputHandler = Object().Find<CameraInputHandler>();
     _lens = Object().Find<VirtualCamera>();
     // Characters come and go behind the player, and a camera that jumped in front of each would be restless.
-    _surroundings.SetSkipped(
-        [this](const Shape& shape) { return IsOfACharacter(shape.Object(), target ? &target->Object() : nullptr); });
+    _surroundings.SetSkipped([this](const Shape& shape) { return _bodies.Holds(shape.Object()); });
     _isFollowing = false;
     Acquire();
 }
@@ -259,6 +242,7 @@ void Camera3D::ReadySurroundings(float deltaTime) {
         _surroundings.Forget();
         return;
     }
+    _bodies.Refresh(target->Object());
     std::optional<LensSurroundings::Body> body;
     if (target->Object().IsActiveInHierarchy())
         body = LensSurroundings::Body{target->position() + BodyShift(), _heading * Axis::Up, BodyReach};

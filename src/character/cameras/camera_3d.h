@@ -1,5 +1,6 @@
 #pragma once
 
+#include "character/cameras/character_bodies.h"
 #include "core/game.h"
 #include "engine/render/cameras/lens_surroundings.h"
 #include "engine/render/cameras/view_dodge.h"
@@ -98,8 +99,9 @@ private:
     Ref<Engine::VirtualCamera> _lens;  ///< Whose field of view the picture has.
     float _keptOut = 0;                ///< This frame's metres from walls.
     Engine::LensSurroundings _surroundings;
-    Vec3 _clearPivot{0};  ///< This frame's pivot, out of the walls.
-    Vec3 _lastBack{0};    ///< The way that this frame last asked about, and what it found.
+    CharacterBodies _bodies;  ///< What it leaves out of the scenery.
+    Vec3 _clearPivot{0};      ///< This frame's pivot, out of the walls.
+    Vec3 _lastBack{0};        ///< The way that this frame last asked about, and what it found.
     Room _lastRoom;
     Engine::ViewDodge _dodge;
 };

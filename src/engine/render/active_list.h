@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -8,12 +9,21 @@ namespace Engine {
 template <class T>
 class ActiveList {
 public:
-    void Add(T& component) { _components.push_back(&component); }
-    void Remove(T& component) { std::erase(_components, &component); }
+    void Add(T& component) {
+        _components.push_back(&component);
+        ++_changes;
+    }
+    void Remove(T& component) {
+        std::erase(_components, &component);
+        ++_changes;
+    }
     const std::vector<T*>& All() const { return _components; }
+    /// Counts the additions and removals, for those who keep something made from the list.
+    uint64_t Changes() const { return _changes; }
 
 private:
     std::vector<T*> _components;
+    uint64_t _changes = 0;
 };
 
 }  // namespace Engine
