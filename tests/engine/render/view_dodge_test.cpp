@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 
 #include "engine/render/cameras/view_dodge.h"
 
@@ -14,8 +15,12 @@ using Room = ViewSurroundings::Room;
 /// it eases through, has `elsewhere`.
 class Rooms : public ViewSurroundings {
 public:
+    using BySwing = std::map<std::pair<float, float>, Room>;
+
     Room elsewhere;
-    std::map<std::pair<float, float>, Room> bySwing;
+    BySwing bySwing;
+
+    Rooms(Room elsewhere, BySwing bySwing = {}) : elsewhere(elsewhere), bySwing(std::move(bySwing)) {}
 
     Vec3 Back(Vec2 swing) const override { return {swing.x, swing.y, 1}; }
     Room RoomAlong(Vec3 back) override {
@@ -27,10 +32,30 @@ public:
 constexpr float Least = 3, Far = 7.5F, Nearest = 1.2F;  // Metres.
 constexpr float Frame = 1 / 60.0F;                      // Seconds.
 
-Vec2 SwingFor(ViewDodge& dodge, Rooms& world, int frames) {
+Vec2 SwingFor(ViewDodge& dodge, Rooms& world, int frames, float least = Least) {
     Vec2 swing{0};
-    for (int frame = 0; frame < frames; ++frame) swing = dodge.Swing(world, Least, Far, Nearest, Frame);
+    for (int frame = 0; frame < frames; ++frame) swing = dodge.Swing(world, least, Far, Nearest, Frame);
     return swing;
+}
+
+void ExpectSwing(Vec2 swing, Vec2 expected) {
+    EXPECT_NEAR(swing.x, expected.x, 0.05F);
+    EXPECT_NEAR(swing.y, expected.y, 0.05F);
+}
+
+/// A dodge that has swung over what blocks the way back, 20 degrees down, and settled there.
+ViewDodge SettledOver(Rooms& world) {
+    ViewDodge dodge;
+    ExpectSwing(SwingFor(dodge, world, 90), {0, 20});
+    return dodge;
+}
+
+/// The swing after some frames of a dodge that starts afresh in a world with the way straight back given.
+Vec2 FreshSwing(Room behind, Rooms world, int frames, float least = Least, Vec2 pitchRoom = ViewDodge{}.pitchRoom) {
+    world.bySwing[{0, 0}] = behind;
+    ViewDodge dodge;
+    dodge.pitchRoom = pitchRoom;
+    return SwingFor(dodge, world, frames, least);
 }
 
 // Each case gives the way straight back, the swings that differ from everywhere else, and the swing that the camera
@@ -40,7 +65,7 @@ TEST(ViewDodge, SwingsToTheViewThatSeesFarthestForTheLeastTurn) {
         const char* name;
         Room behind;
         Room elsewhere;
-        std::map<std::pair<float, float>, Room> rooms;
+        Rooms::BySwing rooms;
         Vec2 pitchRoom;
         int frames;
         Vec2 expected;
@@ -99,15 +124,8 @@ TEST(ViewDodge, SwingsToTheViewThatSeesFarthestForTheLeastTurn) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
-        Rooms world;
-        world.elsewhere = each.elsewhere;
-        world.bySwing = each.rooms;
-        world.bySwing[{0, 0}] = each.behind;
-        ViewDodge dodge;
-        dodge.pitchRoom = each.pitchRoom;
-        const Vec2 swing = SwingFor(dodge, world, each.frames);
-        EXPECT_NEAR(swing.x, each.expected.x, 0.05F);
-        EXPECT_NEAR(swing.y, each.expected.y, 0.05F);
+        ExpectSwing(FreshSwing(each.behind, {each.elsewhere, each.rooms}, each.frames, Least, each.pitchRoom),
+                    each.expected);
     }
 }
 
@@ -117,7 +135,7 @@ TEST(ViewDodge, TurnsTheControlsRoundOnlyToShowTheBodyWhole) {
     constexpr float StandBack = 5;  // Metres that the game's cameras would rather stand back.
     const struct {
         const char* name;
-        std::map<std::pair<float, float>, Room> rooms;
+        Rooms::BySwing rooms;
         Vec2 expected;
     } cases[] = {
         {"over the wall, nearer, rather than from in front",
@@ -130,24 +148,14 @@ TEST(ViewDodge, TurnsTheControlsRoundOnlyToShowTheBodyWhole) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
-        Rooms world;
-        world.elsewhere = {2, 2};
-        world.bySwing = each.rooms;
-        world.bySwing[{0, 0}] = {1, 1};
-        ViewDodge dodge;
-        Vec2 swing{0};
-        for (int frame = 0; frame < 120; ++frame) swing = dodge.Swing(world, StandBack, Far, Nearest, Frame);
-        EXPECT_NEAR(swing.x, each.expected.x, 0.05F);
-        EXPECT_NEAR(swing.y, each.expected.y, 0.05F);
+        ExpectSwing(FreshSwing({1, 1}, {{2, 2}, each.rooms}, 120, StandBack), each.expected);
     }
 }
 
 // Where the way there shows the body with room to stand back, the camera eases there rather than cuts; it stays
 // swung until the way behind is clearly better, so that it does not flip between two views, and eases back.
 TEST(ViewDodge, EasesThroughViewsThatShowTheBodyAndKeepsItsSwingUntilTheWayBehindIsClear) {
-    Rooms world;
-    world.elsewhere = {4, 4};
-    world.bySwing = {{{0, 0}, {1, 1}}, {{0, 20}, {7.5F, 7.5F}}};
+    Rooms world{{4, 4}, {{{0, 0}, {1, 1}}, {{0, 20}, {7.5F, 7.5F}}}};
     ViewDodge dodge;
     const Vec2 first = SwingFor(dodge, world, 1);
     EXPECT_GT(first.y, 0);
@@ -179,9 +187,7 @@ TEST(ViewDodge, CutsRatherThanEaseThroughViewsWithoutRoomToStandBack) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
-        Rooms world;
-        world.elsewhere = each.elsewhere;
-        world.bySwing = {{{0, 0}, {1, 1}}, {{0, 20}, each.over}};
+        Rooms world{each.elsewhere, {{{0, 0}, {1, 1}}, {{0, 20}, each.over}}};
         ViewDodge dodge;
         EXPECT_LT(SwingFor(dodge, world, 1).y, 10) << "the frame that chose it eases";
         EXPECT_FALSE(dodge.HasCut());
@@ -195,8 +201,7 @@ TEST(ViewDodge, CutsRatherThanEaseThroughViewsWithoutRoomToStandBack) {
 
 // A camera boxed in everywhere does not search every frame, but it finds a view that opens soon after.
 TEST(ViewDodge, FindsAViewThatOpensWhileItIsBoxedIn) {
-    Rooms world;
-    world.elsewhere = {1, 0};
+    Rooms world{{1, 0}};
     ViewDodge dodge;
     EXPECT_EQ(SwingFor(dodge, world, 30), Vec2(0));
     world.bySwing[{35, 5}] = {7.5F, 7.5F};
@@ -206,11 +211,8 @@ TEST(ViewDodge, FindsAViewThatOpensWhileItIsBoxedIn) {
 // A body that tumbles in and out of what hides it from behind clears the way behind for a few frames at a time: the
 // camera keeps a swing that still shows it rather than swing to and fro, and goes back once the way stays clear.
 TEST(ViewDodge, KeepsItsSwingWhileTheWayBehindClearsOnlyForMoments) {
-    Rooms world;
-    world.elsewhere = {2, 2};
-    world.bySwing = {{{0, 0}, {1, 1}}, {{0, 20}, {7.5F, 7.5F}}};
-    ViewDodge dodge;
-    EXPECT_NEAR(SwingFor(dodge, world, 90).y, 20, 0.05F);
+    Rooms world{{2, 2}, {{{0, 0}, {1, 1}}, {{0, 20}, {7.5F, 7.5F}}}};
+    ViewDodge dodge = SettledOver(world);
     for (int flicker = 0; flicker < 6; ++flicker) {
         world.bySwing[{0, 0}] = {7.5F, 7.5F};
         EXPECT_NEAR(SwingFor(dodge, world, 10).y, 20, 0.1F) << "clear for a moment " << flicker;
@@ -224,17 +226,12 @@ TEST(ViewDodge, KeepsItsSwingWhileTheWayBehindClearsOnlyForMoments) {
 // A swing that stands back but stops showing the body, as when it tumbles through a bush and is hidden from everywhere,
 // is kept rather than cut to a view that shows no more; it gives way to a view that shows the body once one opens.
 TEST(ViewDodge, KeepsALostSwingUntilAViewShowsTheBody) {
-    Rooms world;
-    world.elsewhere = {2, 0};
-    world.bySwing = {{{0, 0}, {7.5F, 0}}, {{0, 20}, {7.5F, 7.5F}}};
-    ViewDodge dodge;
-    EXPECT_NEAR(SwingFor(dodge, world, 90).y, 20, 0.05F);
+    Rooms world{{2, 0}, {{{0, 0}, {7.5F, 0}}, {{0, 20}, {7.5F, 7.5F}}}};
+    ViewDodge dodge = SettledOver(world);
     world.bySwing[{0, 20}] = {7.5F, 0};
     EXPECT_NEAR(SwingFor(dodge, world, 30).y, 20, 0.05F) << "nothing shows the body";
     world.bySwing[{35, 5}] = {7.5F, 7.5F};
-    const Vec2 swing = SwingFor(dodge, world, 7);
-    EXPECT_NEAR(swing.x, 35, 0.05F);
-    EXPECT_NEAR(swing.y, 5, 0.05F);
+    ExpectSwing(SwingFor(dodge, world, 7), {35, 5});
 }
 
 }  // namespace
