@@ -7,6 +7,7 @@
 
 #include "engine/maths/rotation.h"
 #include "engine/scene/component.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/layers.h"
 
 namespace Engine {
@@ -120,7 +121,7 @@ public:
     template <class T>
     T* Find() const {
         for (const auto& component : _components) {
-            if (T* found = dynamic_cast<T*>(component.get())) return found;
+            if (T* found = CastComponent<T>(component.get())) return found;
         }
         return nullptr;
     }
@@ -163,7 +164,7 @@ public:
     template <class T, class Action>
     void ForEach(Action&& action) const {
         for (size_t i = 0, count = _components.size(); i < count; ++i) {
-            if (T* found = dynamic_cast<T*>(_components[i].get())) action(*found);
+            if (T* found = CastComponent<T>(_components[i].get())) action(*found);
         }
     }
 

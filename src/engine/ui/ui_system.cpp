@@ -16,7 +16,7 @@ constexpr size_t ExpectedTouches = 10;
 template <class Handler>
 bool Handles(const SceneObject& object) {
     return std::ranges::any_of(object.Components(), [](const auto& component) {
-        return component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get());
+        return component->IsActiveAndEnabled() && CastComponent<Handler>(component.get());
     });
 }
 
@@ -33,7 +33,7 @@ void Notify(SceneObject* object, void (Handler::*method)(Argument), std::type_id
             Reach reach = Reach::Enabled) {
     if (!object) return;
     object->ForEach<Component>([&](Component& component) {
-        auto* handler = dynamic_cast<Handler*>(&component);
+        auto* handler = CastComponent<Handler>(&component);
         if (!handler || (reach == Reach::Enabled && !component.IsActiveAndEnabled())) return;
         component.Guarded([&] { (handler->*method)(argument); });
     });
