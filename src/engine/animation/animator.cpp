@@ -174,7 +174,26 @@ void Animator::SetController(Ref<AnimatorController> controller) {
     for (const AnimatorState& state : controller->States()) {
         for (const PartMotion& motion : state.clip.motions) BindPart(motion.Part());
     }
+    FindChecks();
     Enter(controller->States().back());
+}
+
+void Animator::FindChecks() {
+    _checksFor = _controller.Get();
+    _checks.clear();
+    _firstCheck.clear();
+    for (const AnimatorState& state : _checksFor->States()) {
+        _firstCheck.push_back(static_cast<uint32_t>(_checks.size()));
+        for (const ParameterCondition& condition : state.conditions) {
+            const auto slot = static_cast<uint32_t>(&Parameter(condition.parameter) - _parameters.data());
+            _checks.push_back({slot, condition.test, condition.threshold});
+        }
+    }
+    _firstCheck.push_back(static_cast<uint32_t>(_checks.size()));
+}
+
+std::span<const Animator::Check> Animator::ChecksOf(size_t state) const {
+    return std::span(_checks).subspan(_firstCheck[state], _firstCheck[state + 1] - _firstCheck[state]);
 }
 
 void Animator::Play(std::string_view state, float phase) {
@@ -207,24 +226,26 @@ void Animator::BindPart(const std::string& name) {
     _parts.push_back({name, object, object ? object->LocalPose() : Pose()});
 }
 
-bool Animator::ConditionsHold(const AnimatorState& state) const {
-    return std::all_of(state.conditions.begin(), state.conditions.end(), [this](const ParameterCondition& condition) {
-        return condition.HoldsFor(GetFloat(condition.parameter));
+bool Animator::ConditionsHold(size_t state) const {
+    return std::ranges::all_of(ChecksOf(state), [this](const Check& check) {
+        return ParameterCondition::Holds(check.test, _parameters[check.slot].value, check.threshold);
     });
 }
 
-bool Animator::IsTriggered(const AnimatorState& state) const {
-    return std::any_of(state.conditions.begin(), state.conditions.end(), [this](const ParameterCondition& condition) {
-        return FindParameter(condition.parameter)->isTrigger;
-    });
+bool Animator::IsTriggered(size_t state) const {
+    return std::ranges::any_of(ChecksOf(state),
+                               [this](const Check& check) { return _parameters[check.slot].isTrigger; });
 }
 
 void Animator::ChooseState() {
-    for (const AnimatorState& state : _controller->States()) {
-        const bool holds = ConditionsHold(state);
+    if (_checksFor != _controller.Get()) FindChecks();
+    const std::vector<AnimatorState>& states = _checksFor->States();
+    for (size_t index = 0; index < states.size(); ++index) {
+        const AnimatorState& state = states[index];
+        const bool holds = ConditionsHold(index);
         if (&state != _state) {
             if (holds && state.MayFollow(*_state)) return Enter(state);
-        } else if (holds && IsTriggered(state)) {
+        } else if (holds && IsTriggered(index)) {
             return Enter(state);
         } else if (state.once ? _phase < 1 || (holds && state.from.empty()) : holds) {
             return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <span>
 
 #include "engine/animation/animator_controller.h"
 #include "engine/scene/scene_object.h"
@@ -64,8 +65,16 @@ private:
     const ParameterValue* FindParameter(ParameterId id) const;
     void BindPart(const std::string& name);
 
-    bool ConditionsHold(const AnimatorState& state) const;
-    bool IsTriggered(const AnimatorState& state) const;
+    /// A state's condition, with where in `_parameters` it looks.
+    struct Check {
+        uint32_t slot;
+        ParameterCondition::Test test;
+        float threshold;
+    };
+    void FindChecks();
+    std::span<const Check> ChecksOf(size_t state) const;
+    bool ConditionsHold(size_t state) const;
+    bool IsTriggered(size_t state) const;
     void ChooseState();
     void Enter(const AnimatorState& state);
     void BeginFade(float seconds);
@@ -97,7 +106,12 @@ private:
     } _nearLook;
     std::optional<float> _partsReach;  ///< Worked out at its first look since it was enabled.
 
-    std::vector<ParameterValue> _parameters;
+    std::vector<ParameterValue> _parameters;  ///< Only ever added to, so a place in it stays the same parameter's.
+    /// The conditions of the controller's states, in the states' order: they are tested in every frame, and looking
+    /// up each parameter by name showed among the frame's largest costs.
+    std::vector<Check> _checks;
+    std::vector<uint32_t> _firstCheck;               ///< Of each state, and then the number of checks.
+    const AnimatorController* _checksFor = nullptr;  ///< The controller whose states the checks follow.
     std::vector<Part> _parts;
     const AnimatorState* _state = nullptr;  ///< In the controller, which outlives every scene.
     ParameterId _speedParameter;

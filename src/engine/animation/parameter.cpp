@@ -6,16 +6,6 @@
 
 namespace Engine {
 
-bool ParameterCondition::HoldsFor(float value) const {
-    switch (test) {
-        case Test::Above: return value > threshold;
-        case Test::Below: return value < threshold;
-        case Test::Equal: return value == threshold;
-        case Test::Unequal: break;
-    }
-    return value != threshold;
-}
-
 void ReadField(const Node& node, ParameterId& id) {
     id = node.AsString();
 }

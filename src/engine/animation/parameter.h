@@ -33,7 +33,16 @@ struct ParameterCondition {
     Test test = Test::Unequal;
     float threshold = 0;
 
-    bool HoldsFor(float value) const;
+    bool HoldsFor(float value) const { return Holds(test, value, threshold); }
+    static bool Holds(Test test, float value, float threshold) {
+        switch (test) {
+            case Test::Above: return value > threshold;
+            case Test::Below: return value < threshold;
+            case Test::Equal: return value == threshold;
+            case Test::Unequal: break;
+        }
+        return value != threshold;
+    }
 };
 
 void ReadField(const Node& node, ParameterId& id);
