@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "engine/input/input_state.h"
@@ -218,26 +219,36 @@ float LensSurroundings::SeenDistance(Vec3 back, float free, float nearest, bool 
 
 // The body counts as in sight while lines from the eye reach most of it, its head, middle and feet, and the eye is
 // not itself in something drawn: of the thick solids along the line that `DrawnFree` found for this same question.
-// Each line stops short of the body, so that the floor that the feet stand on does not count.
+// Each line stops short of the body, so that the floor that the feet stand on does not count. The lines are asked
+// together, each solid once, and only of a solid that reaches into the box round them all; the answer is known as soon
+// as two lines are hidden.
 bool LensSurroundings::Sees(Vec3 eye, bool withMoving) const {
     constexpr float ShortOf = 0.2F;  // Metres.
     if (IsBlockedAlong(eye, withMoving)) return false;
-    int seen = 0;
-    for (const float along : {_body->reach, 0.0F, -_body->reach}) {
-        const Vec3 point = _body->middle + _body->up * along;
-        if (IsClear(eye, point + ClampLength(eye - point, ShortOf), withMoving)) ++seen;
+    const std::array alongs{_body->reach, 0.0F, -_body->reach};
+    std::array<Vec3, alongs.size()> points{};
+    Bounds lines{eye, eye};
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Vec3 point = _body->middle + _body->up * alongs[i];
+        points[i] = point + ClampLength(eye - point, ShortOf);
+        lines = lines.Merged({points[i], points[i]});
     }
-    return seen >= 2;
+    uint32_t hidden = 0;  // A bit for each line.
+    for (const Across* across : _acrossHere) {
+        if ((!withMoving && across->solid->isMoving) || !across->bounds.Intersects(lines)) continue;
+        for (size_t i = 0; i < points.size(); ++i) {
+            if (!(hidden >> i & 1U) && Hides(*across, eye, points[i])) hidden |= 1U << i;
+        }
+        if (std::popcount(hidden) >= 2) return false;
+    }
+    return true;
 }
 
-bool LensSurroundings::IsClear(Vec3 eye, Vec3 point, bool withMoving) const {
+bool LensSurroundings::Hides(const Across& solid, Vec3 eye, Vec3 point) {
     constexpr float NearLens = 7;  // Metres within which a narrow thing fills much of the view.
-    return std::ranges::none_of(_acrossHere, [&](const Across* across) {
-        const Across& solid = *across;
-        return (withMoving || !solid.solid->isMoving) && Crosses(solid.bounds, eye, point) &&
-               (!solid.isNarrow || Distance(solid.bounds.ClosestPoint(eye), eye) < NearLens) &&
-               Hides(solid.solid->placed, eye, point, SightClearance);
-    });
+    return Crosses(solid.bounds, eye, point) &&
+           (!solid.isNarrow || Distance(solid.bounds.ClosestPoint(eye), eye) < NearLens) &&
+           Engine::Hides(solid.solid->placed, eye, point, SightClearance);
 }
 
 }  // namespace Engine

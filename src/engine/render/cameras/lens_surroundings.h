@@ -94,7 +94,7 @@ private:
     void SolidsInSightAlong(Vec3 from, Vec3 to);
     float SeenDistance(Vec3 back, float free, float nearest, bool withMoving) const;
     bool Sees(Vec3 eye, bool withMoving) const;
-    bool IsClear(Vec3 eye, Vec3 point, bool withMoving) const;
+    static bool Hides(const Across& solid, Vec3 eye, Vec3 point);
 
     NearSolids _near;
     Vec3 _pivot{0};
