@@ -1,5 +1,8 @@
 #include "engine/render/shapes/see_through.h"
 
+#include <array>
+#include <optional>
+
 #include "engine/content/fields.h"
 #include "engine/render/active_list.h"
 #include "engine/render/shapes/placed_solid.h"
@@ -10,11 +13,21 @@
 namespace Engine {
 namespace {
 
-float DistanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
-    const Vec3 along = to - from;
-    const float t = Clamp01(Dot(point - from, along) / std::max(Dot(along, along), 1e-12F));
-    return Distance(point, from + along * t);
-}
+/// A line of sight, with what every point asked about it needs worked out once.
+struct Sight {
+    Vec3 from;
+    Vec3 along;
+    float inverseLengthSquared;
+
+    Sight(Vec3 from, Vec3 to)
+        : from(from), along(to - from), inverseLengthSquared(1 / std::max(Dot(along, along), 1e-12F)) {}
+
+    bool Passes(Vec3 point, float within) const {
+        const Vec3 offset = point - from;
+        const Vec3 away = offset - along * Clamp01(Dot(offset, along) * inverseLengthSquared);
+        return Dot(away, away) <= within * within;
+    }
+};
 
 }  // namespace
 
@@ -85,21 +98,29 @@ void SeeThrough::KeepShapesCurrent() const {
 
 // Each part is placed once for all the lines, and asked only about those that pass within the model's reach.
 bool SeeThrough::StandsAcross(Vec3 from, std::span<const Vec3> to, float margin) const {
-    uint32_t near = 0;  // A bit for each such line.
-    for (size_t i = 0; i < std::min<size_t>(to.size(), 32); ++i) {
-        if (DistanceToSegment(Object().Position(), from, to[i]) <= _reach + margin) near |= 1U << i;
+    std::array<std::optional<Sight>, 32> sights;
+    bool isNear = false;
+    for (size_t i = 0; i < std::min(to.size(), sights.size()); ++i) {
+        const Sight sight(from, to[i]);
+        if (sight.Passes(Object().Position(), _reach + margin)) {
+            sights[i] = sight;
+            isNear = true;
+        }
     }
-    if (near == 0) return false;
+    if (!isNear) return false;
     KeepShapesCurrent();
     const ShapeIndex& index = Shared<ShapeIndex>();
     for (const ShapeIndex::Tenancy tenancy : _shapes) {
-        const PlacedSolid placed = index.Shapes()[tenancy.slot]->Placed();
-        // The part, grown by the margin, lies within this ball: most parts of one who stands near a line miss it.
-        const float ball = Length(glm::max(placed.halfSize + margin, Vec3(1e-4F)));
-        for (size_t i = 0; i < to.size(); ++i) {
-            if ((near >> i & 1U) && DistanceToSegment(placed.position, from, to[i]) <= ball &&
-                Hides(placed, from, to[i], margin))
-                return true;
+        const Shape& shape = *index.Shapes()[tenancy.slot];
+        // The part, grown by the margin, lies within this ball: most parts of one who stands near a line miss it, and
+        // are not placed in full.
+        const Shape::Extent extent = shape.PlacedExtent();
+        const float ball = Length(glm::max(extent.halfSize + margin, Vec3(1e-4F)));
+        std::optional<PlacedSolid> placed;
+        for (size_t i = 0; i < std::min(to.size(), sights.size()); ++i) {
+            if (!sights[i] || !sights[i]->Passes(extent.middle, ball)) continue;
+            if (!placed) placed = shape.Placed();
+            if (Hides(*placed, from, to[i], margin)) return true;
         }
     }
     return false;

@@ -62,6 +62,11 @@ PlacedSolid Shape::Placed() const {
             .rounding = RoundingOf(_mesh, halfSize, _bevel.value_or(UsualBevel(pose.scale)))};
 }
 
+Shape::Extent Shape::PlacedExtent() const {
+    const Pose& object = Object().WorldPose();
+    return {.middle = object.TransformPoint(_local.position), .halfSize = HalfSizeOf(object.scale * _local.scale)};
+}
+
 void Shape::SetMaterial(Ref<Material> material) {
     _material = material;
     ResetColor();

@@ -26,6 +26,13 @@ public:
     Bounds WorldBounds() const;
     /// Where its solid is now, and how it is rounded.
     PlacedSolid Placed() const;
+    struct Extent {
+        Vec3 middle;
+        Vec3 halfSize;
+    };
+    /// Where the middle of its solid is now, and its half size: less work than `Placed`, for a first look at whether
+    /// the shape is near something.
+    Extent PlacedExtent() const;
     /// Changes whenever where or how the shape is drawn may have changed, so that one who keeps its place can tell
     /// when to take it again.
     uint32_t Changes() const { return _changes; }
