@@ -1,16 +1,11 @@
 #include "bots/course/step_path_updater.h"
 
 #include "bots/jumps/jump_handler.h"
-#include "engine/content/content.h"
 
 namespace Cragspire::BotSystem {
 namespace {
 
 constexpr Vec2 PatienceRange{3, 6};  ///< Seconds.
-
-QueryFilter Hazards() {
-    return {.layers = LayerMask{1U << *GetContent().FindLayer("DeadZone")}, .hitTriggers = true};
-}
 
 }  // namespace
 
@@ -50,9 +45,10 @@ bool StepPathUpdater::SeesGap() {
     constexpr float Radius = 0.7F;
     const Vec3 lift = Axis::Up * (Radius + 0.1F);
     Collider* found[1];
-    const bool isBlocked = !Shared<Physics>()
-                                .OverlapCapsule(BotPosition() + lift, _step.Target() + lift, Radius, found, Hazards())
-                                .empty();
+    const bool isBlocked =
+        !Shared<Physics>()
+             .OverlapCapsule(BotPosition() + lift, _step.Target() + lift, Radius, found, Levels::Hazards())
+             .empty();
     return (std::exchange(_wasBlocked, isBlocked) && !isBlocked) || Time().Now() >= _patienceEnd;
 }
 
@@ -68,7 +64,7 @@ bool StepPathUpdater::WantsJump(const Player& player, const Levels::StepInput& i
 bool StepPathUpdater::IsHazardAtFeet() const {
     constexpr float Reach = 1.7F;  // Metres.
     Collider* found[1];
-    const auto near = Shared<Physics>().OverlapSphere(BotPosition(), Reach, found, Hazards());
+    const auto near = Shared<Physics>().OverlapSphere(BotPosition(), Reach, found, Levels::Hazards());
     return !near.empty() && near[0]->GetBounds().max.y < BotPosition().y + 2;
 }
 

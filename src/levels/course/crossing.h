@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/game.h"
+#include "engine/physics/physics.h"
 
 namespace Cragspire::Levels {
 
@@ -11,6 +12,9 @@ struct Crossing {
     Vec3 takeOff;  ///< The last safe floor before it.
     Vec3 landing;  ///< A stride beyond the first safe floor after it.
 };
+
+/// What a runner must not run into besides walls: the dead zones, which are triggers.
+QueryFilter Hazards();
 
 /// Feels its way along the floor from both ends, as things stand now. Nothing if one can walk all the way.
 std::optional<Crossing> FindCrossing(Vec3 from, Vec3 to);
