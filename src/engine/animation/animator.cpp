@@ -206,17 +206,26 @@ void Animator::Play(std::string_view state, float phase) {
 }
 
 Animator::ParameterValue& Animator::Parameter(ParameterId id) {
-    for (ParameterValue& parameter : _parameters) {
-        if (parameter.id == id) return parameter;
-    }
-    return _parameters.emplace_back(id);
+    const std::optional<size_t> slot = SlotOf(id);
+    return slot ? _parameters[*slot] : _parameters.emplace_back(id);
 }
 
 const Animator::ParameterValue* Animator::FindParameter(ParameterId id) const {
-    for (const ParameterValue& parameter : _parameters) {
-        if (parameter.id == id) return &parameter;
+    const std::optional<size_t> slot = SlotOf(id);
+    return slot ? &_parameters[*slot] : nullptr;
+}
+
+// Those who drive an animator set the same few parameters in every frame, by name.
+std::optional<size_t> Animator::SlotOf(ParameterId id) const {
+    uint8_t& remembered = _foundAt[id.Hash() % _foundAt.size()];
+    if (remembered > 0 && remembered <= _parameters.size() && _parameters[remembered - 1].id == id)
+        return remembered - 1;
+    for (size_t slot = 0; slot < _parameters.size(); ++slot) {
+        if (_parameters[slot].id != id) continue;
+        if (slot < std::numeric_limits<uint8_t>::max()) remembered = static_cast<uint8_t>(slot + 1);
+        return slot;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 void Animator::BindPart(const std::string& name) {

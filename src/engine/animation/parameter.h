@@ -19,6 +19,7 @@ public:
     constexpr ParameterId(const std::string& name) : ParameterId(std::string_view(name)) {}
 
     bool operator==(const ParameterId&) const = default;
+    uint64_t Hash() const { return _hash; }
 
 private:
     uint64_t _hash = 0xCBF29CE484222325;

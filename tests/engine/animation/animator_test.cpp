@@ -160,6 +160,21 @@ TEST_F(AnimatorTest, ASwappedControllerReturnsPartsToRestAndKeepsParameters) {
     EXPECT_THROW(animator.Play("Swim"), std::invalid_argument);
 }
 
+// Far more names than the animator remembers places for, so that many share one, and past what a byte can count.
+TEST_F(AnimatorTest, KeepsEachOfManyParametersApart) {
+    Animator& animator = MakeWalker();
+    constexpr int Count = 300;
+    const auto name = [](int i) { return "Extra" + std::to_string(i); };
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < Count; ++i) animator.SetFloat(name(i), static_cast<float>(i + 1000 * round));
+    }
+    for (int i = Count - 1; i >= 0; --i) EXPECT_EQ(animator.GetFloat(name(i)), static_cast<float>(i + 1000)) << i;
+    EXPECT_EQ(animator.GetFloat("Unset"), 0);
+    animator.SetFloat("Speed", 1);
+    Step();
+    EXPECT_EQ(animator.StateName(), "Walk");
+}
+
 TEST_F(AnimatorTest, ReportsWrongContent) {
     const std::pair<std::string, std::string> cases[] = {
         {R"("when": ["Sped > 1"])", "unknown parameter Sped"},
