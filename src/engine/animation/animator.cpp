@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
 
+#include <bit>
+
 #include "engine/content/fields.h"
 #include "engine/engine.h"
 #include "engine/render/cameras/camera.h"
@@ -206,8 +208,15 @@ void Animator::Play(std::string_view state, float phase) {
 }
 
 Animator::ParameterValue& Animator::Parameter(ParameterId id) {
-    const std::optional<size_t> slot = SlotOf(id);
-    return slot ? _parameters[*slot] : _parameters.emplace_back(id);
+    if (const std::optional<size_t> slot = SlotOf(id)) return _parameters[*slot];
+    _parameters.emplace_back(id);
+    if (_parameters.size() * 2 > _slotsByHash.size()) {
+        _slotsByHash.assign(std::max<size_t>(16, _slotsByHash.size() * 2), 0);
+        for (size_t slot = 0; slot < _parameters.size(); ++slot) IndexParameter(slot);
+    } else {
+        IndexParameter(_parameters.size() - 1);
+    }
+    return _parameters.back();
 }
 
 const Animator::ParameterValue* Animator::FindParameter(ParameterId id) const {
@@ -215,17 +224,26 @@ const Animator::ParameterValue* Animator::FindParameter(ParameterId id) const {
     return slot ? &_parameters[*slot] : nullptr;
 }
 
-// Those who drive an animator set the same few parameters in every frame, by name.
+// Those who drive an animator set the same few parameters in every frame, by name: a search through them all was
+// among the frame's larger costs.
+size_t Animator::FirstProbe(ParameterId id) const {
+    const int bits = std::countr_zero(_slotsByHash.size());
+    return static_cast<size_t>((id.Hash() * 0x9E3779B97F4A7C15) >> (64 - bits));
+}
+
 std::optional<size_t> Animator::SlotOf(ParameterId id) const {
-    uint8_t& remembered = _foundAt[id.Hash() % _foundAt.size()];
-    if (remembered > 0 && remembered <= _parameters.size() && _parameters[remembered - 1].id == id)
-        return remembered - 1;
-    for (size_t slot = 0; slot < _parameters.size(); ++slot) {
-        if (_parameters[slot].id != id) continue;
-        if (slot < std::numeric_limits<uint8_t>::max()) remembered = static_cast<uint8_t>(slot + 1);
-        return slot;
+    if (_slotsByHash.empty()) return std::nullopt;
+    for (size_t probe = FirstProbe(id);; probe = (probe + 1) & (_slotsByHash.size() - 1)) {
+        const uint32_t entry = _slotsByHash[probe];
+        if (entry == 0) return std::nullopt;
+        if (_parameters[entry - 1].id == id) return entry - 1;
     }
-    return std::nullopt;
+}
+
+void Animator::IndexParameter(size_t slot) {
+    size_t probe = FirstProbe(_parameters[slot].id);
+    while (_slotsByHash[probe] != 0) probe = (probe + 1) & (_slotsByHash.size() - 1);
+    _slotsByHash[probe] = static_cast<uint32_t>(slot + 1);
 }
 
 void Animator::BindPart(const std::string& name) {

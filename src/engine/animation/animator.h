@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <limits>
 #include <span>
 
@@ -65,6 +64,8 @@ private:
     ParameterValue& Parameter(ParameterId id);
     const ParameterValue* FindParameter(ParameterId id) const;
     std::optional<size_t> SlotOf(ParameterId id) const;
+    size_t FirstProbe(ParameterId id) const;
+    void IndexParameter(size_t slot);
     void BindPart(const std::string& name);
 
     /// A state's condition, with where in `_parameters` it looks.
@@ -109,9 +110,9 @@ private:
     std::optional<float> _partsReach;  ///< Worked out at its first look since it was enabled.
 
     std::vector<ParameterValue> _parameters;  ///< Only ever added to, so a place in it stays the same parameter's.
-    /// Where in `_parameters`, plus one, a parameter was last found, by its name's hash; 0 for none. Two names that
-    /// share an entry only cost a search.
-    mutable std::array<uint8_t, 32> _foundAt{};
+    /// Where in `_parameters` each parameter is, plus one, by its name's hash, with open addressing; 0 is free. It
+    /// stays under half full.
+    std::vector<uint32_t> _slotsByHash;
     /// The conditions of the controller's states, in the states' order: they are tested in every frame, and looking
     /// up each parameter by name showed among the frame's largest costs.
     std::vector<Check> _checks;

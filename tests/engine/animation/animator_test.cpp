@@ -160,7 +160,8 @@ TEST_F(AnimatorTest, ASwappedControllerReturnsPartsToRestAndKeepsParameters) {
     EXPECT_THROW(animator.Play("Swim"), std::invalid_argument);
 }
 
-// Far more names than the animator remembers places for, so that many share one, and past what a byte can count.
+// Far more names than a controller declares, so that the index of them grows several times and many share a first
+// place.
 TEST_F(AnimatorTest, KeepsEachOfManyParametersApart) {
     Animator& animator = MakeWalker();
     constexpr int Count = 300;
