@@ -252,7 +252,8 @@ void Camera3D::ReadySurroundings(float deltaTime) {
                          .reach = std::max({_distance, _shownDistance, LensSurroundings::LeastView}),
                          .radius = _keptOut,
                          .body = body,
-                         .step = deltaTime});
+                         .step = deltaTime,
+                         .fieldOfView = _lens ? _lens->fieldOfView : Lens{}.fieldOfView});
 }
 
 void Camera3D::Place(float deltaTime) {

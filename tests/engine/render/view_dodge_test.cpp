@@ -154,6 +154,26 @@ TEST(ViewDodge, TurnsTheControlsRoundOnlyToShowTheBodyWhole) {
 
 // Where the way there shows the body with room to stand back, the camera eases there rather than cuts; it stays
 // swung until the way behind is clearly better, so that it does not flip between two views, and eases back.
+// A view nearer than the least that frames the body small, as one that looks down on it, is good enough to stay in;
+// one that frames it as large, as from below, is not, nor is one nearer than 3 m, however small it frames the body.
+TEST(ViewDodge, StaysInANearerViewThatFramesTheBodySmall) {
+    constexpr float Ideal = 5;  // Metres.
+    const struct {
+        const char* name;
+        Room behind;
+        Vec2 expected;
+    } cases[] = {
+        {"small in the picture", {3.9F, 3.9F, 3.9F, 0.24F}, {0, 0}},
+        {"large in the picture", {3.9F, 3.9F, 3.9F, 0.3F}, {0, 40}},
+        {"too near, however small", {2.5F, 2.5F, 2.5F, 0.1F}, {0, 40}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const Rooms world({1, 1}, {{{0, 40}, {7.5F, 7.5F, 7.5F, 0.1F}}});
+        ExpectSwing(FreshSwing(each.behind, world, 90, Ideal), each.expected);
+    }
+}
+
 TEST(ViewDodge, EasesThroughViewsThatShowTheBodyAndKeepsItsSwingUntilTheWayBehindIsClear) {
     Rooms world{{4, 4}, {{{0, 0}, {1, 1}}, {{0, 20}, {7.5F, 7.5F}}}};
     ViewDodge dodge;

@@ -60,6 +60,7 @@ void LensSurroundings::Clear() {
 // whichever way it swings, and the lines from there to the body.
 void LensSurroundings::Ready(const Frame& frame) {
     _pivot = frame.pivot;
+    _fieldOfView = frame.fieldOfView;
     _radius = frame.radius;
     _body = frame.body;
     const ShapeIndex* index = World::Current().FindShared<ShapeIndex>();
@@ -117,7 +118,8 @@ ViewSurroundings::Room LensSurroundings::RoomAlong(Vec3 back, float free, float 
     const bool isAnyMoving =
         std::ranges::any_of(_along, &NearSolids::Solid::isMoving) ||
         std::ranges::any_of(_acrossHere, [](const Across* across) { return across->solid->isMoving; });
-    return {free, seen, seen >= free || !isAnyMoving ? seen : SeenDistance(back, free, nearest, false)};
+    const float steady = seen >= free || !isAnyMoving ? seen : SeenDistance(back, free, nearest, false);
+    return {free, seen, steady, seen > 0 ? BodyShare(back, seen) : 1};
 }
 
 // The lens is kept out of what is drawn, but no nearer than `nearest`, which would only put it in the body's own head.
@@ -242,6 +244,28 @@ bool LensSurroundings::Sees(Vec3 eye, bool withMoving) const {
         if (std::popcount(hidden) >= 2) return false;
     }
     return true;
+}
+
+// The camera looks from there at the pivot: the body's head and feet are placed in its picture, and cut to its edges.
+float LensSurroundings::BodyShare(Vec3 back, float distance) const {
+    constexpr float NearestDepth = 0.05F;  // Metres in front of the lens: a body nearer than that fills the picture.
+    const Vec3 lens = _pivot + back * distance;
+    const Vec3 forward = -Normalized(back);
+    const Vec3 level = Axis::Up - forward * Dot(Axis::Up, forward);
+    // Looking straight down, the picture's top is whichever way is level.
+    const Vec3 up = Dot(level, level) > 1e-6F ? Normalized(level) : Axis::Forward;
+    const float slope = std::tan(glm::radians(_fieldOfView) / 2);
+    float lowest = 1;
+    float highest = -1;
+    for (const float along : {_body->reach, -_body->reach}) {
+        const Vec3 offset = _body->middle + _body->up * along - lens;
+        const float depth = Dot(offset, forward);
+        if (depth < NearestDepth) return 1;
+        const float height = std::clamp(Dot(offset, up) / (depth * slope), -1.0F, 1.0F);
+        lowest = std::min(lowest, height);
+        highest = std::max(highest, height);
+    }
+    return (highest - lowest) / 2;
 }
 
 bool LensSurroundings::Hides(const Across& solid, Vec3 eye, Vec3 point) {

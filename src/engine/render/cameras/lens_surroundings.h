@@ -27,8 +27,9 @@ public:
     /// Metres kept between a line of sight and what it passes, for the body moves on after the camera has placed
     /// itself.
     static constexpr float SightClearance = 0.12F;
-    /// Metres from the pivot of a view that shows the body well; behind anything nearer the camera swings round. At
-    /// 3 m the body spans half the picture's height, and hides the way ahead; at 5 m about a third.
+    /// Metres from the pivot of a view that shows the body well; behind anything nearer the camera swings round,
+    /// unless that nearer view still frames the body small, as one that looks down on it does. At 3 m the body spans
+    /// half the picture's height, and hides the way ahead; at 5 m about a third.
     static constexpr float LeastView = 5;
 
     /// What a camera's frame asks about.
@@ -40,6 +41,7 @@ public:
         float radius = 0;          ///< Metres that the lens keeps from what is drawn.
         std::optional<Body> body;  ///< To be kept in sight, if it is shown.
         float step = 0;            ///< Seconds since its last frame, by the clock that the camera is stepped with.
+        float fieldOfView = 60;    ///< Degrees, of the lens, from the bottom of the picture to its top.
     };
 
     /// Metres from the main camera within which the follow cameras may meet what is drawn: the most of all that have
@@ -94,10 +96,14 @@ private:
     void SolidsInSightAlong(Vec3 from, Vec3 to);
     float SeenDistance(Vec3 back, float free, float nearest, bool withMoving) const;
     bool Sees(Vec3 eye, bool withMoving) const;
+    /// The share of the picture's height that the body spans, by its head and feet, from `distance` back along
+    /// `back`: 1 where the lens is in it.
+    float BodyShare(Vec3 back, float distance) const;
     static bool Hides(const Across& solid, Vec3 eye, Vec3 point);
 
     NearSolids _near;
     Vec3 _pivot{0};
+    float _fieldOfView = 60;
     float _radius = 0;
     std::optional<Body> _body;
     std::vector<Across> _acrossSight;  ///< This frame's.

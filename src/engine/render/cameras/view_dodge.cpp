@@ -24,8 +24,19 @@ constexpr std::array<Vec2, 12> Swings{{
 
 constexpr float SwingTime = 0.3F;  // Seconds in which a swing is mostly made.
 
-bool IsGood(ViewSurroundings::Room room, float least) {
-    return room.seen >= least;
+/// The most of the picture's height that the body, from head to feet, may span in a view that shows it well, as the
+/// camera works it out: the body's drawn parts reach farther, so that this is just under 40 % of the picture.
+constexpr float MostShare = 0.25F;
+/// Metres: a view nearer than this is never good, however small it frames the body, for seen from above a body
+/// shrinks to nothing in the picture while the lens comes down into its hair.
+constexpr float NearestGood = 3;
+
+// A view stands back far enough, or frames the body small enough, as it does looking down on it, where a view from
+// below that stands as far back sees it large. `margin` is metres more to stand back, or as much less to span.
+bool IsGood(ViewSurroundings::Room room, float least, float margin = 0) {
+    const bool framesWell =
+        room.seen >= std::min(least, NearestGood) && room.share <= MostShare * least / (least + margin);
+    return room.seen >= least + margin || framesWell;
 }
 
 // A moving part that passes between for a moment, as a press's stroke, is no reason to cut.
@@ -108,7 +119,7 @@ Vec2 ViewDodge::Swing(ViewSurroundings& world, float least, float far, float nea
     const Vec2 wasWanted = _wanted;
     _searchWait -= deltaTime;
     const ViewSurroundings::Room behind = world.RoomAlong(world.Back(Vec2(0)));
-    const bool isHomeClear = IsGood(behind, least + (isSwung ? Margin : 0)) || IsPassing(behind, least);
+    const bool isHomeClear = IsGood(behind, least, isSwung ? Margin : 0) || IsPassing(behind, least);
     _homeClear = isHomeClear ? _homeClear + deltaTime : 0;
     const ViewSurroundings::Room swung = isSwung ? world.RoomAlong(world.Back(_wanted)) : behind;
     if (isHomeClear && (!isSwung || _homeClear >= HomeHold || !IsGood(swung, least))) {

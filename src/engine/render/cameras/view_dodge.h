@@ -14,6 +14,9 @@ public:
         float free = 0;
         float seen = 0;
         float steady = 0;
+        /// The share of the picture's height that the body spans from `seen` back, as the camera frames it: from 0 to
+        /// 1, which is also what is assumed where nothing tells.
+        float share = 1;
     };
 
     virtual ~ViewSurroundings() = default;

@@ -106,7 +106,8 @@ void VirtualCamera::ReadySurroundings(float deltaTime) {
                          .reach = std::max(distance, LensSurroundings::LeastView),
                          .radius = _keptOut,
                          .body = LensSurroundings::Body{lookAt->Position() + lookOffset, lookAt->Up(), sightReach},
-                         .step = deltaTime});
+                         .step = deltaTime,
+                         .fieldOfView = fieldOfView});
 }
 
 // The swing turns about the followed object's up, and pitches about its right.
