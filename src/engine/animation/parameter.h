@@ -34,7 +34,7 @@ struct ParameterCondition {
     Test test = Test::Unequal;
     float threshold = 0;
 
-    bool HoldsFor(float value) const { return Holds(test, value, threshold); }
+    /// Whether `value` passes the test against `threshold`.
     static bool Holds(Test test, float value, float threshold) {
         switch (test) {
             case Test::Above: return value > threshold;
