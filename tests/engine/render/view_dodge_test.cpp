@@ -163,8 +163,8 @@ TEST(ViewDodge, StaysInANearerViewThatFramesTheBodySmall) {
         Room behind;
         Vec2 expected;
     } cases[] = {
-        {"small in the picture", {3.9F, 3.9F, 3.9F, 0.24F}, {0, 0}},
-        {"large in the picture", {3.9F, 3.9F, 3.9F, 0.3F}, {0, 40}},
+        {"small in the picture", {3.9F, 3.9F, 3.9F, 0.39F}, {0, 0}},
+        {"large in the picture", {3.9F, 3.9F, 3.9F, 0.45F}, {0, 40}},
         {"too near, however small", {2.5F, 2.5F, 2.5F, 0.1F}, {0, 40}},
     };
     for (const auto& each : cases) {

@@ -61,6 +61,7 @@ void LensSurroundings::Clear() {
 void LensSurroundings::Ready(const Frame& frame) {
     _pivot = frame.pivot;
     _fieldOfView = frame.fieldOfView;
+    _aim = frame.aim;
     _radius = frame.radius;
     _body = frame.body;
     const ShapeIndex* index = World::Current().FindShared<ShapeIndex>();
@@ -246,11 +247,15 @@ bool LensSurroundings::Sees(Vec3 eye, bool withMoving) const {
     return true;
 }
 
-// The camera looks from there at the pivot: the body's head and feet are placed in its picture, and cut to its edges.
+// The camera looks from there at the pivot, or at what it aims at: the body's head and feet are placed in its picture,
+// each grown by what reaches out round it, and cut to its edges. Seen from above, the body shrinks to what its width
+// spans.
 float LensSurroundings::BodyShare(Vec3 back, float distance) const {
     constexpr float NearestDepth = 0.05F;  // Metres in front of the lens: a body nearer than that fills the picture.
     const Vec3 lens = _pivot + back * distance;
-    const Vec3 forward = -Normalized(back);
+    const Vec3 aimed = _aim ? *_aim - lens : -back;
+    if (Dot(aimed, aimed) < 1e-6F) return 1;
+    const Vec3 forward = Normalized(aimed);
     const Vec3 level = Axis::Up - forward * Dot(Axis::Up, forward);
     // Looking straight down, the picture's top is whichever way is level.
     const Vec3 up = Dot(level, level) > 1e-6F ? Normalized(level) : Axis::Forward;
@@ -261,9 +266,9 @@ float LensSurroundings::BodyShare(Vec3 back, float distance) const {
         const Vec3 offset = _body->middle + _body->up * along - lens;
         const float depth = Dot(offset, forward);
         if (depth < NearestDepth) return 1;
-        const float height = std::clamp(Dot(offset, up) / (depth * slope), -1.0F, 1.0F);
-        lowest = std::min(lowest, height);
-        highest = std::max(highest, height);
+        const float height = Dot(offset, up);
+        lowest = std::min(lowest, std::clamp((height - BodyRound) / (depth * slope), -1.0F, 1.0F));
+        highest = std::max(highest, std::clamp((height + BodyRound) / (depth * slope), -1.0F, 1.0F));
     }
     return (highest - lowest) / 2;
 }

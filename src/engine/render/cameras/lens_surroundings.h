@@ -31,6 +31,9 @@ public:
     /// unless that nearer view still frames the body small, as one that looks down on it does. At 3 m the body spans
     /// half the picture's height, and hides the way ahead; at 5 m about a third.
     static constexpr float LeastView = 5;
+    /// Metres that a body's drawn parts reach out round the line from its head to its feet: its hair, its arms and
+    /// its soles. With them the share of the picture that the camera works out is that of the body as it is drawn.
+    static constexpr float BodyRound = 0.34F;
 
     /// What a camera's frame asks about.
     struct Frame {
@@ -42,6 +45,7 @@ public:
         std::optional<Body> body;  ///< To be kept in sight, if it is shown.
         float step = 0;            ///< Seconds since its last frame, by the clock that the camera is stepped with.
         float fieldOfView = 60;    ///< Degrees, of the lens, from the bottom of the picture to its top.
+        std::optional<Vec3> aim;   ///< What the lens looks at, where that is not the pivot, as the body's middle.
     };
 
     /// Metres from the main camera within which the follow cameras may meet what is drawn: the most of all that have
@@ -96,14 +100,15 @@ private:
     void SolidsInSightAlong(Vec3 from, Vec3 to);
     float SeenDistance(Vec3 back, float free, float nearest, bool withMoving) const;
     bool Sees(Vec3 eye, bool withMoving) const;
-    /// The share of the picture's height that the body spans, by its head and feet, from `distance` back along
-    /// `back`: 1 where the lens is in it.
+    /// The share of the picture's height that the drawn body spans, by its head and feet and what reaches out round
+    /// them, from `distance` back along `back`: 1 where the lens is in it.
     float BodyShare(Vec3 back, float distance) const;
     static bool Hides(const Across& solid, Vec3 eye, Vec3 point);
 
     NearSolids _near;
     Vec3 _pivot{0};
     float _fieldOfView = 60;
+    std::optional<Vec3> _aim;
     float _radius = 0;
     std::optional<Body> _body;
     std::vector<Across> _acrossSight;  ///< This frame's.

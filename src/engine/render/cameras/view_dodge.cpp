@@ -24,9 +24,9 @@ constexpr std::array<Vec2, 12> Swings{{
 
 constexpr float SwingTime = 0.3F;  // Seconds in which a swing is mostly made.
 
-/// The most of the picture's height that the body, from head to feet, may span in a view that shows it well, as the
-/// camera works it out: the body's drawn parts reach farther, so that this is just under 40 % of the picture.
-constexpr float MostShare = 0.25F;
+/// The most of the picture's height that the drawn body may span in a view that shows it well: a larger body hides
+/// the way ahead.
+constexpr float MostShare = 0.4F;
 /// Metres: a view nearer than this is never good, however small it frames the body, for seen from above a body
 /// shrinks to nothing in the picture while the lens comes down into its hair.
 constexpr float NearestGood = 3;

@@ -100,14 +100,16 @@ void VirtualCamera::ReadySurroundings(float deltaTime) {
         _surroundings.Clear();
         _surroundedFor = lookAt.Get();
     }
+    const Vec3 target = lookAt->Position() + lookOffset;
     _surroundings.Ready({.around = _pivot,
                          .farthest = distance,
                          .pivot = _pivot,
                          .reach = std::max(distance, LensSurroundings::LeastView),
                          .radius = _keptOut,
-                         .body = LensSurroundings::Body{lookAt->Position() + lookOffset, lookAt->Up(), sightReach},
+                         .body = LensSurroundings::Body{target, lookAt->Up(), sightReach},
                          .step = deltaTime,
-                         .fieldOfView = fieldOfView});
+                         .fieldOfView = fieldOfView,
+                         .aim = aims ? std::optional(target) : std::nullopt});
 }
 
 // The swing turns about the followed object's up, and pitches about its right.
