@@ -245,7 +245,8 @@ void Camera3D::ReadySurroundings(float deltaTime) {
     _bodies.Refresh(target->Object());
     std::optional<LensSurroundings::Body> body;
     if (target->Object().IsActiveInHierarchy())
-        body = LensSurroundings::Body{target->position() + BodyShift(), _heading * Axis::Up, BodyReach};
+        body =
+            LensSurroundings::Body{target->position() + BodyShift(), _heading * Axis::Up, BodyReach, &target->Object()};
     _surroundings.Ready({.around = _pivot,
                          .farthest = _zoomLimits.y,
                          .pivot = _clearPivot,

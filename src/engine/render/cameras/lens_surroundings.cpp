@@ -52,6 +52,7 @@ void LensSurroundings::Forget() {
 
 void LensSurroundings::Clear() {
     _near.Clear();
+    _drawn.Clear();
     _body.reset();
     _acrossSight.clear();
 }
@@ -74,6 +75,11 @@ void LensSurroundings::Ready(const Frame& frame) {
     reach = std::max(reach, 2 * (frame.farthest + std::max(_radius, SightClearance)) + bodyReach);
 
     _near.Gather(*index, frame.around, frame.farthest + _radius);
+    if (_body && _body->drawn) {
+        _drawn.Follow(*index, *_body->drawn, frame.step);
+    } else {
+        _drawn.Clear();
+    }
     const Vec3 center = _body ? _body->middle : _pivot;
     const Bounds near = Bounds{_pivot, _pivot}
                             .Grown(frame.reach + std::max(_radius, SightClearance))
@@ -120,7 +126,8 @@ ViewSurroundings::Room LensSurroundings::RoomAlong(Vec3 back, float free, float 
         std::ranges::any_of(_along, &NearSolids::Solid::isMoving) ||
         std::ranges::any_of(_acrossHere, [](const Across* across) { return across->solid->isMoving; });
     const float steady = seen >= free || !isAnyMoving ? seen : SeenDistance(back, free, nearest, false);
-    return {free, seen, steady, seen > 0 ? BodyShare(back, seen) : 1};
+    const float share = seen <= 0 ? 1 : seen < ViewSurroundings::FramedWithin ? BodyShare(back, seen) : 0;
+    return {free, seen, steady, share};
 }
 
 // The lens is kept out of what is drawn, but no nearer than `nearest`, which would only put it in the body's own head.
@@ -247,11 +254,8 @@ bool LensSurroundings::Sees(Vec3 eye, bool withMoving) const {
     return true;
 }
 
-// The camera looks from there at the pivot, or at what it aims at: the body's head and feet are placed in its picture,
-// each grown by what reaches out round it, and cut to its edges. Seen from above, the body shrinks to what its width
-// spans.
-float LensSurroundings::BodyShare(Vec3 back, float distance) const {
-    constexpr float NearestDepth = 0.05F;  // Metres in front of the lens: a body nearer than that fills the picture.
+// The camera looks from there at the pivot, or at what it aims at.
+float LensSurroundings::BodyShare(Vec3 back, float distance) {
     const Vec3 lens = _pivot + back * distance;
     const Vec3 aimed = _aim ? *_aim - lens : -back;
     if (Dot(aimed, aimed) < 1e-6F) return 1;
@@ -259,18 +263,8 @@ float LensSurroundings::BodyShare(Vec3 back, float distance) const {
     const Vec3 level = Axis::Up - forward * Dot(Axis::Up, forward);
     // Looking straight down, the picture's top is whichever way is level.
     const Vec3 up = Dot(level, level) > 1e-6F ? Normalized(level) : Axis::Forward;
-    const float slope = std::tan(glm::radians(_fieldOfView) / 2);
-    float lowest = 1;
-    float highest = -1;
-    for (const float along : {_body->reach, -_body->reach}) {
-        const Vec3 offset = _body->middle + _body->up * along - lens;
-        const float depth = Dot(offset, forward);
-        if (depth < NearestDepth) return 1;
-        const float height = Dot(offset, up);
-        lowest = std::min(lowest, std::clamp((height - BodyRound) / (depth * slope), -1.0F, 1.0F));
-        highest = std::max(highest, std::clamp((height + BodyRound) / (depth * slope), -1.0F, 1.0F));
-    }
-    return (highest - lowest) / 2;
+    return _drawn.HeightShare(
+        {.lens = lens, .forward = forward, .up = up, .slope = std::tan(glm::radians(_fieldOfView) / 2)});
 }
 
 bool LensSurroundings::Hides(const Across& solid, Vec3 eye, Vec3 point) {

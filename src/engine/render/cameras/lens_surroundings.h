@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/cameras/drawn_body.h"
 #include "engine/render/cameras/near_solids.h"
 #include "engine/render/cameras/view_dodge.h"
 
@@ -20,6 +21,8 @@ public:
         Vec3 middle{0};
         Vec3 up{0, 1, 0};
         float reach = 0;  ///< Metres along `up` from the middle to its head and its feet.
+        /// What is drawn of it is this object's shapes and those below it.
+        const SceneObject* drawn = nullptr;
     };
     /// Which of the solids a question is about.
     enum class Kind : uint8_t { Thick = 1, Thin = 2, Any = 3 };
@@ -31,9 +34,6 @@ public:
     /// unless that nearer view still frames the body small, as one that looks down on it does. At 3 m the body spans
     /// half the picture's height, and hides the way ahead; at 5 m about a third.
     static constexpr float LeastView = 5;
-    /// Metres that a body's drawn parts reach out round the line from its head to its feet: its hair, its arms and
-    /// its soles. With them the share of the picture that the camera works out is that of the body as it is drawn.
-    static constexpr float BodyRound = 0.34F;
 
     /// What a camera's frame asks about.
     struct Frame {
@@ -100,12 +100,13 @@ private:
     void SolidsInSightAlong(Vec3 from, Vec3 to);
     float SeenDistance(Vec3 back, float free, float nearest, bool withMoving) const;
     bool Sees(Vec3 eye, bool withMoving) const;
-    /// The share of the picture's height that the drawn body spans, by its head and feet and what reaches out round
-    /// them, from `distance` back along `back`: 1 where the lens is in it.
-    float BodyShare(Vec3 back, float distance) const;
+    /// The share of the picture's height that the drawn body spans from `distance` back along `back`: 1 where the
+    /// lens is in it.
+    float BodyShare(Vec3 back, float distance);
     static bool Hides(const Across& solid, Vec3 eye, Vec3 point);
 
     NearSolids _near;
+    DrawnBody _drawn;
     Vec3 _pivot{0};
     float _fieldOfView = 60;
     std::optional<Vec3> _aim;

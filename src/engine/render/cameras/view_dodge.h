@@ -15,9 +15,13 @@ public:
         float seen = 0;
         float steady = 0;
         /// The share of the picture's height that the body spans from `seen` back, as the camera frames it: from 0 to
-        /// 1, which is also what is assumed where nothing tells.
+        /// 1, which is also what is assumed where nothing tells. It is worked out only nearer than `FramedWithin`, and
+        /// is 0 farther.
         float share = 1;
     };
+    /// Metres back from which a view is good however it frames the body: the least good view and the margin by which
+    /// the way behind must beat it to swing back.
+    static constexpr float FramedWithin = 6;
 
     virtual ~ViewSurroundings() = default;
     /// The way back from the pivot when the view is swung by a yaw and a pitch, in degrees.
@@ -39,9 +43,10 @@ public:
     Vec2 pitchRoom{60, 20};
 
     /// The swing to add to the view this frame. A view is good when it can stand `least` metres back with the body in
-    /// sight; of those it takes one that sees up to `far` for the least turn. It cuts to a new swing at once when the
-    /// eased one would hide the body, or leave the camera nearer than `nearest`, as in the player's head. Where only a
-    /// moving part hides the body from behind, it does not swing, nor cut for it: the part will be gone in a beat.
+    /// sight, `least` being at most a metre under `ViewSurroundings::FramedWithin`; of those it takes one that sees up
+    /// to `far` for the least turn. It cuts to a new swing at once when the eased one would hide the body, or leave the
+    /// camera nearer than `nearest`, as in the player's head. Where only a moving part hides the body from behind, it
+    /// does not swing, nor cut for it: the part will be gone in a beat.
     Vec2 Swing(ViewSurroundings& world, float least, float far, float nearest, float deltaTime);
     void Reset();
     /// Whether this frame's swing was a cut rather than eased: the camera's distance then comes out at once too, for

@@ -106,7 +106,7 @@ void VirtualCamera::ReadySurroundings(float deltaTime) {
                          .pivot = _pivot,
                          .reach = std::max(distance, LensSurroundings::LeastView),
                          .radius = _keptOut,
-                         .body = LensSurroundings::Body{target, lookAt->Up(), sightReach},
+                         .body = LensSurroundings::Body{target, lookAt->Up(), sightReach, lookAt.Get()},
                          .step = deltaTime,
                          .fieldOfView = fieldOfView,
                          .aim = aims ? std::optional(target) : std::nullopt});
